@@ -1,0 +1,1 @@
+#include "ConversionRegional.h"

@@ -1,0 +1,1 @@
+#include "Ini.h"

@@ -1,0 +1,92 @@
+#include "Mensajes.h"
+
+namespace plataforma {
+
+Mensaje Mensaje::desdeEstilo(const QString& p_strTexto, int p_intEstilo, const QString& p_strTitulo) {
+    Mensaje msg;
+    msg.strTexto = p_strTexto;
+    msg.strTitulo = p_strTitulo;
+    const int intBotones = p_intEstilo & 0x0F;
+    msg.botones = (intBotones >= 0 && intBotones <= 5) ? static_cast<Botones>(intBotones) : Botones::Aceptar;
+    switch (p_intEstilo & 0xF0) {
+        case 16: msg.icono = Icono::Critico; break;
+        case 32: msg.icono = Icono::Pregunta; break;
+        case 48: msg.icono = Icono::Exclamacion; break;
+        case 64: msg.icono = Icono::Informacion; break;
+        default: msg.icono = Icono::Ninguno; break;
+    }
+    switch (p_intEstilo & 0xF00) {
+        case kEstiloBoton2: msg.intBotonDefecto = 2; break;
+        case kEstiloBoton3: msg.intBotonDefecto = 3; break;
+        default: msg.intBotonDefecto = 1; break;
+    }
+    return msg;
+}
+
+QList<Respuesta> Mensaje::lstRespuestas() const {
+    switch (botones) {
+        case Botones::Aceptar: return {Respuesta::Aceptar};
+        case Botones::AceptarCancelar: return {Respuesta::Aceptar, Respuesta::Cancelar};
+        case Botones::AbortarReintentarIgnorar: return {Respuesta::Abortar, Respuesta::Reintentar, Respuesta::Ignorar};
+        case Botones::SiNoCancelar: return {Respuesta::Si, Respuesta::No, Respuesta::Cancelar};
+        case Botones::SiNo: return {Respuesta::Si, Respuesta::No};
+        case Botones::ReintentarCancelar: return {Respuesta::Reintentar, Respuesta::Cancelar};
+    }
+    return {Respuesta::Aceptar};
+}
+
+Respuesta Mensaje::respuestaDefecto() const {
+    const QList<Respuesta> lst = lstRespuestas();
+    // A default beyond the last button falls back on the first, as the original's boxes did.
+    return (intBotonDefecto >= 1 && intBotonDefecto <= lst.size()) ? lst[intBotonDefecto - 1] : lst.first();
+}
+
+Respuesta RegistroMensajes::Mostrar(const Mensaje& p_msg) {
+    m_lstMensajes.append(p_msg);
+    if (m_colGuion.empty()) return p_msg.respuestaDefecto();
+    const Respuesta resp = m_colGuion.front();
+    m_colGuion.pop_front();
+    return resp;
+}
+
+namespace {
+
+std::unique_ptr<IServicioMensajes>& servicioEnUso() {
+    static std::unique_ptr<IServicioMensajes> servicio = std::make_unique<RegistroMensajes>();
+    return servicio;
+}
+
+}  // namespace
+
+IServicioMensajes& ServicioMensajes() { return *servicioEnUso(); }
+
+std::unique_ptr<IServicioMensajes> InstalarServicioMensajes(std::unique_ptr<IServicioMensajes> p_servicio) {
+    if (!p_servicio) p_servicio = std::make_unique<RegistroMensajes>();
+    std::swap(servicioEnUso(), p_servicio);
+    return p_servicio;
+}
+
+Respuesta MsgBox(const QString& p_strTexto, Icono p_icono, const QString& p_strTitulo, Botones p_botones,
+                 int p_intBotonDefecto) {
+    Mensaje msg;
+    msg.strTexto = p_strTexto;
+    msg.strTitulo = p_strTitulo;
+    msg.icono = p_icono;
+    msg.botones = p_botones;
+    msg.intBotonDefecto = p_intBotonDefecto;
+    return ServicioMensajes().Mostrar(msg);
+}
+
+Respuesta MsgBoxEstilo(const QString& p_strTexto, int p_intEstilo, const QString& p_strTitulo) {
+    return ServicioMensajes().Mostrar(Mensaje::desdeEstilo(p_strTexto, p_intEstilo, p_strTitulo));
+}
+
+RegistroMensajesEnUso::RegistroMensajesEnUso() {
+    auto registro = std::make_unique<RegistroMensajes>();
+    m_pRegistro = registro.get();
+    m_anterior = InstalarServicioMensajes(std::move(registro));
+}
+
+RegistroMensajesEnUso::~RegistroMensajesEnUso() { InstalarServicioMensajes(std::move(m_anterior)); }
+
+}  // namespace plataforma

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+#include <memory>
+
+namespace plataforma {
+
+// Buttons, icons and answers of a message box, with the numbers of the original's style argument.
+enum class Botones : int {
+    Aceptar = 0,
+    AceptarCancelar = 1,
+    AbortarReintentarIgnorar = 2,
+    SiNoCancelar = 3,
+    SiNo = 4,
+    ReintentarCancelar = 5,
+};
+enum class Icono : int { Ninguno = 0, Critico = 16, Pregunta = 32, Exclamacion = 48, Informacion = 64 };
+enum class Respuesta : int { Aceptar = 1, Cancelar = 2, Abortar = 3, Reintentar = 4, Ignorar = 5, Si = 6, No = 7 };
+
+// Style flags as the original combined them: buttons + icon + default button (0, 256, 512).
+inline constexpr int kEstiloBoton2 = 256;
+inline constexpr int kEstiloBoton3 = 512;
+
+struct Mensaje {
+    QString strTexto;
+    QString strTitulo;
+    Icono icono = Icono::Ninguno;
+    Botones botones = Botones::Aceptar;
+    int intBotonDefecto = 1;  // 1, 2 or 3
+
+    // Splits an original style number into buttons, icon and default button.
+    static Mensaje desdeEstilo(const QString& p_strTexto, int p_intEstilo, const QString& p_strTitulo);
+    // The buttons of the box in order, and the answer of its default button.
+    QList<Respuesta> lstRespuestas() const;
+    Respuesta respuestaDefecto() const;
+};
+
+// Where every component reports: the programs install a Qt box, tests and unattended runs a recorder.
+class IServicioMensajes {
+public:
+    virtual ~IServicioMensajes() = default;
+    virtual Respuesta Mostrar(const Mensaje& p_msg) = 0;
+};
+
+// Keeps every box shown and answers from a script; with the script used up, each box gets its default
+// button, so nothing waits for a click.
+class RegistroMensajes : public IServicioMensajes {
+public:
+    Respuesta Mostrar(const Mensaje& p_msg) override;
+
+    void Responder(Respuesta p_resp) { m_colGuion.push_back(p_resp); }
+    const QList<Mensaje>& Mensajes() const { return m_lstMensajes; }
+    int Count() const { return static_cast<int>(m_lstMensajes.size()); }
+    // The last box, or an empty one when none was shown.
+    Mensaje Ultimo() const { return m_lstMensajes.isEmpty() ? Mensaje() : m_lstMensajes.last(); }
+    void Limpiar() { m_lstMensajes.clear(); m_colGuion.clear(); }
+
+private:
+    QList<Mensaje> m_lstMensajes;
+    std::deque<Respuesta> m_colGuion;
+};
+
+// The service in use. Until a program installs one, a recorder answers with default buttons.
+IServicioMensajes& ServicioMensajes();
+// Installs a service and returns the one it replaces.
+std::unique_ptr<IServicioMensajes> InstalarServicioMensajes(std::unique_ptr<IServicioMensajes> p_servicio);
+
+// Shows a box through the service in use.
+Respuesta MsgBox(const QString& p_strTexto, Icono p_icono = Icono::Informacion,
+                 const QString& p_strTitulo = QString(), Botones p_botones = Botones::Aceptar,
+                 int p_intBotonDefecto = 1);
+// The same with an original style number (buttons + icon + default button).
+Respuesta MsgBoxEstilo(const QString& p_strTexto, int p_intEstilo, const QString& p_strTitulo = QString());
+
+// Installs a recorder for the life of a scope (a test) and puts the previous service back afterwards.
+class RegistroMensajesEnUso {
+public:
+    RegistroMensajesEnUso();
+    ~RegistroMensajesEnUso();
+    RegistroMensajesEnUso(const RegistroMensajesEnUso&) = delete;
+    RegistroMensajesEnUso& operator=(const RegistroMensajesEnUso&) = delete;
+    RegistroMensajes& operator*() { return *m_pRegistro; }
+    RegistroMensajes* operator->() { return m_pRegistro; }
+
+private:
+    RegistroMensajes* m_pRegistro;
+    std::unique_ptr<IServicioMensajes> m_anterior;
+};
+
+}  // namespace plataforma

@@ -1,0 +1,1 @@
+#include "ShellQt.h"

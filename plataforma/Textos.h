@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace plataforma {
+
+// Removes leading and trailing space characters only; tabs and other white space stay.
+QString strRecortar(const QString& p_str);
+QString strRecortarIzq(const QString& p_str);
+QString strRecortarDer(const QString& p_str);
+// True when the text is empty after trimming spaces.
+bool booBlanco(const QString& p_str);
+// Upper case of every letter (ñ and accented letters included).
+QString strMayusculas(const QString& p_str);
+// The number at the start of a text, as the original's Val read it: blanks, tabs and line feeds are
+// skipped wherever they are, "." is the decimal point, an optional sign and exponent (E or D) are taken,
+// "&H" and "&O" start hexadecimal and octal numbers; reading stops at the first other character and a
+// text that does not start with a number gives 0.
+double dblVal(const QString& p_str);
+
+}  // namespace plataforma

@@ -1,0 +1,32 @@
+#include "soporte_pruebas.h"
+
+#include <QFile>
+#include <QProcess>
+#include <ostream>
+
+void PrintTo(const QString& p_str, std::ostream* p_os) { *p_os << '"' << p_str.toStdString() << '"'; }
+
+void PrintTo(const QByteArray& p_byt, std::ostream* p_os) { *p_os << '"' << p_byt.toHex(' ').toStdString() << '"'; }
+
+namespace soporte_pruebas {
+
+QByteArray bytLeerFichero(const QString& p_strRuta) {
+    QFile fic(p_strRuta);
+    if (!fic.open(QIODevice::ReadOnly)) return {};
+    return fic.readAll();
+}
+
+bool booEscribirFichero(const QString& p_strRuta, const QByteArray& p_bytDatos) {
+    QFile fic(p_strRuta);
+    if (!fic.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    return fic.write(p_bytDatos) == p_bytDatos.size();
+}
+
+QString strTextoPdf(const QString& p_strPdf) {
+    QProcess proc;
+    proc.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), p_strPdf, QStringLiteral("-")});
+    if (!proc.waitForFinished(60000) || proc.exitCode() != 0) return {};
+    return QString::fromUtf8(proc.readAllStandardOutput());
+}
+
+}  // namespace soporte_pruebas
