@@ -1,1 +1,35 @@
+#include "Textos.h"
+#include "soporte_pruebas.h"
+
 #include <gtest/gtest.h>
+
+using namespace plataforma;
+
+TEST(Textos, RecortarSoloEspacios) {
+    EXPECT_EQ(strRecortar("  a b  "), "a b");
+    EXPECT_EQ(strRecortar("\ta\t"), "\ta\t");
+    EXPECT_EQ(strRecortarIzq("  a "), "a ");
+    EXPECT_EQ(strRecortarDer("  a "), "  a");
+    EXPECT_TRUE(booBlanco("   "));
+    EXPECT_TRUE(booBlanco(""));
+    EXPECT_FALSE(booBlanco("\t"));
+}
+
+TEST(Textos, MayusculasDeTodasLasLetras) {
+    EXPECT_EQ(strMayusculas(QString::fromUtf8("ñandú çàéíöü")), QString::fromUtf8("ÑANDÚ ÇÀÉÍÖÜ"));
+}
+
+TEST(Textos, NumeroAlPrincipio) {
+    struct Caso { const char* str; double dbl; };
+    const Caso kCasos[] = {
+        {"123abc", 123},   {"  1 2 3", 123},     {"-4.5", -4.5},   {"+7", 7},
+        {"1,5", 1},        {"abc", 0},           {"", 0},          {".5", 0.5},
+        {"1e3", 1000},     {"2D2", 200},         {"1e", 1},        {"&H1F", 31},
+        {"&HFFFF", -1},    {"&O17", 15},         {"0007", 7},      {"\t12\n3", 123},
+        {"-", 0},          {"3.", 3},            {"1.2.3", 1.2},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.str);
+        EXPECT_DOUBLE_EQ(dblVal(QString::fromUtf8(c.str)), c.dbl);
+    }
+}
