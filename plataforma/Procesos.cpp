@@ -1,1 +1,106 @@
 #include "Procesos.h"
+
+#include "Rutas.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <limits>
+#include <signal.h>
+#include <sys/types.h>
+
+namespace plataforma {
+
+namespace {
+
+// The file that would run: a name without a folder is looked up in PATH, as exec does.
+QString strEjecutable(const QString& p_strPrograma) {
+    if (p_strPrograma.trimmed().isEmpty()) return {};
+    if (!p_strPrograma.contains(QLatin1Char('/'))) return QStandardPaths::findExecutable(p_strPrograma);
+    const QFileInfo fi(p_strPrograma);
+    return fi.isFile() ? p_strPrograma : QString();
+}
+
+void Fallo(QString* p_strError, const QString& p_strTexto) {
+    if (p_strError) *p_strError = p_strTexto;
+}
+
+}  // namespace
+
+bool booLanzarProceso(const QString& p_strPrograma, const QStringList& p_lstArgumentos, bool p_booEsperar,
+                      QString* p_strError, qint64* p_lngPid) {
+    if (p_lngPid) *p_lngPid = 0;
+    const QString strPrograma = strEjecutable(strRutaLocal(p_strPrograma));
+    if (strPrograma.isEmpty()) {
+        Fallo(p_strError, QStringLiteral("No se encuentra el programa '%1'.").arg(p_strPrograma));
+        return false;
+    }
+
+    QProcess proc;
+    proc.setProgram(strPrograma);
+    proc.setArguments(p_lstArgumentos);
+    // The programs we start are windowed or silent; none reads our input or writes on our output.
+    proc.setStandardInputFile(QProcess::nullDevice());
+    proc.setStandardOutputFile(QProcess::nullDevice());
+    proc.setStandardErrorFile(QProcess::nullDevice());
+
+    const QString strNoInicia = QStringLiteral("No se puede iniciar el programa '%1'.").arg(p_strPrograma);
+    if (!p_booEsperar) {
+        qint64 lngPid = 0;
+        if (!proc.startDetached(&lngPid)) {
+            Fallo(p_strError, strNoInicia);
+            return false;
+        }
+        if (p_lngPid) *p_lngPid = lngPid;
+        return true;
+    }
+
+    proc.start();
+    if (!proc.waitForStarted(-1)) {
+        Fallo(p_strError, strNoInicia);
+        return false;
+    }
+    if (p_lngPid) *p_lngPid = proc.processId();
+    proc.waitForFinished(-1);
+    return true;
+}
+
+bool booProcesoVivo(qint64 p_lngPid) {
+    // kill() with 0 or a negative id addresses groups, and a wider id would wrap onto another process.
+    if (p_lngPid <= 0 || p_lngPid > std::numeric_limits<pid_t>::max()) return false;
+    return ::kill(static_cast<pid_t>(p_lngPid), 0) == 0 || errno == EPERM;
+}
+
+bool ShellRegistro::booAbrir(const QString& p_strDocumentoOUrl) {
+    m_lstAbiertos.append(p_strDocumentoOUrl);
+    return m_booRespuesta;
+}
+
+namespace {
+
+std::unique_ptr<IShell>& shellEnUso() {
+    static std::unique_ptr<IShell> shell = std::make_unique<ShellRegistro>(false);
+    return shell;
+}
+
+}  // namespace
+
+IShell& Shell() { return *shellEnUso(); }
+
+std::unique_ptr<IShell> InstalarShell(std::unique_ptr<IShell> p_shell) {
+    if (!p_shell) p_shell = std::make_unique<ShellRegistro>(false);
+    std::swap(shellEnUso(), p_shell);
+    return p_shell;
+}
+
+ShellRegistroEnUso::ShellRegistroEnUso() {
+    auto registro = std::make_unique<ShellRegistro>();
+    m_pRegistro = registro.get();
+    m_anterior = InstalarShell(std::move(registro));
+}
+
+ShellRegistroEnUso::~ShellRegistroEnUso() { InstalarShell(std::move(m_anterior)); }
+
+}  // namespace plataforma

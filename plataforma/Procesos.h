@@ -1,1 +1,63 @@
 #pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace plataforma {
+
+// Starts a program with its arguments, never through a shell. With p_booEsperar the calling thread
+// blocks, without time limit and without pumping events, until the program ends (its exit code is not
+// the result); otherwise the program runs on by itself after the call. False, with the reason in
+// p_strError, when it cannot be started; p_lngPid receives the process id.
+bool booLanzarProceso(const QString& p_strPrograma, const QStringList& p_lstArgumentos, bool p_booEsperar,
+                      QString* p_strError = nullptr, qint64* p_lngPid = nullptr);
+
+// Whether a process with that id is alive (one of another user counts); false for ids <= 0.
+bool booProcesoVivo(qint64 p_lngPid);
+
+// Opens a document or a web address with the desktop's program for it; tests replace it.
+class IShell {
+public:
+    virtual ~IShell() = default;
+    virtual bool booAbrir(const QString& p_strDocumentoOUrl) = 0;
+};
+
+// Keeps every text it is asked to open and answers as it is told.
+class ShellRegistro : public IShell {
+public:
+    explicit ShellRegistro(bool p_booRespuesta = true) : m_booRespuesta(p_booRespuesta) {}
+    bool booAbrir(const QString& p_strDocumentoOUrl) override;
+
+    void FijarRespuesta(bool p_booRespuesta) { m_booRespuesta = p_booRespuesta; }
+    const QStringList& Abiertos() const { return m_lstAbiertos; }
+    void Limpiar() { m_lstAbiertos.clear(); }
+
+private:
+    bool m_booRespuesta;
+    QStringList m_lstAbiertos;
+};
+
+// The opener in use. The core library cannot reach the desktop, so until a program installs the Qt
+// opener a recorder refuses every open.
+IShell& Shell();
+// Installs an opener and returns the one it replaces; nullptr puts the refusing recorder back.
+std::unique_ptr<IShell> InstalarShell(std::unique_ptr<IShell> p_shell);
+
+// Installs an accepting recorder for the life of a scope (a test) and puts the previous opener back.
+class ShellRegistroEnUso {
+public:
+    ShellRegistroEnUso();
+    ~ShellRegistroEnUso();
+    ShellRegistroEnUso(const ShellRegistroEnUso&) = delete;
+    ShellRegistroEnUso& operator=(const ShellRegistroEnUso&) = delete;
+    ShellRegistro& operator*() { return *m_pRegistro; }
+    ShellRegistro* operator->() { return m_pRegistro; }
+
+private:
+    ShellRegistro* m_pRegistro;
+    std::unique_ptr<IShell> m_anterior;
+};
+
+}  // namespace plataforma

@@ -1,1 +1,392 @@
+#include "Impresora.h"
+#include "soporte_pruebas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
+
 #include <gtest/gtest.h>
+
+using namespace plataforma;
+
+namespace {
+
+int intPaginasPdf(const QString& p_strPdf) {
+    QProcess proc;
+    proc.start(QStringLiteral("pdfinfo"), {p_strPdf});
+    if (!proc.waitForFinished(60000) || proc.exitCode() != 0) return -1;
+    const auto coincide = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+                              .match(QString::fromUtf8(proc.readAllStandardOutput()));
+    return coincide.hasMatch() ? coincide.captured(1).toInt() : -1;
+}
+
+// One page of the PDF as a picture, at 144 per inch: a pixel is 10 twips.
+QImage imgPagina(const QString& p_strPdf, int p_intPagina, const QString& p_strCarpeta) {
+    const QString strPrefijo = p_strCarpeta + QStringLiteral("/pagina");
+    const QString strPagina = QString::number(p_intPagina);
+    QProcess proc;
+    proc.start(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-f"), strPagina, QStringLiteral("-l"),
+                strPagina, QStringLiteral("-singlefile"), QStringLiteral("-png"), p_strPdf, strPrefijo});
+    if (!proc.waitForFinished(60000) || proc.exitCode() != 0) return {};
+    return QImage(strPrefijo + QStringLiteral(".png"));
+}
+
+// The smallest rectangle holding the pixels of an area that match.
+template <typename F>
+QRect rectPixeles(const QImage& p_img, const QRect& p_rectArea, F p_booCoincide) {
+    QRect rect;
+    const QRect rectArea = p_rectArea & p_img.rect();
+    for (int y = rectArea.top(); y <= rectArea.bottom(); ++y)
+        for (int x = rectArea.left(); x <= rectArea.right(); ++x)
+            if (p_booCoincide(p_img.pixelColor(x, y))) rect |= QRect(x, y, 1, 1);
+    return rect;
+}
+
+QImage imgLlena(const QColor& p_color, int p_intAncho, int p_intAlto) {
+    QImage img(p_intAncho, p_intAlto, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter pintor(&img);
+    pintor.fillRect(img.rect(), p_color);
+    return img;
+}
+
+struct Fila {
+    const char* pszCodigo;
+    const char* pszNombre;
+    const char* pszImporte;
+};
+const Fila kFilas[] = {
+    {"0001", "Iñaki Ibarra", "1.234,56"},
+    {"0002", "WWWWWWWW MMMM", "7,00"},
+    {"0003", "iiii llll", "99.999,99"},
+};
+
+QString strFila(const Fila& p_fila) {
+    return QStringLiteral("%1  %2 %3")
+        .arg(QString::fromUtf8(p_fila.pszCodigo))
+        .arg(QString::fromUtf8(p_fila.pszNombre), -20)
+        .arg(QString::fromUtf8(p_fila.pszImporte), 12);
+}
+
+}  // namespace
+
+TEST(ImpresoraQt, DosPaginasEnPdf) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString strPdf = dir.filePath(QStringLiteral("listado.pdf"));
+    const QString strBmp = dir.filePath(QStringLiteral("sello.bmp"));
+    ASSERT_TRUE(imgLlena(Qt::blue, 40, 40).save(strBmp, "BMP"));
+
+    ImpresoraQt imp;
+    EXPECT_EQ(imp.strNombreDispositivo(), kImpresoraPdf);
+    imp.FijarFicheroPdf(strPdf);
+
+    imp.FijarFuente(QStringLiteral("Arial"));
+    imp.FijarTamanoFuente(16);
+    imp.FijarNegrita(true);
+    ASSERT_TRUE(imp.booImprimir(QStringLiteral("DECLARACIÓN ANUAL - PÁGINA UNO")))
+        << imp.strUltimoError().toStdString();
+    imp.FijarNegrita(false);
+    imp.FijarFuente(QStringLiteral("Courier New"));
+    imp.FijarTamanoFuente(10);
+    for (const Fila& fila : kFilas) ASSERT_TRUE(imp.booImprimir(strFila(fila)));
+    ASSERT_TRUE(imp.booLinea(0, imp.dblY(), imp.dblAnchoPagina(), imp.dblY()));
+    ASSERT_TRUE(imp.booNuevaPagina());
+
+    EXPECT_EQ(imp.dblX(), 0);
+    EXPECT_EQ(imp.dblY(), 0);
+    imp.FijarFuente(QStringLiteral("Arial"));
+    ASSERT_TRUE(imp.booImprimir(QStringLiteral("RESUMEN - PÁGINA DOS")));
+    ASSERT_TRUE(imp.booImagen(imgLlena(Qt::red, 200, 100), 1440, 2880, 2880, 1440))
+        << imp.strUltimoError().toStdString();
+    ASSERT_TRUE(imp.booImagenFichero(strBmp, 5760, 2880, 720, 720)) << imp.strUltimoError().toStdString();
+    imp.FijarGrosorLinea(24);
+    ASSERT_TRUE(imp.booLinea(0, 5760, imp.dblAnchoPagina(), 5760));
+    // Ending right after a new page adds no blank page.
+    ASSERT_TRUE(imp.booNuevaPagina());
+    ASSERT_TRUE(imp.booFinDocumento()) << imp.strUltimoError().toStdString();
+    EXPECT_EQ(imp.strFicheroPdf(), strPdf);
+
+    EXPECT_EQ(intPaginasPdf(strPdf), 2);
+    const QStringList lstPaginas = soporte_pruebas::strTextoPdf(strPdf).split(QLatin1Char('\f'));
+    ASSERT_GE(lstPaginas.size(), 2);
+    EXPECT_TRUE(lstPaginas[0].contains(QStringLiteral("DECLARACIÓN ANUAL - PÁGINA UNO")))
+        << lstPaginas[0].toStdString();
+    EXPECT_FALSE(lstPaginas[0].contains(QStringLiteral("PÁGINA DOS")));
+    EXPECT_TRUE(lstPaginas[1].contains(QStringLiteral("RESUMEN - PÁGINA DOS"))) << lstPaginas[1].toStdString();
+
+    // The listing keeps its columns: each amount ends in the same column of its line.
+    const QStringList lstLineas = lstPaginas[0].split(QLatin1Char('\n'));
+    QList<qsizetype> lstFinImporte;
+    for (const Fila& fila : kFilas) {
+        SCOPED_TRACE(fila.pszCodigo);
+        const auto it = std::find_if(lstLineas.begin(), lstLineas.end(), [&](const QString& str) {
+            return str.contains(QString::fromUtf8(fila.pszCodigo));
+        });
+        ASSERT_NE(it, lstLineas.end());
+        EXPECT_TRUE(it->contains(QString::fromUtf8(fila.pszNombre))) << it->toStdString();
+        const qsizetype lng = it->indexOf(QString::fromUtf8(fila.pszImporte));
+        ASSERT_GE(lng, 0) << it->toStdString();
+        lstFinImporte.append(lng + qstrlen(fila.pszImporte));
+    }
+    EXPECT_EQ(lstFinImporte.count(lstFinImporte.first()), lstFinImporte.size()) << lstPaginas[0].toStdString();
+
+    // The pictures and the line land where they were asked for, measured from the line's left end.
+    const QImage img = imgPagina(strPdf, 2, dir.path());
+    ASSERT_FALSE(img.isNull());
+    const QRect rectRojo =
+        rectPixeles(img, img.rect(), [](const QColor& c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; });
+    const QRect rectAzul =
+        rectPixeles(img, img.rect(), [](const QColor& c) { return c.blue() > 200 && c.red() < 80 && c.green() < 80; });
+    // The line is the only thing drawn below the pictures.
+    const QRect rectLinea =
+        rectPixeles(img, QRect(0, rectRojo.bottom() + 1, img.width(), img.height()),
+                    [](const QColor& c) { return c.red() < 100 && c.green() < 100 && c.blue() < 100; });
+    ASSERT_FALSE(rectRojo.isEmpty());
+    ASSERT_FALSE(rectAzul.isEmpty());
+    ASSERT_FALSE(rectLinea.isEmpty());
+    const double dblYLinea = rectLinea.center().y() + 0.5;
+    const double dblPx = 10.0;  // twips a pixel
+    EXPECT_NEAR(rectRojo.width(), 2880 / dblPx, 2);
+    EXPECT_NEAR(rectRojo.height(), 1440 / dblPx, 2);
+    EXPECT_NEAR(rectRojo.left() - rectLinea.left(), 1440 / dblPx, 2);
+    EXPECT_NEAR(dblYLinea - rectRojo.top(), (5760 - 2880) / dblPx, 2);
+    EXPECT_NEAR(rectAzul.width(), 720 / dblPx, 2);
+    EXPECT_NEAR(rectAzul.left() - rectLinea.left(), 5760 / dblPx, 2);
+    EXPECT_NEAR(rectAzul.top(), rectRojo.top(), 1);
+    EXPECT_NEAR(rectLinea.width(), imp.dblAnchoPagina() / dblPx, 3);
+    EXPECT_NEAR(rectLinea.height(), 24 * 1440.0 / 1200 / dblPx, 2);  // 24 pixels of a 1200 per inch device
+}
+
+TEST(ImpresoraQt, MetricasDeTexto) {
+    struct Caso {
+        const char* pszFuente;
+        bool booFija;
+    };
+    const Caso kCasos[] = {
+        {"Courier New", true},     // not installed here: a monospace font takes its place
+        {"Lucida Console", true},  // neither, and the system's font configuration knows nothing of it
+        {"Arial", false},
+        {"Times New Roman", false},
+    };
+    ImpresoraQt imp;
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.pszFuente);
+        imp.FijarFuente(QString::fromUtf8(c.pszFuente));
+        imp.FijarTamanoFuente(10);
+        const double dblW = imp.dblAnchoTexto(QStringLiteral("W"));
+        const double dblWWWW = imp.dblAnchoTexto(QStringLiteral("WWWW"));
+        const double dblIiii = imp.dblAnchoTexto(QStringLiteral("iiii"));
+        const double dblAlto = imp.dblAltoTexto(QStringLiteral("Wg"));
+        ASSERT_GT(dblW, 0);
+        EXPECT_NEAR(dblWWWW, 4 * dblW, 0.5);
+        if (c.booFija) {
+            EXPECT_NEAR(dblIiii, dblWWWW, 0.5);
+        } else {
+            EXPECT_LT(dblIiii, dblWWWW * 0.75);
+        }
+        // A 10 point font is some 200 twips high.
+        EXPECT_GT(dblAlto, 180);
+        EXPECT_LT(dblAlto, 320);
+        EXPECT_NEAR(imp.dblAltoTexto(QStringLiteral("uno\ndos\ntres")), 3 * dblAlto, 0.5);
+        EXPECT_NEAR(imp.dblAnchoTexto(QStringLiteral("W\nWWWW\nWW")), dblWWWW, 0.5);
+
+        imp.FijarTamanoFuente(20);
+        EXPECT_NEAR(imp.dblAnchoTexto(QStringLiteral("WWWW")), 2 * dblWWWW, 2 * dblWWWW * 0.02);
+        EXPECT_NEAR(imp.dblAltoTexto(QStringLiteral("Wg")), 2 * dblAlto, 2 * dblAlto * 0.05);
+    }
+}
+
+TEST(ImpresoraQt, PosicionTrasImprimir) {
+    QTemporaryDir dir;
+    ImpresoraQt imp;
+    imp.FijarFicheroPdf(dir.filePath(QStringLiteral("posicion.pdf")));
+    imp.FijarFuente(QStringLiteral("Courier New"));
+    const double dblLinea = imp.dblAltoTexto(QStringLiteral("x"));
+
+    imp.FijarX(1000);
+    imp.FijarY(500);
+    ASSERT_TRUE(imp.booImprimir(QStringLiteral("Total:"), true));
+    EXPECT_NEAR(imp.dblX(), 1000 + imp.dblAnchoTexto(QStringLiteral("Total:")), 0.01);
+    EXPECT_EQ(imp.dblY(), 500);
+    ASSERT_TRUE(imp.booImprimir(QStringLiteral("12,00")));
+    EXPECT_EQ(imp.dblX(), 0);
+    EXPECT_NEAR(imp.dblY(), 500 + dblLinea, 0.01);
+    ASSERT_TRUE(imp.booImprimir(QStringLiteral("uno\ndos")));
+    EXPECT_NEAR(imp.dblY(), 500 + 3 * dblLinea, 0.01);
+    ASSERT_TRUE(imp.booImprimir(QString()));  // an empty line only moves down
+    EXPECT_NEAR(imp.dblY(), 500 + 4 * dblLinea, 0.01);
+    ASSERT_TRUE(imp.booFinDocumento());
+    EXPECT_EQ(imp.dblY(), 0);
+
+    const QString strTexto = soporte_pruebas::strTextoPdf(imp.strFicheroPdf());
+    EXPECT_TRUE(strTexto.contains(QRegularExpression(QStringLiteral("Total:\\s*12,00")))) << strTexto.toStdString();
+    EXPECT_TRUE(strTexto.contains(QRegularExpression(QStringLiteral("uno\\s*\\n\\s*dos")))) << strTexto.toStdString();
+}
+
+TEST(ImpresoraQt, Orientacion) {
+    ImpresoraQt imp;
+    EXPECT_EQ(imp.orientacion(), Orientacion::Vertical);
+    const double dblAncho = imp.dblAnchoPagina();
+    const double dblAlto = imp.dblAltoPagina();
+    EXPECT_GT(dblAlto, dblAncho);
+    // A4 (11906 by 16838) less a printer's narrow margins.
+    EXPECT_NEAR(dblAncho, 11400, 300);
+    EXPECT_NEAR(dblAlto, 16350, 300);
+
+    ASSERT_TRUE(imp.booFijarOrientacion(Orientacion::Horizontal));
+    EXPECT_EQ(imp.orientacion(), Orientacion::Horizontal);
+    EXPECT_GT(imp.dblAnchoPagina(), imp.dblAltoPagina());
+    EXPECT_NEAR(imp.dblAnchoPagina(), dblAlto, 1);
+    EXPECT_NEAR(imp.dblAltoPagina(), dblAncho, 1);
+
+    // A landscape document is laid out landscape in the PDF too.
+    QTemporaryDir dir;
+    imp.FijarFicheroPdf(dir.filePath(QStringLiteral("apaisado.pdf")));
+    ASSERT_TRUE(imp.booImprimir(QStringLiteral("apaisado")));
+    ASSERT_TRUE(imp.booFinDocumento());
+    const QImage img = imgPagina(imp.strFicheroPdf(), 1, dir.path());
+    ASSERT_FALSE(img.isNull());
+    EXPECT_GT(img.width(), img.height());
+}
+
+TEST(ImpresoraQt, FicheroTemporalSinNombreFijado) {
+    ImpresoraQt imp;
+    QStringList lstFicheros;
+    for (const char* psz : {"primero", "segundo"}) {
+        SCOPED_TRACE(psz);
+        ASSERT_TRUE(imp.booImprimir(QString::fromUtf8(psz))) << imp.strUltimoError().toStdString();
+        ASSERT_TRUE(imp.booFinDocumento());
+        const QFileInfo info(imp.strFicheroPdf());
+        lstFicheros.append(info.absoluteFilePath());
+        EXPECT_EQ(info.absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^ZRM_\\d{8}_\\d{6}_\\d{3}(_\\d+)?\\.pdf$"))
+                        .match(info.fileName())
+                        .hasMatch())
+            << info.fileName().toStdString();
+        // A printed return holds tax ids: only its user reads it.
+        EXPECT_EQ(info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                                        QFileDevice::WriteOther),
+                  QFileDevice::Permissions());
+        EXPECT_TRUE(soporte_pruebas::strTextoPdf(info.absoluteFilePath()).contains(QString::fromUtf8(psz)));
+    }
+    EXPECT_NE(lstFicheros[0], lstFicheros[1]);
+    for (const QString& str : lstFicheros) QFile::remove(str);
+}
+
+TEST(ImpresoraQt, CancelarDocumento) {
+    QTemporaryDir dir;
+    const QString strPdf = dir.filePath(QStringLiteral("cancelado.pdf"));
+    ImpresoraQt imp;
+    imp.FijarFicheroPdf(strPdf);
+    ASSERT_TRUE(imp.booImprimir(QStringLiteral("descartado")));
+    ASSERT_TRUE(imp.booNuevaPagina());
+    ASSERT_TRUE(imp.booImprimir(QStringLiteral("también descartado")));
+    ASSERT_TRUE(imp.booCancelarDocumento()) << imp.strUltimoError().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(strPdf));
+    EXPECT_EQ(imp.dblY(), 0);
+
+    // The next document starts afresh.
+    ASSERT_TRUE(imp.booImprimir(QStringLiteral("válido")));
+    ASSERT_TRUE(imp.booFinDocumento());
+    EXPECT_EQ(intPaginasPdf(strPdf), 1);
+    const QString strTexto = soporte_pruebas::strTextoPdf(strPdf);
+    EXPECT_TRUE(strTexto.contains(QStringLiteral("válido")));
+    EXPECT_FALSE(strTexto.contains(QStringLiteral("descartado")));
+}
+
+TEST(ImpresoraQt, FallosDevuelvenFalsoConSuMotivo) {
+    QTemporaryDir dir;
+    const QString strNoImagen = dir.filePath(QStringLiteral("no_imagen.png"));
+    ASSERT_TRUE(soporte_pruebas::booEscribirFichero(strNoImagen, "esto no es un PNG"));
+    struct Caso {
+        const char* pszNombre;
+        std::function<bool(ImpresoraQt&)> operacion;
+    };
+    const Caso kCasos[] = {
+        {"carpeta inexistente",
+         [](ImpresoraQt& imp) {
+             imp.FijarFicheroPdf(QStringLiteral("/no/existe/zrm/salida.pdf"));
+             return imp.booImprimir(QStringLiteral("texto"));
+         }},
+        {"fichero de imagen inexistente",
+         [&](ImpresoraQt& imp) {
+             return imp.booImagenFichero(dir.filePath(QStringLiteral("falta.png")), 0, 0, 100, 100);
+         }},
+        {"fichero que no es una imagen",
+         [&](ImpresoraQt& imp) { return imp.booImagenFichero(strNoImagen, 0, 0, 100, 100); }},
+        {"imagen vacía", [](ImpresoraQt& imp) { return imp.booImagen(QImage(), 0, 0, 100, 100); }},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.pszNombre);
+        ImpresoraQt imp;
+        imp.FijarFicheroPdf(dir.filePath(QStringLiteral("fallos.pdf")));
+        EXPECT_FALSE(c.operacion(imp));
+        EXPECT_FALSE(imp.strUltimoError().isEmpty());
+        EXPECT_TRUE(imp.booCancelarDocumento());
+    }
+    // Ending a document with nothing printed succeeds and writes nothing.
+    ImpresoraQt imp;
+    imp.FijarFicheroPdf(dir.filePath(QStringLiteral("vacio.pdf")));
+    EXPECT_TRUE(imp.booFinDocumento());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("vacio.pdf"))));
+}
+
+TEST(ProveedorImpresoras, ListaConPdfYPredeterminada) {
+    ProveedorImpresorasQt proveedor;
+    const QStringList lst = proveedor.lstImpresoras();
+    ASSERT_FALSE(lst.isEmpty());
+    EXPECT_EQ(lst.last(), kImpresoraPdf);
+    EXPECT_EQ(lst.count(kImpresoraPdf), 1);
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        EXPECT_EQ(proveedor.strPredeterminada(), kImpresoraPdf);
+    }
+    EXPECT_TRUE(lst.contains(proveedor.strPredeterminada()));
+
+    struct Caso {
+        const char* pszPedida;
+        QString strObtenida;
+    };
+    const Caso kCasos[] = {
+        {"PDF", kImpresoraPdf},
+        {"pdf", kImpresoraPdf},  // device names go without regard to case
+        {"", proveedor.strPredeterminada()},
+        {"No instalada", QString()},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.pszPedida);
+        const std::unique_ptr<IImpresora> imp = proveedor.Crear(QString::fromUtf8(c.pszPedida));
+        EXPECT_EQ(imp ? imp->strNombreDispositivo() : QString(), c.strObtenida);
+    }
+}
+
+TEST(ProveedorImpresoras, ProveedorInstaladoSinImpresoras) {
+    struct ProveedorVacio : IProveedorImpresoras {
+        QStringList lstImpresoras() const override { return {}; }
+        QString strPredeterminada() const override { return {}; }
+        std::unique_ptr<IImpresora> Crear(const QString&) override { return nullptr; }
+    };
+    std::unique_ptr<IProveedorImpresoras> anterior = InstalarProveedorImpresoras(std::make_unique<ProveedorVacio>());
+    EXPECT_TRUE(ProveedorImpresoras().lstImpresoras().isEmpty());
+    EXPECT_TRUE(ProveedorImpresoras().strPredeterminada().isEmpty());
+    EXPECT_EQ(ProveedorImpresoras().Crear(QString()), nullptr);
+
+    ASSERT_NE(anterior, nullptr);
+    EXPECT_TRUE(anterior->lstImpresoras().contains(kImpresoraPdf));
+    InstalarProveedorImpresoras(std::move(anterior));
+    EXPECT_TRUE(ProveedorImpresoras().lstImpresoras().contains(kImpresoraPdf));
+    // Installing nothing puts the Qt provider back.
+    InstalarProveedorImpresoras(nullptr);
+    EXPECT_TRUE(ProveedorImpresoras().lstImpresoras().contains(kImpresoraPdf));
+}

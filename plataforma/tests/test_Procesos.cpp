@@ -1,1 +1,173 @@
 #include <gtest/gtest.h>
+
+#include "Procesos.h"
+#include "soporte_pruebas.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <signal.h>
+
+using namespace plataforma;
+
+namespace {
+
+const QString kSh = QStringLiteral("/bin/sh");
+
+// Waits for a file that a detached program writes; the program renames it into place when complete.
+bool booAparece(const QString& p_strRuta) {
+    QElapsedTimer tmr;
+    tmr.start();
+    while (!QFileInfo::exists(p_strRuta)) {
+        if (tmr.elapsed() > 10000) return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(Procesos, EsperaHastaQueTermina) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString strFichero = dir.filePath(QStringLiteral("hecho"));
+    QString strError;
+    qint64 lngPid = 0;
+    ASSERT_TRUE(booLanzarProceso(kSh, {QStringLiteral("-c"), QStringLiteral("sleep 0.3; echo x > \"$0\""), strFichero},
+                                 true, &strError, &lngPid))
+        << strError.toStdString();
+    EXPECT_EQ(soporte_pruebas::bytLeerFichero(strFichero), QByteArray("x\n"));
+    EXPECT_GT(lngPid, 0);
+    // Waited for and reaped: the id names no process any more.
+    EXPECT_FALSE(booProcesoVivo(lngPid));
+}
+
+TEST(Procesos, CodigoDeSalidaNoEsElResultado) {
+    EXPECT_TRUE(booLanzarProceso(kSh, {QStringLiteral("-c"), QStringLiteral("exit 3")}, true));
+}
+
+TEST(Procesos, RutaDelProgramaSinDistinguirMayusculas) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString strFichero = dir.filePath(QStringLiteral("hecho"));
+    ASSERT_TRUE(booLanzarProceso(QStringLiteral("\\BIN\\SH"), {QStringLiteral("-c"), QStringLiteral(": > \"$0\""), strFichero}, true));
+    EXPECT_TRUE(QFileInfo::exists(strFichero));
+}
+
+TEST(Procesos, ProgramaQueNoSePuedeIniciar) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString strSinPermiso = dir.filePath(QStringLiteral("sin_permiso"));
+    ASSERT_TRUE(soporte_pruebas::booEscribirFichero(strSinPermiso, "#!/bin/sh\n"));
+    const QString kNoEncuentra = QStringLiteral("No se encuentra el programa '%1'.");
+    struct Caso {
+        QString strPrograma, strError;
+    };
+    const Caso kCasos[] = {
+        {"/no_existe_zrm/programa", kNoEncuentra.arg("/no_existe_zrm/programa")},
+        {"programa_que_no_existe_zrm", kNoEncuentra.arg("programa_que_no_existe_zrm")},
+        {"", kNoEncuentra.arg("")},
+        {"/tmp", kNoEncuentra.arg("/tmp")},
+        {strSinPermiso, QStringLiteral("No se puede iniciar el programa '%1'.").arg(strSinPermiso)},
+    };
+    for (const Caso& c : kCasos) {
+        for (const bool booEsperar : {true, false}) {
+            SCOPED_TRACE(c.strPrograma.toStdString() + (booEsperar ? " esperando" : " sin esperar"));
+            QString strError;
+            qint64 lngPid = -7;
+            EXPECT_FALSE(booLanzarProceso(c.strPrograma, {}, booEsperar, &strError, &lngPid));
+            EXPECT_EQ(strError, c.strError);
+            EXPECT_EQ(lngPid, 0);
+        }
+    }
+}
+
+TEST(Procesos, SinEsperarVuelveEnseguidaYElProgramaSigue) {
+    QElapsedTimer tmr;
+    tmr.start();
+    qint64 lngPid = 0;
+    QString strError;
+    ASSERT_TRUE(booLanzarProceso(QStringLiteral("/bin/sleep"), {QStringLiteral("2")}, false, &strError, &lngPid))
+        << strError.toStdString();
+    EXPECT_LT(tmr.elapsed(), 1500);
+    ASSERT_GT(lngPid, 0);
+    EXPECT_TRUE(booProcesoVivo(lngPid));
+    ::kill(static_cast<pid_t>(lngPid), SIGTERM);
+}
+
+TEST(Procesos, ArgumentosLleganSinCambios) {
+    const char* kArgumentos[] = {"a b'c", "\"dobles\" y 'simples'", "$HOME `id` ; | & *", "", "  ñandú €  ", "\\n\\"};
+    for (const bool booEsperar : {true, false}) {
+        for (const char* szArgumento : kArgumentos) {
+            SCOPED_TRACE(std::string(szArgumento) + (booEsperar ? " esperando" : " sin esperar"));
+            QTemporaryDir dir;
+            ASSERT_TRUE(dir.isValid());
+            const QString strFichero = dir.filePath(QStringLiteral("salida"));
+            const QString strArgumento = QString::fromUtf8(szArgumento);
+            ASSERT_TRUE(booLanzarProceso(kSh,
+                                         {QStringLiteral("-c"), QStringLiteral("printf %s \"$1\" > \"$2.t\" && mv \"$2.t\" \"$2\""),
+                                          QStringLiteral("sh"), strArgumento, strFichero},
+                                         booEsperar));
+            if (!booEsperar) {
+                ASSERT_TRUE(booAparece(strFichero));
+            }
+            EXPECT_EQ(QString::fromUtf8(soporte_pruebas::bytLeerFichero(strFichero)), strArgumento);
+        }
+    }
+}
+
+TEST(Procesos, ProcesoVivoPorId) {
+    struct Caso {
+        qint64 lngPid;
+        bool booVivo;
+    };
+    const Caso kCasos[] = {
+        {QCoreApplication::applicationPid(), true},
+        {1, true},  // another user's process still counts
+        {0, false},
+        {-1, false},
+        {-12345, false},
+        {(qint64(1) << 32) + 1, false},  // would wrap onto process 1
+        {qint64(1) << 22 | 1, false},    // beyond the kernel's largest id
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.lngPid);
+        EXPECT_EQ(booProcesoVivo(c.lngPid), c.booVivo);
+    }
+}
+
+TEST(Procesos, ShellRegistroGuardaLoAbierto) {
+    ShellRegistro registro;
+    EXPECT_TRUE(registro.booAbrir(QStringLiteral("https://www.ejemplo.es/ayuda")));
+    registro.FijarRespuesta(false);
+    EXPECT_FALSE(registro.booAbrir(QStringLiteral("/tmp/Ayuda.htm")));
+    EXPECT_EQ(registro.Abiertos(), QStringList({QStringLiteral("https://www.ejemplo.es/ayuda"), QStringLiteral("/tmp/Ayuda.htm")}));
+}
+
+TEST(Procesos, ShellPorDefectoRehusaHastaQueSeInstalaOtro) {
+    EXPECT_FALSE(Shell().booAbrir(QStringLiteral("https://www.ejemplo.es")));
+
+    auto registro = std::make_unique<ShellRegistro>();
+    ShellRegistro* pRegistro = registro.get();
+    std::unique_ptr<IShell> anterior = InstalarShell(std::move(registro));
+    EXPECT_TRUE(Shell().booAbrir(QStringLiteral("doc.pdf")));
+
+    std::unique_ptr<IShell> devuelto = InstalarShell(nullptr);
+    EXPECT_EQ(devuelto.get(), pRegistro);
+    EXPECT_EQ(pRegistro->Abiertos(), QStringList({QStringLiteral("doc.pdf")}));
+    EXPECT_FALSE(Shell().booAbrir(QStringLiteral("doc.pdf")));
+    InstalarShell(std::move(anterior));
+}
+
+TEST(Procesos, ShellRegistroEnUsoDevuelveElAnterior) {
+    {
+        ShellRegistroEnUso registro;
+        EXPECT_TRUE(Shell().booAbrir(QStringLiteral("a.htm")));
+        EXPECT_EQ(registro->Abiertos(), QStringList({QStringLiteral("a.htm")}));
+    }
+    EXPECT_FALSE(Shell().booAbrir(QStringLiteral("a.htm")));
+}
