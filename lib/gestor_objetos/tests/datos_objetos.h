@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ConversionRegional.h"
+#include "Moneda.h"
+#include "TiposObjetos.h"
+#include "Variante.h"
+#include "clsInterfazAlmacMemoria.h"
+#include "clsgestorObjetos.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <ostream>
+
+namespace plataforma {
+// Failure messages show amounts and variants as text.
+inline void PrintTo(const Moneda& p_cur, std::ostream* p_os) { *p_os << p_cur.strTextoPunto().toStdString(); }
+inline void PrintTo(const Variante& p_var, std::ostream* p_os) {
+    *p_os << "[" << p_var.intTipo() << "] " << p_var.strTexto().toStdString();
+}
+}  // namespace plataforma
+
+// Object definitions for the tests, written as the print module's OBJ_PRO.TXT writes them: the 22
+// columns of OBJETOS separated by "|".
+namespace datos_objetos {
+
+inline QString strU(const char* p_str) { return QString::fromUtf8(p_str); }
+
+// A currency written with "." as the point.
+plataforma::Moneda cur(const char* p_str);
+
+// One property row from its "|"-separated columns.
+gestor_objetos::FilaPropiedad filaPropiedad(const QString& p_strLinea);
+
+// A storage holding the table OBJETOS with these rows.
+std::unique_ptr<gestor_datos::clsInterfazAlmacMemoria> almacenObjetos(const QStringList& p_lstFilas);
+
+// The definitions most tests use: DEC582 with one property of every data type, DECLARANTE, OTROS and
+// PRUEBA (odd definitions).
+QStringList lstObjetosPrueba();
+
+// A manager loaded with p_lstFilas; false when the load fails.
+bool booCargar(gestor_objetos::clsgestorObjetos& p_objGestor, const QStringList& p_lstFilas);
+
+// A memory object created with the defaults of its definition.
+gestor_objetos::ObjetoMemoria objCrear(const gestor_objetos::clsgestorObjetos& p_objGestor, const QString& p_strObjeto);
+
+// The keys of a collection, in order.
+template <typename T>
+QStringList lstClaves(const plataforma::Coleccion<T>& p_col) {
+    QStringList lst;
+    for (int i = 1; i <= p_col.Count(); ++i) lst.append(p_col.strClave(i));
+    return lst;
+}
+
+}  // namespace datos_objetos
