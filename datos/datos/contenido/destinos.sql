@@ -1,0 +1,3 @@
+INSERT INTO T_DESTINOS (CODIGO, TXT_CAS, TXT_EUS) VALUES
+    ('P', 'Impresión', 'Inprimatzea'),
+    ('I', 'Internet',  'Internet');
