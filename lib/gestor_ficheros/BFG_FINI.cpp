@@ -1,0 +1,27 @@
+#include "BFG_FINI.h"
+
+#include "ErroresEjecucion.h"
+#include "Ini.h"
+#include "Rutas.h"
+#include "Textos.h"
+
+namespace gestor_ficheros::BFG_FINI {
+
+namespace {
+constexpr int kTamBuffer = 256;
+}
+
+QString strLeerINI(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
+                   const QString& p_strDefecto) {
+    const QString strValor = plataforma::strLeerIni(plataforma::strRutaLocal(p_strFichero), p_strSeccion, p_strClave,
+                                                    p_strDefecto, kTamBuffer);
+    return plataforma::strRecortar(strValor.left(kTamBuffer - 1));
+}
+
+void EscribirINI(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
+                 const QString& p_strValor) {
+    if (!plataforma::booEscribirIni(plataforma::strRutaLocal(p_strFichero), p_strSeccion, p_strClave, p_strValor))
+        AvisoSimple(kErrAccesoFichero);
+}
+
+}  // namespace gestor_ficheros::BFG_FINI

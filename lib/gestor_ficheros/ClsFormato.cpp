@@ -1,0 +1,356 @@
+#include "ClsFormato.h"
+
+#include "Conversiones.h"
+#include "ErroresEjecucion.h"
+#include "Textos.h"
+
+namespace gestor_ficheros {
+
+namespace {
+
+bool booEsCampo(const ElementoFormato& p_elemento) { return p_elemento.strTipoObjeto() == QLatin1String("CAMPO"); }
+
+// An item that does not answer "CAMPO" is taken as a table; nullptr when it is neither.
+const ClsCampo* campo(const std::shared_ptr<ElementoFormato>& p_elemento) {
+    return booEsCampo(*p_elemento) ? dynamic_cast<const ClsCampo*>(p_elemento.get()) : nullptr;
+}
+const clsTabla* tabla(const std::shared_ptr<ElementoFormato>& p_elemento) {
+    return booEsCampo(*p_elemento) ? nullptr : dynamic_cast<const clsTabla*>(p_elemento.get());
+}
+
+}  // namespace
+
+void ClsFormato::strNombre(const QString& p_strNombre) {
+    m_strNombre = plataforma::strMayusculas(plataforma::strRecortar(p_strNombre));
+}
+
+std::shared_ptr<ClsCampo> ClsFormato::objCampo(const QString& p_strCampo) const {
+    const auto* p = m_colCampos.Item(p_strCampo);
+    if (!p || !booEsCampo(**p)) return nullptr;
+    return std::dynamic_pointer_cast<ClsCampo>(*p);
+}
+
+std::shared_ptr<clsTabla> ClsFormato::objTabla(const QString& p_strTabla) const {
+    const auto* p = m_colCampos.Item(p_strTabla);
+    if (!p || booEsCampo(**p)) return nullptr;
+    return std::dynamic_pointer_cast<clsTabla>(*p);
+}
+
+std::shared_ptr<ClsCampo> ClsFormato::objCampoIdentificado(const QString& p_strCampo, const QString& p_strTabla) const {
+    std::shared_ptr<ClsCampo> objEncontrado;
+    if (!plataforma::booBlanco(p_strTabla)) {
+        if (const auto objTablaCampo = objTabla(p_strTabla)) {
+            if (const auto* p = objTablaCampo->colCampos().Item(p_strCampo)) objEncontrado = *p;
+        }
+    } else {
+        objEncontrado = objCampo(p_strCampo);
+    }
+    if (!objEncontrado)
+        AvisoError(QStringLiteral("El Nombre del Campo ") + p_strCampo + QStringLiteral(" no existe en el Formato ") + m_strNombre,
+                   QStringLiteral("Identificar Campo"));
+    return objEncontrado;
+}
+
+QString ClsFormato::strExtraerCampo(const QString& p_strRegistro, const QString& p_strCampo, const QString& p_strTabla,
+                                    int p_intFila) const {
+    if (p_strCampo.isEmpty()) {
+        AvisoError(QStringLiteral("Nombre de Campo vacío"), QStringLiteral("Extraer Campo"));
+        return QString();
+    }
+    const auto objCampoExtraer = objCampoIdentificado(p_strCampo, p_strTabla);
+    if (!objCampoExtraer) return QString();
+    if (plataforma::booBlanco(p_strTabla)) {
+        if (p_strRegistro.size() < objCampoExtraer->lngPosicionFinal(0) - 1) return QString();
+        return objCampoExtraer->strExtraerValor(p_strRegistro, 0);
+    }
+    return objCampoExtraer->strExtraerValor(p_strRegistro, p_intFila);
+}
+
+bool ClsFormato::BooAsignarValor(QString& p_strRegistro, const QString& p_strValor, const QString& p_strCampo,
+                                 const QString& p_strTabla, int p_intFila, bool* p_pbooRechazado) const {
+    if (p_strCampo.isEmpty()) {
+        AvisoError(QStringLiteral("Nombre de Campo vacío"), QStringLiteral("Asignar Valor"));
+        return false;
+    }
+    const auto objCampoAsignar = objCampoIdentificado(p_strCampo, p_strTabla);
+    if (!objCampoAsignar) return false;
+    const int intFila = plataforma::booBlanco(p_strTabla) ? 0 : p_intFila;
+    return objCampoAsignar->BooAsignarValor(p_strRegistro, p_strValor, intFila, p_pbooRechazado);
+}
+
+bool ClsFormato::booTieneTabla() const {
+    for (const auto& elemento : m_colCampos) {
+        if (!booEsCampo(*elemento)) return true;
+    }
+    return false;
+}
+
+bool ClsFormato::booExiste_Si_No_Tabla(ColPares& p_Datos) const {
+    if (m_colCampos.Count() == 0) return false;
+    plataforma::Coleccion<QString> colFormato;
+    colFormato.Add(m_strNombre, m_strNombre);
+    if (!colFormato.Add(booTieneTabla() ? QStringLiteral("TAB") : QString(), QStringLiteral("TAB"))
+        || !p_Datos.Add(std::move(colFormato), m_strNombre)) {
+        AvisoError(kErrClaveRepetida, QStringLiteral("Formato-Tabla"));
+        return false;
+    }
+    return true;
+}
+
+qint32 ClsFormato::lnglongitud() const {
+    qint32 lng = 0;
+    for (const auto& elemento : m_colCampos) {
+        if (const ClsCampo* c = campo(elemento))
+            lng += c->lngLongRealCampo();
+        else if (const clsTabla* t = tabla(elemento))
+            lng += t->lngLongRealTabla();
+    }
+    return lng;
+}
+
+qint32 ClsFormato::lngLongitudCampo(const QString& p_strTabla, const QString& p_strCampo) const {
+    if (!p_strTabla.isEmpty()) {
+        const auto objTablaCampo = objTabla(p_strTabla);
+        if (!objTablaCampo) {
+            AvisoError(kErrArgumento, QStringLiteral("Longitud Campo"));
+            return 0;
+        }
+        return objTablaCampo->lngLongitudCampo(p_strCampo);
+    }
+    const auto objCampoLongitud = objCampo(p_strCampo);
+    if (!objCampoLongitud) {
+        AvisoError(kErrArgumento, QStringLiteral("Longitud Campo"));
+        return 0;
+    }
+    return objCampoLongitud->intLongCampo();
+}
+
+qint32 ClsFormato::lngContadorCampo(const QString& p_strCampo) const {
+    const auto objCampoContador = objCampo(p_strCampo);
+    if (!objCampoContador) {
+        AvisoError(kErrArgumento, QStringLiteral("Contador Campo"));
+        return 0;
+    }
+    return objCampoContador->lngContador();
+}
+
+qint32 ClsFormato::lngNumFilasTabla(const QString& p_strTabla) const {
+    if (p_strTabla.isEmpty()) {
+        AvisoError(QStringLiteral("Nombre de Tabla vácio"), QStringLiteral("Número de Filas Tabla"));
+        return 0;
+    }
+    const auto objTablaFilas = objTabla(p_strTabla);
+    if (!objTablaFilas) {
+        AvisoError(kErrArgumento, QStringLiteral("Número filas Tabla"));
+        return 0;
+    }
+    return objTablaFilas->lngFilas();
+}
+
+bool ClsFormato::booGridCampos(ColTextos& p_Lista) const {
+    bool booOk = true;
+    for (const auto& elemento : m_colCampos) {
+        if (const ClsCampo* c = campo(elemento)) {
+            c->PropiedadesGrid(p_Lista);
+        } else {
+            AvisoError(QStringLiteral("Esta intentando cargar una Tabla en un Grid Campos"), QStringLiteral("Carga de Campos"));
+            booOk = false;
+        }
+    }
+    return booOk;
+}
+
+bool ClsFormato::booLstbox_Maestro_For(ColValores& p_Datos, ColTextos& p_colLst) const {
+    p_colLst.Clear();
+    p_colLst.Add(Conversiones::strRaya());
+    p_colLst.Add(Conversiones::strCabeceraFormato(m_strNombre));
+    p_colLst.Add(Conversiones::strRaya());
+    QString strObjeto;
+    bool booOk = true;
+    for (const auto& elemento : m_colCampos) {
+        if (const ClsCampo* c = campo(elemento)) {
+            if (!c->booLstbox_Maestro(p_Datos, p_colLst, strObjeto)) booOk = false;
+        } else if (const clsTabla* t = tabla(elemento)) {
+            if (!t->booLstbox_Maestro(p_Datos, p_colLst, strObjeto)) booOk = false;
+        }
+    }
+    return booOk;
+}
+
+bool ClsFormato::booCargar_Maestro(const QString& p_strRegistro, Mascara& p_Maestro) const {
+    for (const auto& elemento : m_colCampos) {
+        const ClsCampo* c = campo(elemento);
+        if (c && !c->booCargar_Maestro(p_strRegistro, 0, p_Maestro)) return false;
+    }
+    return true;
+}
+
+bool ClsFormato::booCargar_Maestro(const QString& p_strRegistro, ColValores& p_Maestro) const {
+    for (const auto& elemento : m_colCampos) {
+        if (const ClsCampo* c = campo(elemento)) {
+            if (!c->booCargar_Maestro(p_strRegistro, 0, p_Maestro)) return false;
+        } else if (const clsTabla* t = tabla(elemento)) {
+            if (!t->booCargar_Maestro(p_strRegistro, p_Maestro)) return false;
+        }
+    }
+    return true;
+}
+
+bool ClsFormato::booCargar_Maestro(const QString& p_strRegistro, ColPares& p_Maestro) const {
+    for (const auto& elemento : m_colCampos) {
+        const ClsCampo* c = campo(elemento);
+        if (c && !c->booCargar_Maestro(p_strRegistro, 0, p_Maestro)) return false;
+    }
+    return true;
+}
+
+bool ClsFormato::booObtenerValorCampoTabla(const QString& p_strRegistro, ColValores& p_Datos) const {
+    p_Datos.Clear();
+    bool booOk = true;
+    for (const auto& elemento : m_colCampos) {
+        if (const ClsCampo* c = campo(elemento)) {
+            if (!c->booLlenarColeccion(p_strRegistro, 0, p_Datos)) booOk = false;
+        } else if (const clsTabla* t = tabla(elemento)) {
+            if (!t->booObtenerValorCampo(p_strRegistro, p_Datos)) booOk = false;
+        }
+    }
+    return booOk;
+}
+
+bool ClsFormato::booFTO_CamposValoresCOL(const QString& p_strRegistro, ColPares& p_Datos) const {
+    bool booOk = true;
+    for (const auto& elemento : m_colCampos) {
+        if (const ClsCampo* c = campo(elemento)) {
+            if (!c->booFTO_CamposValoresCOL(p_strRegistro, 0, p_Datos)) booOk = false;
+        } else if (const clsTabla* t = tabla(elemento)) {
+            if (!t->booFTO_CamposValoresCOL(p_strRegistro, p_Datos)) booOk = false;
+        }
+    }
+    return booOk;
+}
+
+QString ClsFormato::strConstruirRegistro(const DatosRegistro& p_Datos, const QString& p_strMa,
+                                         bool* p_pbooRechazado) const {
+    static const Mascara kSinTextos;
+    static const ColValores kSinValores;
+    const Mascara& colTextos = p_Datos.colTextos ? *p_Datos.colTextos : kSinTextos;
+    const ColValores& colObjetos = p_Datos.colObjetos ? *p_Datos.colObjetos : kSinValores;
+    QString strRegistro;
+    strRegistro.reserve(lnglongitud());
+    int intPosicion = 0;
+    for (const auto& elemento : m_colCampos) {
+        ++intPosicion;
+        if (const ClsCampo* c = campo(elemento)) {
+            if (p_strMa == QLatin1String("MAC"))
+                strRegistro += c->strValorFichero_PorContador(colTextos, p_pbooRechazado);
+            else if (p_strMa == QLatin1String("COL"))
+                strRegistro += c->strValorFichero_Col(colTextos, intPosicion, p_pbooRechazado);
+            else if (p_strMa == QLatin1String("VAC"))
+                strRegistro += c->strValorFichero_ValDefect(p_pbooRechazado);
+            else if (p_strMa == QLatin1String("MAO"))
+                strRegistro += c->strValorFichero_PorObjetoyPropiedad(colObjetos, p_pbooRechazado);
+        } else if (const clsTabla* t = tabla(elemento)) {
+            strRegistro += t->strValorFichero(p_Datos.colTablas, p_strMa, p_pbooRechazado);
+        }
+    }
+    return strRegistro;
+}
+
+bool ClsFormato::booValidarCampo(const Mascara& p_Datos, ColPares& p_Errores, const QString& p_strCampo) const {
+    const auto objCampoValidar = objCampo(p_strCampo);
+    if (objCampoValidar) return objCampoValidar->booValidarCampo(p_Datos, p_Errores);
+    return ClsCampo().booValidarCampo(p_Datos, p_Errores);
+}
+
+bool ClsFormato::booAgregar_LngIni_Campos() {
+    qint32 lngPosicion = 1;
+    for (const auto& elemento : m_colCampos) {
+        if (booEsCampo(*elemento)) {
+            auto* c = dynamic_cast<ClsCampo*>(elemento.get());
+            if (c && !c->booAgregar_LngIni_Campos(false, lngPosicion, 0)) return false;
+        } else if (auto* t = dynamic_cast<clsTabla*>(elemento.get())) {
+            if (!t->booAgregar_LngIni_Campos(lngPosicion)) return false;
+        }
+    }
+    return true;
+}
+
+bool ClsFormato::booAgregarCampo(const Mascara& p_Datos, bool p_booConClave, const QString& p_strCampoPosterior) {
+    auto objNuevo = std::make_shared<ClsCampo>();
+    objNuevo->AsignarPropiedades(p_Datos, p_booConClave);
+    const QString strClave = objNuevo->strNombreCampo();
+    bool booOk = false;
+    if (p_strCampoPosterior.isEmpty()) {
+        booOk = m_colCampos.Add(std::move(objNuevo), strClave);
+    } else {
+        const int intPosterior = m_colCampos.lngPosicion(p_strCampoPosterior);
+        booOk = intPosterior > 0 && m_colCampos.AddAntes(std::move(objNuevo), intPosterior, strClave);
+    }
+    if (!booOk) AvisoError(m_colCampos.booExiste(strClave) ? kErrClaveRepetida : kErrArgumento, QStringLiteral("Agregar Campo"));
+    return booOk;
+}
+
+void ClsFormato::AgregarTabla(const std::shared_ptr<clsTabla>& p_Tabla) {
+    if (p_Tabla->strNombre().isEmpty()) return;
+    if (!m_colCampos.Add(p_Tabla, p_Tabla->strNombre())) AvisoError(kErrClaveRepetida, QStringLiteral("Agregar Tabla"));
+}
+
+void ClsFormato::ObtenerInforme(ColTextos& p_Datos) const {
+    p_Datos.Add(Conversiones::strRaya());
+    p_Datos.Add(Conversiones::strCabeceraFormato(m_strNombre));
+    p_Datos.Add(Conversiones::strRaya());
+    int intNumCampo = 0;
+    for (const auto& elemento : m_colCampos) {
+        if (const ClsCampo* c = campo(elemento)) {
+            ++intNumCampo;
+            c->ObtenerInforme(0, p_Datos, intNumCampo);
+        } else if (const clsTabla* t = tabla(elemento)) {
+            t->ObtenerInforme(p_Datos, intNumCampo);
+        }
+    }
+    p_Datos.Add(QString());
+    p_Datos.Add(Conversiones::strCabeceraFormato(m_strNombre) + QStringLiteral("  tiene longitud de Registro ")
+                + QString::number(lnglongitud()));
+}
+
+void ClsFormato::ObtenerDatosFormato(ColFilasDatos& p_Datos) const {
+    int intNumCampo = 0;
+    for (const auto& elemento : m_colCampos) {
+        if (const ClsCampo* c = campo(elemento)) {
+            plataforma::Coleccion<plataforma::Variante> colFila;
+            colFila.Add(plataforma::Variante(m_strNombre));
+            c->ObtenerDatosCampo(intNumCampo, 0, colFila);
+            ++intNumCampo;
+            p_Datos.Add(std::move(colFila));
+        } else if (const clsTabla* t = tabla(elemento)) {
+            t->ObtenerDatosTabla(p_Datos, intNumCampo, m_strNombre);
+        }
+    }
+}
+
+bool ClsFormato::booVerificarRegistro(const QString& p_strRegistro, ColTextos& p_Errores,
+                                      clsInformeErrores* p_objInforme) const {
+    bool booOk = true;
+    for (const auto& elemento : m_colCampos) {
+        if (const ClsCampo* c = campo(elemento)) {
+            if (!c->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme)) booOk = false;
+        } else if (const clsTabla* t = tabla(elemento)) {
+            if (!t->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme)) booOk = false;
+        }
+    }
+    return booOk;
+}
+
+void ClsFormato::EliminarErroresTipo(const QString& /*p_strRegistro*/, const ColPares& /*p_colModificaciones*/) const {}
+
+bool ClsFormato::booIdentificarRegistro(const QString& p_strRegistro) const {
+    for (const auto& elemento : m_colCampos) {
+        const ClsCampo* c = campo(elemento);
+        if (!c || !c->booDefineTipo()) continue;
+        const QString strHueco = plataforma::strMayusculas(plataforma::strRecortar(c->strExtraerValor(p_strRegistro, 0)));
+        if (strHueco != c->strCampoCiego()) return false;
+    }
+    return true;
+}
+
+}  // namespace gestor_ficheros

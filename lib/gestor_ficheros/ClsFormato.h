@@ -1,0 +1,85 @@
+#pragma once
+
+#include "ClsCampo.h"
+#include "TiposFicheros.h"
+#include "clsTabla.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace gestor_ficheros {
+
+class clsInformeErrores;
+
+// The values a record is built from, by kind: "MAC" and "COL" read colTextos (by counter key or by
+// item position), "MAO" reads colObjetos, "VAC" nothing. Repeated tables take their rows from
+// colTablas, keyed by table name.
+struct DatosRegistro {
+    const Mascara* colTextos = nullptr;
+    const ColValores* colObjetos = nullptr;
+    const ColValores* colTablas = nullptr;
+};
+
+// One kind of fixed-width record: its fields and repeated tables in record order, laid out one after
+// the other from position 1.
+class ClsFormato {
+public:
+    using ColElementos = plataforma::Coleccion<std::shared_ptr<ElementoFormato>>;
+
+    void strNombre(const QString& p_strNombre);
+    // The raw text of a field (of a table at a row when p_strTabla is not blank); empty after a notice
+    // when the field is not there, and empty when the record does not reach a top-level field's end.
+    QString strExtraerCampo(const QString& p_strRegistro, const QString& p_strCampo, const QString& p_strTabla,
+                            int p_intFila) const;
+    // Writes the rendered value into the field's place of the record.
+    bool BooAsignarValor(QString& p_strRegistro, const QString& p_strValor, const QString& p_strCampo,
+                         const QString& p_strTabla, int p_intFila, bool* p_pbooRechazado = nullptr) const;
+    bool booTieneTabla() const;
+    // Adds {name keyed by itself, "TAB" or "" keyed "TAB"} under the format's name; false when empty.
+    bool booExiste_Si_No_Tabla(ColPares& p_Datos) const;
+    const QString& strNombre() const { return m_strNombre; }
+    // The record length: real widths of the fields plus rows times row length of the tables.
+    qint32 lnglongitud() const;
+    qint32 lngLongitudCampo(const QString& p_strTabla, const QString& p_strCampo) const;
+    qint32 lngContadorCampo(const QString& p_strCampo) const;
+    qint32 lngNumFilasTabla(const QString& p_strTabla) const;
+    bool booGridCampos(ColTextos& p_Lista) const;
+    bool booLstbox_Maestro_For(ColValores& p_Datos, ColTextos& p_colLst) const;
+    // The raw texts of the record into a master; the master's type gives its kind (MAC, MAO, MAP).
+    bool booCargar_Maestro(const QString& p_strRegistro, Mascara& p_Maestro) const;
+    bool booCargar_Maestro(const QString& p_strRegistro, ColValores& p_Maestro) const;
+    bool booCargar_Maestro(const QString& p_strRegistro, ColPares& p_Maestro) const;
+    bool booObtenerValorCampoTabla(const QString& p_strRegistro, ColValores& p_Datos) const;
+    bool booFTO_CamposValoresCOL(const QString& p_strRegistro, ColPares& p_Datos) const;
+    // The record built from the values of the given kind ("MAC", "MAO", "COL" or "VAC").
+    QString strConstruirRegistro(const DatosRegistro& p_Datos, const QString& p_strMa,
+                                 bool* p_pbooRechazado = nullptr) const;
+    bool booValidarCampo(const Mascara& p_Datos, ColPares& p_Errores, const QString& p_strCampo) const;
+    bool booAgregar_LngIni_Campos();
+    // Adds a field from a split line (or from CPO_ keys), before p_strCampoPosterior when given.
+    bool booAgregarCampo(const Mascara& p_Datos, bool p_booConClave, const QString& p_strCampoPosterior = QString());
+    void AgregarTabla(const std::shared_ptr<clsTabla>& p_Tabla);
+    void ObtenerInforme(ColTextos& p_Datos) const;
+    void ObtenerDatosFormato(ColFilasDatos& p_Datos) const;
+    bool booVerificarRegistro(const QString& p_strRegistro, ColTextos& p_Errores, clsInformeErrores* p_objInforme) const;
+    void EliminarErroresTipo(const QString& p_strRegistro, const ColPares& p_colModificaciones) const;
+    // True when every type-defining top-level field holds its fixed value, without regard to case and
+    // surrounding blanks.
+    bool booIdentificarRegistro(const QString& p_strRegistro) const;
+    const ColElementos& colCampos() const { return m_colCampos; }
+
+    // The top-level field or table of that name; nullptr when there is none of that kind.
+    std::shared_ptr<ClsCampo> objCampo(const QString& p_strCampo) const;
+    std::shared_ptr<clsTabla> objTabla(const QString& p_strTabla) const;
+
+private:
+    // The field named by the caller (of a table when p_strTabla is not blank); a notice when missing.
+    std::shared_ptr<ClsCampo> objCampoIdentificado(const QString& p_strCampo, const QString& p_strTabla) const;
+
+    QString m_strNombre;
+    ColElementos m_colCampos;
+    qint16 m_intCamposVacios = 0;
+};
+
+}  // namespace gestor_ficheros
