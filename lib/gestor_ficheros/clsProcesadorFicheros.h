@@ -127,6 +127,10 @@ public:
 private:
     std::shared_ptr<ClsFormato> objIdentificarFormato(const QString& p_strRegistro) const;
     std::shared_ptr<ClsFormato> objFormatoNombrado(const QString& p_strFormato) const;
+    // The format the caller names or, when it names none, the one that identifies the record (its name
+    // then goes back in p_strFormato). A named format that is not loaded is reported under p_strTitulo.
+    std::shared_ptr<ClsFormato> objFormatoPedido(const QString& p_strRegistro, QString& p_strFormato,
+                                                 bool p_booNombrado, const QString& p_strTitulo) const;
     bool booObtenerInformeFormatos(const QString& p_strFormato, ColTextos& p_Datos) const;
     QString strConstruir(const QString& p_strTipo, const DatosRegistro& p_Datos, const QString& p_strMa,
                          bool p_booComprobarVacio, int p_intElementos, const QString& p_strTituloError);

@@ -77,17 +77,10 @@ bool clsProcesadorFicheros::booFTO_AsignarValor(QString& p_strRegistro, const QS
                                                 const QString& p_strNombreCampo, const QString& p_strTabla,
                                                 int p_intNumFila, const QString& p_strFormato) {
     m_booValorRechazado = false;
-    std::shared_ptr<ClsFormato> objFormato;
-    if (!p_strFormato.isEmpty()) {
-        objFormato = objFormatoNombrado(p_strFormato);
-        if (!objFormato) {
-            AvisoError(kErrArgumento, QStringLiteral("FTO_AsignarValor"));
-            return false;
-        }
-    } else {
-        objFormato = objIdentificarFormato(p_strRegistro);
-        if (!objFormato) return false;
-    }
+    QString strFormato = p_strFormato;
+    const auto objFormato = objFormatoPedido(p_strRegistro, strFormato,
+                                             !p_strFormato.isEmpty(), QStringLiteral("FTO_AsignarValor"));
+    if (!objFormato) return false;
     bool booRechazado = false;
     const bool booOk = objFormato->BooAsignarValor(p_strRegistro, p_strValor, p_strNombreCampo, p_strTabla, p_intNumFila,
                                                    &booRechazado);

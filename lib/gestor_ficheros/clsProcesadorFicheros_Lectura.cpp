@@ -16,6 +16,19 @@ namespace {
 const QString kTituloExtraer = QStringLiteral("FTO_ExtraerCampo");
 }
 
+std::shared_ptr<ClsFormato> clsProcesadorFicheros::objFormatoPedido(const QString& p_strRegistro, QString& p_strFormato,
+                                                                 bool p_booNombrado,
+                                                                 const QString& p_strTitulo) const {
+    if (p_booNombrado) {
+        auto objFormato = objFormatoNombrado(p_strFormato);
+        if (!objFormato) AvisoError(kErrArgumento, p_strTitulo);
+        return objFormato;
+    }
+    auto objFormato = objIdentificarFormato(p_strRegistro);
+    if (objFormato) p_strFormato = objFormato->strNombre();
+    return objFormato;
+}
+
 std::shared_ptr<ClsFormato> clsProcesadorFicheros::objIdentificarFormato(const QString& p_strRegistro) const {
     for (const auto& objFormato : m_colFormatos) {
         if (objFormato->booIdentificarRegistro(p_strRegistro)) return objFormato;
@@ -41,51 +54,26 @@ bool clsProcesadorFicheros::booDescomponerRegistroDatos(const QString& p_strRegi
 
 bool clsProcesadorFicheros::booFTO_CamposValoresCOL(const QString& p_strRegistro, ColPares& p_Datos,
                                                     const QString& p_strFormato) const {
-    std::shared_ptr<ClsFormato> objFormato;
-    if (!p_strFormato.isEmpty()) {
-        objFormato = objFormatoNombrado(p_strFormato);
-        if (!objFormato) {
-            AvisoError(kErrArgumento, QStringLiteral("FTO_Campos ValoresCOL"));
-            return false;
-        }
-    } else {
-        objFormato = objIdentificarFormato(p_strRegistro);
-        if (!objFormato) return false;
-    }
+    QString strFormato = p_strFormato;
+    const auto objFormato = objFormatoPedido(p_strRegistro, strFormato,
+                                             !p_strFormato.isEmpty(), QStringLiteral("FTO_Campos ValoresCOL"));
+    if (!objFormato) return false;
     return objFormato->booFTO_CamposValoresCOL(p_strRegistro, p_Datos);
 }
 
 bool clsProcesadorFicheros::booFTO_MAC(const QString& p_strRegistro, Mascara& p_Datos, QString& p_strFormato) const {
     p_Datos.Clear();
-    std::shared_ptr<ClsFormato> objFormato;
-    if (!p_strFormato.isEmpty()) {
-        objFormato = objFormatoNombrado(p_strFormato);
-        if (!objFormato) {
-            AvisoError(kErrArgumento, QStringLiteral("FTO_MAC"));
-            return false;
-        }
-    } else {
-        objFormato = objIdentificarFormato(p_strRegistro);
-        if (!objFormato) return false;
-        p_strFormato = objFormato->strNombre();
-    }
+    const auto objFormato = objFormatoPedido(p_strRegistro, p_strFormato,
+                                             !p_strFormato.isEmpty(), QStringLiteral("FTO_MAC"));
+    if (!objFormato) return false;
     return objFormato->booCargar_Maestro(p_strRegistro, p_Datos);
 }
 
 bool clsProcesadorFicheros::booFTO_MAO(const QString& p_strRegistro, ColValores& p_Datos, QString& p_strFormato) const {
     p_Datos.Clear();
-    std::shared_ptr<ClsFormato> objFormato;
-    if (!plataforma::booBlanco(p_strFormato)) {
-        objFormato = objFormatoNombrado(p_strFormato);
-        if (!objFormato) {
-            AvisoError(kErrArgumento, QStringLiteral("FTO_MAO"));
-            return false;
-        }
-    } else {
-        objFormato = objIdentificarFormato(p_strRegistro);
-        if (!objFormato) return false;
-        p_strFormato = objFormato->strNombre();
-    }
+    const auto objFormato = objFormatoPedido(p_strRegistro, p_strFormato,
+                                             !plataforma::booBlanco(p_strFormato), QStringLiteral("FTO_MAO"));
+    if (!objFormato) return false;
     return objFormato->booCargar_Maestro(p_strRegistro, p_Datos);
 }
 
