@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Mensajes.h"
+
+#include <QString>
+
+// Boxes and failure descriptions shared by the classes of the screen manager.
+namespace gestor_pantallas::avisos {
+
+inline void Avisar(const QString& p_strTexto, const QString& p_strTitulo) {
+    plataforma::MsgBox(p_strTexto, plataforma::Icono::Informacion, p_strTitulo);
+}
+
+inline QString strClaveRepetida(const QString& p_strClave) {
+    return QStringLiteral("La clave '") + p_strClave + QStringLiteral("' ya está en la colección.");
+}
+
+inline QString strFaltaColumna(const QString& p_strTabla, int p_intColumna) {
+    return QStringLiteral("Una fila de la tabla ") + p_strTabla + QStringLiteral(" no tiene la columna ") +
+           QString::number(p_intColumna) + QLatin1Char('.');
+}
+
+inline QString strNoExistePantalla(const QString& p_strPantalla) {
+    return QStringLiteral("No se encuentra la pantalla '") + p_strPantalla + QStringLiteral("'.");
+}
+
+inline QString strNoExisteFormato(const QString& p_strFormato) {
+    return QStringLiteral("No se encuentra el formato '") + p_strFormato + QStringLiteral("'.");
+}
+
+inline QString strNoAdmitePropiedad(const QString& p_strControl, const char* p_strPropiedad) {
+    return QStringLiteral("El control '") + p_strControl + QStringLiteral("' no admite la propiedad '") +
+           QLatin1String(p_strPropiedad) + QStringLiteral("'.");
+}
+
+inline const QString kDesbordamiento = QStringLiteral("Desbordamiento");
+
+}  // namespace gestor_pantallas::avisos

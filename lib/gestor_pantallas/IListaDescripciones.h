@@ -1,0 +1,35 @@
+#pragma once
+
+#include "TiposAlmacen.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace gestor_pantallas {
+
+// What the screen manager asks of the modal pick list of a code list (items {CODIGO, DES_CAS,
+// DES_EUS}): set it up, show it and read the choice.
+class IListaDescripciones {
+public:
+    virtual ~IListaDescripciones() = default;
+    virtual void strIdioma(const QString& p_str) = 0;
+    virtual void strTitulo(const QString& p_str) = 0;
+    virtual void lngAlto(qint32 p_lng) = 0;
+    virtual void lngAncho(qint32 p_lng) = 0;
+    virtual void strDescripcionOption1(const QString& p_str) = 0;
+    virtual void strDescripcionOption2(const QString& p_str) = 0;
+    virtual void booOrdenable(bool p_boo) = 0;
+    virtual void Lista(const gestor_datos::ListaFilas& p_Lista) = 0;
+    // Shows the list and returns when the user closes it.
+    virtual void MostrarModal() = 0;
+    virtual bool booAceptar() const = 0;
+    virtual QString strDescripcion() const = 0;
+    virtual QString strCodigo() const = 0;
+};
+
+// Makes a new pick list each time one is asked for.
+using CreadorListaDescripciones = std::function<std::unique_ptr<IListaDescripciones>()>;
+
+}  // namespace gestor_pantallas
