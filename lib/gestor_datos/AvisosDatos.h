@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Mensajes.h"
+
+#include <QString>
+
+// Boxes and failure descriptions shared by the classes of the data layer.
+namespace gestor_datos::avisos {
+
+inline void Avisar(const QString& p_strTexto, const QString& p_strTitulo) {
+    plataforma::MsgBox(p_strTexto, plataforma::Icono::Informacion, p_strTitulo);
+}
+
+inline QString strClaveRepetida(const QString& p_strClave) {
+    return QStringLiteral("La clave '") + p_strClave + QStringLiteral("' ya está en la colección.");
+}
+
+inline QString strNoEncontrado(const QString& p_strClave) {
+    return QStringLiteral("No se encuentra el elemento '") + p_strClave + QStringLiteral("' en la colección.");
+}
+
+}  // namespace gestor_datos::avisos

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Coleccion.h"
+#include "TiposAlmacen.h"
+#include "TiposDisenoBD.h"
+#include "Variante.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace plataforma {
+class ConexionSqlite;
+}
+
+namespace gestor_datos {
+
+// An open database file. The storage object owns it; a caller that needs the connection itself (the
+// import marks) shares it, and closing the storage closes it for everyone.
+using BaseDatos = std::shared_ptr<plataforma::ConexionSqlite>;
+
+// One code of a code list: the texts under "CODIGO", "DES_CAS" and "DES_EUS".
+using ItemCodigo = plataforma::Coleccion<QString>;
+// The codes of one list, keyed "K_" and the code (or the order value).
+using ListaCodigos = plataforma::Coleccion<ItemCodigo>;
+// Code lists keyed by their name in upper case.
+using ColeccionListas = plataforma::Coleccion<ListaCodigos>;
+
+// A parameter value for a stored query.
+struct ParametroQuery {
+    QString strParametro;
+    plataforma::Variante varValor;
+};
+using ListaParametros = plataforma::Coleccion<ParametroQuery>;
+
+}  // namespace gestor_datos

@@ -1,0 +1,327 @@
+// The storage over one SQLite file: requests in parts and in full, code lists, keyed rows, connecting
+// shared and exclusive within a process and between processes.
+
+#include "ayuda_pruebas.h"
+#include "soporte_pruebas.h"
+
+#include "BaseSqlite.h"
+#include "clsInterfazAlmacDAO36.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace gestor_datos;
+using namespace pruebas_gestor_datos;
+using plataforma::RegistroMensajesEnUso;
+
+namespace {
+
+ListaOpciones colOpciones(std::initializer_list<std::array<const char*, 3>> p_lst) {
+    ListaOpciones col;
+    for (const auto& a : p_lst) col.Add(objOpcionConsulta(strU(a[0]), strU(a[1]), strU(a[2])));
+    return col;
+}
+
+class AlmacenDAO36 : public BaseTemporal {
+protected:
+    void SetUp() override {
+        m_strBase = strRuta(QStringLiteral("referencia.mdb"));
+        ASSERT_TRUE(Crear(
+            m_strBase,
+            QStringLiteral(
+                "CREATE TABLE PERSONAS (NIF TEXT COLLATE NOCASE NOT NULL PRIMARY KEY, NOMBRE TEXT COLLATE NOCASE, "
+                "PRO_COD INTEGER, SALDO REAL);"
+                "CREATE TABLE LISTA_PROVINCIAS (CODIGO TEXT COLLATE NOCASE NOT NULL, TXT_CAS TEXT, TXT_EUS TEXT);"
+                "CREATE TABLE LISTA_SIGLAS (CODIGO TEXT COLLATE NOCASE, TXT_CAS TEXT, TXT_EUS TEXT, ORDEN INTEGER);"
+                "CREATE TABLE LISTA_PERIODOS (CODIGO TEXT COLLATE NOCASE, TXTCAS TEXT, TXTEUS TEXT);")));
+        ASSERT_TRUE(Insertar(m_strBase, QStringLiteral("PERSONAS"),
+                             {strU("O'NEILL|Peña|5|1.5"), strU("ÑANDÚ|PEÑA|48|2"), strU("árbol|Álvaro|5|\\N"),
+                              strU("X1|  con blancos  |7|-0.25")}));
+        ASSERT_TRUE(Insertar(m_strBase, QStringLiteral("LISTA_PROVINCIAS"),
+                             {strU("02|ALBACETE|ALBACETE"), strU("01|ÁLAVA|ARABA"), strU("007|X|Y")}));
+        ASSERT_TRUE(Insertar(m_strBase, QStringLiteral("LISTA_SIGLAS"),
+                             {strU("cl |Calle|Kalea|2"), strU("AV|Avenida|Etorbidea|1")}));
+        ASSERT_TRUE(Insertar(m_strBase, QStringLiteral("LISTA_PERIODOS"), {strU("1T|1T|1H"), strU("1t|otro|beste")}));
+        ASSERT_TRUE(m_objAlmacen.booConectar(m_strBase, false, false));
+    }
+
+    QStringList lstNif(const ListaOpciones& p_colOpciones) {
+        ListaFilas colFilas;
+        EXPECT_TRUE(m_objAlmacen.booRecuperarDatos(colTextos({"NIF"}), colTextos({"PERSONAS"}), p_colOpciones,
+                                                   colTextos({"NIF"}), colFilas));
+        return lstFilas(colFilas);
+    }
+
+    QString m_strBase;
+    clsInterfazAlmacDAO36 m_objAlmacen;
+};
+
+struct CasoCondicion {
+    const char* strNombre;
+    std::initializer_list<std::array<const char*, 3>> lstOpciones;
+    const char* strWhere;
+    QStringList lstNif;
+};
+
+TEST_F(AlmacenDAO36, Condiciones) {
+    const CasoCondicion kCasos[] = {
+        {"comilla doblada", {{"NIF", "TXT", "O'NEILL"}}, "[NIF]='O''NEILL'", {"O'NEILL"}},
+        {"número", {{"PRO_COD", "NUMERICO", "5"}}, "[PRO_COD]=5", {"O'NEILL", strU("árbol")}},
+        {"varias condiciones",
+         {{"PRO_COD", "NUMERICO", "5"}, {"NOMBRE", "", "peña"}},
+         "[PRO_COD]=5 AND [NOMBRE]='peña'",
+         {"O'NEILL"}},
+        // Text compares without regard to case for every letter, Ñ and accented ones included.
+        {"eñe", {{"NIF", "TXT", "ñandú"}}, "[NIF]='ñandú'", {strU("ÑANDÚ")}},
+        {"acento", {{"NIF", "TXT", "ÁRBOL"}}, "[NIF]='ÁRBOL'", {strU("árbol")}},
+        {"sin condiciones", {}, "", {"O'NEILL", "X1", strU("árbol"), strU("ÑANDÚ")}},
+    };
+    RegistroMensajesEnUso registro;
+    for (const CasoCondicion& c : kCasos) {
+        SCOPED_TRACE(c.strNombre);
+        const ListaOpciones col = colOpciones(c.lstOpciones);
+        QString strWhere;
+        ASSERT_TRUE(clsInterfazAlmacDAO36::booConstruirWhere(col, &strWhere));
+        EXPECT_EQ(strWhere, strU(c.strWhere));
+        QStringList lstResultado = lstNif(col);
+        std::sort(lstResultado.begin(), lstResultado.end());
+        QStringList lstEsperado = c.lstNif;
+        std::sort(lstEsperado.begin(), lstEsperado.end());
+        EXPECT_EQ(lstResultado, lstEsperado);
+    }
+    EXPECT_EQ(registro->Count(), 0);
+}
+
+// A NUMERICO value stands unquoted in the statement: only a number may get there.
+TEST_F(AlmacenDAO36, ValorNumericoQueNoEsNumero) {
+    struct Caso {
+        const char* strValor;
+        bool booAdmitido;
+    };
+    const Caso kCasos[] = {
+        {"5", true}, {"-3", true},   {" 7 ", true},  {"1234.50", true}, {".5", true},     {"5 OR 1=1", false},
+        {"", false}, {"abc", false}, {"1e3", false}, {"5;", false},     {"1.2.3", false}, {"1,5", false},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.strValor);
+        RegistroMensajesEnUso registro;
+        ListaFilas colFilas;
+        colFilas.Add(FilaDatos());
+        const bool booBien =
+            m_objAlmacen.booRecuperarDatos(colTextos({"NIF"}), colTextos({"PERSONAS"}),
+                                           colOpciones({{"PRO_COD", "NUMERICO", c.strValor}}), ListaTextos(), colFilas);
+        EXPECT_EQ(booBien, c.booAdmitido);
+        if (!c.booAdmitido) {
+            EXPECT_EQ(colFilas.Count(), 0);
+            ASSERT_EQ(registro->Count(), 1);
+            EXPECT_EQ(registro->Ultimo().strTitulo, QStringLiteral("Construir Where"));
+            EXPECT_EQ(registro->Ultimo().strTexto,
+                      QStringLiteral("El valor '") + strU(c.strValor) +
+                          QStringLiteral("' de la condición sobre el campo 'PRO_COD' no es un número."));
+        } else {
+            EXPECT_EQ(registro->Count(), 0);
+        }
+    }
+    // The column name goes between brackets, so it may not close them.
+    RegistroMensajesEnUso registro;
+    ListaFilas colFilas;
+    EXPECT_FALSE(m_objAlmacen.booRecuperarDatos(colTextos({"NIF"}), colTextos({"PERSONAS"}),
+                                                colOpciones({{"NIF]=NIF OR [NIF", "TXT", "x"}}), ListaTextos(),
+                                                colFilas));
+    ListaOpciones colIncompleta;
+    OpcionConsulta objSinValor;
+    objSinValor.Add(QStringLiteral("NIF"), QStringLiteral("CAMPO"));
+    objSinValor.Add(QStringLiteral("TXT"), QStringLiteral("TIPO"));
+    colIncompleta.Add(objSinValor);
+    EXPECT_FALSE(m_objAlmacen.booRecuperarDatos(colTextos({"NIF"}), colTextos({"PERSONAS"}), colIncompleta,
+                                                ListaTextos(), colFilas));
+    EXPECT_EQ(lstTitulos(*registro), (QStringList{"Construir Where", "Construir Where"}));
+}
+
+// Rows are distinct without regard to case, values come trimmed with a decimal comma, and the request
+// collections stay as they were.
+TEST_F(AlmacenDAO36, FilasDistintasYTextoRegional) {
+    RegistroMensajesEnUso registro;
+    const ListaTextos colCampos = colTextos({"NOMBRE"});
+    const ListaTextos colTablas = colTextos({"PERSONAS"});
+    const ListaTextos colOrden = colTextos({"NOMBRE"});
+    const ListaOpciones colCondiciones = colOpciones({{"PRO_COD", "NUMERICO", "48"}});
+    ListaFilas colFilas;
+    ASSERT_TRUE(m_objAlmacen.booRecuperarDatos(colCampos, colTablas, ListaOpciones(), colOrden, colFilas));
+    EXPECT_EQ(colFilas.Count(), 3);  // Peña and PEÑA are one
+    ASSERT_TRUE(m_objAlmacen.booRecuperarDatos(colTextos({"NIF", "SALDO", "NOMBRE"}), colTablas, ListaOpciones(),
+                                               colTextos({"PRO_COD"}), colFilas));
+    EXPECT_EQ(lstFilas(colFilas),
+              (QStringList{"O'NEILL|1,5|Peña", strU("árbol||Álvaro"), "X1|-0,25|con blancos", strU("ÑANDÚ|2|PEÑA")}));
+    EXPECT_EQ(lstTextos(colCampos), QStringList{"NOMBRE"});
+    EXPECT_EQ(colTablas.Count(), 1);
+    EXPECT_EQ(colOrden.Count(), 1);
+    EXPECT_EQ(registro->Count(), 0);
+}
+
+TEST_F(AlmacenDAO36, SentenciaCompleta) {
+    RegistroMensajesEnUso registro;
+    ListaFilas colFilas;
+    ASSERT_TRUE(m_objAlmacen.booRecuperarDatosSQL(
+        QStringLiteral("SELECT NIF, PRO_COD FROM PERSONAS WHERE PRO_COD = 48"), colFilas));
+    ASSERT_EQ(colFilas.Count(), 1);
+    EXPECT_EQ(colFilas.Item(1)->strClave(1), QString());
+    ASSERT_TRUE(m_objAlmacen.booRecuperarDatosSQL(
+        QStringLiteral("SELECT NIF, PRO_COD FROM PERSONAS WHERE PRO_COD = 48"), colFilas, true));
+    EXPECT_EQ(*colFilas.Item(1)->Item(QStringLiteral("pro_cod")), QStringLiteral("48"));
+    EXPECT_EQ(registro->Count(), 0);
+}
+
+struct CasoLista {
+    const char* strNombre;
+    const char* strTabla;
+    const char* strCas;
+    const char* strEus;
+    const char* strOrden;
+    bool booNumerico;
+    bool booKeyOrden;
+    const char* strClaves;  // keys and codes "K_1=1,..."; empty: the list fails
+};
+
+TEST_F(AlmacenDAO36, ListasDeCodigos) {
+    const CasoLista kCasos[] = {
+        // Numeric codes lose their leading zeros, so the list can be walked K_1, K_2, ...; the items stay
+        // in the order of the text column.
+        {"PROVINCIAS", "LISTA_PROVINCIAS", "TXT_CAS", "TXT_EUS", "CODIGO", true, false, "K_7=7,K_1=1,K_2=2"},
+        {"  siglas ", "LISTA_SIGLAS", "TXT_CAS", "TXT_EUS", "CODIGO", false, false, "K_AV=AV,K_CL=CL"},
+        {"ORDENADA", "LISTA_SIGLAS", "TXT_CAS", "TXT_EUS", "ORDEN", false, true, "K_1=AV,K_2=CL"},
+        // 1T and 1t are one code once upper-cased.
+        {"PERIODOS", "LISTA_PERIODOS", "TXTCAS", "TXTEUS", "CODIGO", false, false, ""},
+        {"FALTA", "NO_EXISTE", "TXT_CAS", "TXT_EUS", "CODIGO", false, false, ""},
+    };
+    ColeccionListas colListas;
+    for (const CasoLista& c : kCasos) {
+        SCOPED_TRACE(c.strNombre);
+        RegistroMensajesEnUso registro;
+        const bool booEsperado = *c.strClaves != '\0';
+        EXPECT_EQ(
+            m_objAlmacen.booAgregarLista(strU(c.strNombre), QStringLiteral("CODIGO"), c.booNumerico, strU(c.strCas),
+                                         strU(c.strEus), strU(c.strOrden), strU(c.strTabla), colListas, c.booKeyOrden),
+            booEsperado);
+        const ListaCodigos* pLista = colListas.Item(strU(c.strNombre).trimmed());
+        ASSERT_EQ(pLista != nullptr, booEsperado);
+        EXPECT_EQ(registro->Count(), booEsperado ? 0 : 1);
+        if (!booEsperado) continue;
+        QStringList lstClaves;
+        for (int i = 1; i <= pLista->Count(); ++i)
+            lstClaves << pLista->strClave(i) + u'=' + *pLista->Item(i)->Item(QStringLiteral("CODIGO"));
+        EXPECT_EQ(lstClaves.join(u','), strU(c.strClaves));
+    }
+    EXPECT_EQ(colListas.strClave(2), QStringLiteral("SIGLAS"));
+    EXPECT_EQ(
+        *colListas.Item(QStringLiteral("PROVINCIAS"))->Item(QStringLiteral("K_1"))->Item(QStringLiteral("DES_EUS")),
+        QStringLiteral("ARABA"));
+
+    RegistroMensajesEnUso registro;
+    EXPECT_FALSE(m_objAlmacen.booAgregarLista(QStringLiteral(" Provincias "), QStringLiteral("CODIGO"), true,
+                                              QStringLiteral("TXT_CAS"), QStringLiteral("TXT_EUS"),
+                                              QStringLiteral("CODIGO"), QStringLiteral("LISTA_PROVINCIAS"), colListas));
+    EXPECT_EQ(lstTitulos(*registro), QStringList{"Agregar Lista"});
+    EXPECT_EQ(colListas.Count(), 3);
+    EXPECT_FALSE(m_objAlmacen.booAgregarLista(QStringLiteral("PERIODOS"), QStringLiteral("CODIGO"), false,
+                                              QStringLiteral("TXTCAS"), QStringLiteral("TXTEUS"),
+                                              QStringLiteral("CODIGO"), QStringLiteral("LISTA_PERIODOS"), colListas));
+    EXPECT_EQ(registro->Ultimo().strTitulo, QStringLiteral("Crear Lista"));
+}
+
+TEST_F(AlmacenDAO36, FilasConClave) {
+    struct Caso {
+        qint32 lngMaximo;
+        int lngFilas;
+    };
+    const Caso kCasos[] = {{1, 1}, {0, 4}, {-1, 4}, {10, 4}};
+    RegistroMensajesEnUso registro;
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.lngMaximo);
+        ListaFilas colFilas;
+        ASSERT_TRUE(m_objAlmacen.booCargarColeccion(
+            colFilas, QStringLiteral("SELECT nif, nombre AS nom FROM PERSONAS ORDER BY PRO_COD DESC"), c.lngMaximo));
+        EXPECT_EQ(colFilas.Count(), c.lngFilas);
+        EXPECT_EQ(*colFilas.Item(1)->Item(QStringLiteral("NOM")), strU("PEÑA"));
+        EXPECT_EQ(colFilas.Item(1)->strClave(1), QStringLiteral("NIF"));
+    }
+    // Values as stored, blanks kept.
+    ListaFilas colFilas;
+    ASSERT_TRUE(
+        m_objAlmacen.booCargarColeccion(colFilas, QStringLiteral("SELECT NOMBRE FROM PERSONAS WHERE NIF = 'X1'"), 0));
+    EXPECT_EQ(*colFilas.Item(1)->Item(QStringLiteral("NOMBRE")), QStringLiteral("  con blancos  "));
+    EXPECT_EQ(registro->Count(), 0);
+    EXPECT_FALSE(m_objAlmacen.booCargarColeccion(colFilas, QStringLiteral("SELECT NADA FROM PERSONAS"), 0));
+    EXPECT_EQ(lstTitulos(*registro), QStringList{"booBAS_CargarColeccion"});
+}
+
+TEST_F(AlmacenDAO36, ConectarYCerrar) {
+    RegistroMensajesEnUso registro;
+    // An exclusive open refused while another connection has the file says nothing.
+    clsInterfazAlmacDAO36 objOtro;
+    EXPECT_FALSE(objOtro.booConectar(m_strBase, true, false));
+    EXPECT_FALSE(objOtro.Dtb());
+    EXPECT_EQ(registro->Count(), 0);
+
+    // A connection handed to someone else is closed for them too.
+    const BaseDatos dtbCompartida = m_objAlmacen.Dtb();
+    m_objAlmacen.CerrarBD();
+    EXPECT_FALSE(m_objAlmacen.Dtb());
+    EXPECT_FALSE(dtbCompartida->booAbierta());
+    m_objAlmacen.CerrarBD();
+    EXPECT_EQ(registro->Count(), 0);
+    ListaFilas colFilas;
+    EXPECT_FALSE(m_objAlmacen.booRecuperarDatosSQL(QStringLiteral("SELECT NIF FROM PERSONAS"), colFilas));
+    EXPECT_EQ(lstTitulos(*registro), QStringList{"Consulta SQL"});
+
+    // Exclusive now that nobody has it; then a shared open asks Retry or Cancel.
+    ASSERT_TRUE(objOtro.booConectar(m_strBase, true, false));
+    registro->Limpiar();
+    registro->Responder(plataforma::Respuesta::Reintentar);
+    registro->Responder(plataforma::Respuesta::Cancelar);
+    EXPECT_FALSE(m_objAlmacen.booConectar(m_strBase, false, true));
+    EXPECT_EQ(lstTitulos(*registro), (QStringList{"Base de Datos", "Base de Datos"}));
+    objOtro.CerrarBD();
+    EXPECT_TRUE(m_objAlmacen.booConectar(m_strBase, false, true));
+}
+
+// The lock is held for the connection's life, so another process's shared connection refuses an
+// exclusive open until it closes.
+TEST_F(AlmacenDAO36, ExclusivoEntreProcesos) {
+    m_objAlmacen.CerrarBD();
+    int fdAbierta[2];
+    int fdSoltar[2];
+    ASSERT_EQ(::pipe(fdAbierta), 0);
+    ASSERT_EQ(::pipe(fdSoltar), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        clsInterfazAlmacDAO36 objHijo;
+        const char chr = objHijo.booConectar(m_strBase, false, false) ? 'a' : 'x';
+        (void)!::write(fdAbierta[1], &chr, 1);
+        char chrFin = 0;
+        (void)!::read(fdSoltar[0], &chrFin, 1);
+        objHijo.CerrarBD();
+        ::_exit(0);
+    }
+    ::close(fdAbierta[1]);
+    ::close(fdSoltar[0]);
+    char chr = 0;
+    ASSERT_EQ(::read(fdAbierta[0], &chr, 1), 1);
+    EXPECT_EQ(chr, 'a');
+    RegistroMensajesEnUso registro;
+    EXPECT_FALSE(m_objAlmacen.booConectar(m_strBase, true, false));
+    EXPECT_EQ(registro->Count(), 0);
+    // A shared open beside it is fine.
+    EXPECT_TRUE(m_objAlmacen.booConectar(m_strBase, false, false));
+    m_objAlmacen.CerrarBD();
+    (void)!::write(fdSoltar[1], "f", 1);
+    int lngEstado = 0;
+    ASSERT_EQ(::waitpid(pid, &lngEstado, 0), pid);
+    ::close(fdAbierta[0]);
+    ::close(fdSoltar[1]);
+    EXPECT_TRUE(m_objAlmacen.booConectar(m_strBase, true, false));
+    EXPECT_EQ(registro->Count(), 0);
+}
+
+}  // namespace
