@@ -3,7 +3,7 @@
 // file are filled from.
 
 #include "ayuda_bases.h"
-#include "clsAlmacenSqlitePrueba.h"
+#include "clsInterfazAlmacDAO36.h"
 #include "clsgestorObjetos.h"
 #include "soporte_pruebas.h"
 
@@ -53,9 +53,8 @@ QStringList lstCasillasCalculo() {
 class GestorObjetosCargado : public ::testing::TestWithParam<Construccion> {
 protected:
     void SetUp() override {
-        QString strError;
-        ASSERT_TRUE(booAbrirLectura(strBaseReferencia(), &m_con, &strError)) << strError.toStdString();
-        clsAlmacenSqlitePrueba almacen(m_con);
+        gestor_datos::clsInterfazAlmacDAO36 almacen;
+        ASSERT_TRUE(almacen.booConectar(strBaseReferencia(), false, true));
         m_gestor = std::make_unique<clsgestorObjetos>(GetParam());
         ASSERT_TRUE(m_gestor->booCargarGestorObjetos(&almacen));
         ASSERT_TRUE(m_registro->Mensajes().isEmpty()) << m_registro->Ultimo().strTexto.toStdString();
@@ -67,7 +66,6 @@ protected:
     }
 
     plataforma::RegistroMensajesEnUso m_registro;
-    plataforma::ConexionSqlite m_con;
     std::unique_ptr<clsgestorObjetos> m_gestor;
 };
 
