@@ -120,7 +120,7 @@ TEST_F(ListasYMensajes, SiglasPeriodosYMeses) {
     EXPECT_EQ(lstMeses[11][1], QStringLiteral("diciembre"));
 }
 
-// The error list accepts a record only for a defined number, object and field.
+// The error list accepts a record only for a defined number, object and field (MAESTRO_CAMPOS).
 TEST_F(ListasYMensajes, ErroresDeLaValidacionDefinidos) {
     struct CasoError {
         int lngCodigo;
@@ -142,7 +142,7 @@ TEST_F(ListasYMensajes, ErroresDeLaValidacionDefinidos) {
         EXPECT_FALSE(strValor(m_con, QStringLiteral("SELECT ORDEN FROM MAESTRO_OBJETOS WHERE OBJETO = '%1'")
                                          .arg(QString::fromUtf8(e.strObjeto))).isEmpty());
         if (*e.strCampo != '\0') {
-            EXPECT_EQ(strValor(m_con, QStringLiteral("SELECT COUNT(*) FROM OBJETOS WHERE OBJETO = '%1' AND CAMPO = '%2'")
+            EXPECT_EQ(strValor(m_con, QStringLiteral("SELECT COUNT(*) FROM MAESTRO_CAMPOS WHERE OBJETO = '%1' AND CAMPO = '%2'")
                                           .arg(QString::fromUtf8(e.strObjeto), QString::fromUtf8(e.strCampo))),
                       QStringLiteral("1"));
         }

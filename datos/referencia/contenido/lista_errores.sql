@@ -1,5 +1,5 @@
--- Errors of the filer and return validation. The field an error names is a property of DECLARANTE
--- or DEC582 in OBJETOS ("$GENERAL" of error 18 is the error list's own pseudo-field). ORDEN ranks
+-- Errors of the filer and return validation. The field an error names is a field of DECLARANTE or
+-- DEC582 in MAESTRO_CAMPOS ("$GENERAL" of error 18 is the error list's own pseudo-field). ORDEN ranks
 -- several errors on one field; all of them stop the storing of the filer or the return.
 INSERT INTO LISTA_ERRORES (CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN) VALUES
     (1,  'Es un dato obligatorio.',

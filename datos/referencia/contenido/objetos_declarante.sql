@@ -1,6 +1,5 @@
 -- The filer. PERSONAS holds its identification and address, DECLARANTES its activity and bank
 -- account (connections DATOS_PERSONA, DATOS_DECLARANTE, DATOS_BANCARIOS). Counters 101-199.
--- "CODIGO PROVINCIA" exists only as the field of the province-code error of the validation.
 INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, VAL_DEF, NUM, TAG,
     CONTADOR, PARTIDA, SUBPARTIDA, TIPO_DATO, DECIMALES, TIPO_EXT, LON_EXT, TIPO_SAL, LON_SAL,
     ADMITE_NEG, CONTADOR_ALTERNATIVO, MODALIDAD) VALUES
@@ -23,5 +22,4 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, 
     ('DECLARANTE', 17, 'ENTIDAD', 'Entidad', 'Entitatea', 'STR', 'N', '', 4, '', 117, 0, '', 'TEXTO', 0, '', 4, '', 4, 'N', 117, ''),
     ('DECLARANTE', 18, 'SUCURSAL', 'Sucursal', 'Sukurtsala', 'STR', 'N', '', 4, '', 118, 0, '', 'TEXTO', 0, '', 4, '', 4, 'N', 118, ''),
     ('DECLARANTE', 19, 'DC', 'Dígitos de control', 'Kontrol-digituak', 'STR', 'N', '', 2, '', 119, 0, '', 'TEXTO', 0, '', 2, '', 2, 'N', 119, ''),
-    ('DECLARANTE', 20, 'CUENTA', 'Número de cuenta', 'Kontu-zenbakia', 'STR', 'N', '', 10, '', 120, 0, '', 'TEXTO', 0, '', 10, '', 10, 'N', 120, ''),
-    ('DECLARANTE', 21, 'CODIGO PROVINCIA', 'Código de la provincia', 'Probintziaren kodea', 'LNG', 'N', '', 2, '', 0, 0, '', 'ENTERO', 0, '', 2, '', 2, 'N', 0, '');
+    ('DECLARANTE', 20, 'CUENTA', 'Número de cuenta', 'Kontu-zenbakia', 'STR', 'N', '', 10, '', 120, 0, '', 'TEXTO', 0, '', 10, '', 10, 'N', 120, '');

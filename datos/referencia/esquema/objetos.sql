@@ -46,3 +46,16 @@ CREATE TABLE MAESTRO_OBJETOS (
     DES_EUS TEXT(255) COLLATE NOCASE NOT NULL,
     ORDEN   INTEGER   NOT NULL UNIQUE
 );
+
+-- The fields that errors can name, per object of the master: the error manager checks every error
+-- record's field against this table and ranks fields by ORDEN when it seeks the first error. It holds
+-- the object's properties and the fields that exist only as the subject of an error, which are no
+-- property, so that no memory object carries them.
+CREATE TABLE MAESTRO_CAMPOS (
+    OBJETO  TEXT(20)  COLLATE NOCASE NOT NULL REFERENCES MAESTRO_OBJETOS (OBJETO),
+    CAMPO   TEXT(50)  COLLATE NOCASE NOT NULL,
+    DES_CAS TEXT(255) COLLATE NOCASE NOT NULL,
+    DES_EUS TEXT(255) COLLATE NOCASE NOT NULL,
+    ORDEN   INTEGER   NOT NULL,
+    PRIMARY KEY (OBJETO, CAMPO)
+);
