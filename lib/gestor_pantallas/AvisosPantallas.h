@@ -15,6 +15,14 @@ inline QString strClaveRepetida(const QString& p_strClave) {
     return QStringLiteral("La clave '") + p_strClave + QStringLiteral("' ya está en la colección.");
 }
 
+inline QString strClaveNoEncontrada(const QString& p_strClave) {
+    return QStringLiteral("No se encuentra la clave '") + p_strClave + QStringLiteral("' en la colección.");
+}
+
+// A box without title: with the information icon, or plain.
+inline void AvisarSinTitulo(const QString& p_strTexto) { plataforma::MsgBox(p_strTexto, plataforma::Icono::Informacion); }
+inline void AvisarSinIcono(const QString& p_strTexto) { plataforma::MsgBox(p_strTexto, plataforma::Icono::Ninguno); }
+
 inline QString strFaltaColumna(const QString& p_strTabla, int p_intColumna) {
     return QStringLiteral("Una fila de la tabla ") + p_strTabla + QStringLiteral(" no tiene la columna ") +
            QString::number(p_intColumna) + QLatin1Char('.');

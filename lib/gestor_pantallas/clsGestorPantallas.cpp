@@ -2,6 +2,7 @@
 #include "clsGestorPantallas.h"
 
 #include "AvisosPantallas.h"
+#include "F_LISTA.h"
 #include "Textos.h"
 
 using gestor_datos::colTextos;
@@ -24,7 +25,8 @@ clsGestorPantallas::clsGestorPantallas()
                                       "PUNTO_COMA", "CUALQUIER_CARACTER", "ALFABETICOS", "DIGITOS", "ESPACIOS",
                                       "OTROS_CARACTERES", "PROHIBIDOS"})),
       m_colFormatos_CamposOrdenacion(colTextos({"FORMATO"})),
-      m_colFormatos_Tablas(colTextos({"INTERFACES_PAN_FORMATOS"})) {}
+      m_colFormatos_Tablas(colTextos({"INTERFACES_PAN_FORMATOS"})),
+      m_fnCreadorLista([] { return std::make_unique<F_LISTA>(); }) {}
 
 clsGestorPantallas::~clsGestorPantallas() = default;
 

@@ -88,7 +88,8 @@ public:
 
     // The manager's own copy of the value conversions, which its screens use.
     const FuncConversionYColecciones& Conversion() const { return m_objConversion; }
-    // How pick lists are made; until one is set, asking for a pick list is reported and answers false.
+    // How pick lists are made: the window F_LISTA unless another maker is set. Without one (nullptr),
+    // asking for a pick list is reported and answers false.
     void FijarCreadorLista(CreadorListaDescripciones p_fnCreador) { m_fnCreadorLista = std::move(p_fnCreador); }
 
     // Light yellow of a disabled custom text box (red in the lowest byte).

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "Impresora.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace pruebas_rejillas {
+
+// A printer that keeps each printed line with its boldness; a page holds p_intLineasPagina lines.
+class ImpresoraPrueba : public plataforma::IImpresora {
+public:
+    struct Linea {
+        bool booNegrita;
+        QString strTexto;
+        int intPagina;
+    };
+    struct Registro {
+        QList<Linea> lstLineas;
+        QStringList lstFuentes;
+        QList<double> lstTamanos;
+        plataforma::Orientacion orientacion = plataforma::Orientacion::Vertical;
+        int intDocumentos = 0;
+    };
+    ImpresoraPrueba(Registro& p_registro, int p_intLineasPagina) : m_r(p_registro), m_intLineas(p_intLineasPagina) {}
+
+    QString strNombreDispositivo() const override { return QStringLiteral("Prueba"); }
+    void FijarFicheroPdf(const QString&) override {}
+    QString strFicheroPdf() const override { return QString(); }
+    bool booFijarOrientacion(plataforma::Orientacion p_o) override { m_r.orientacion = p_o; return true; }
+    plataforma::Orientacion orientacion() const override { return m_r.orientacion; }
+    double dblAnchoPagina() const override { return 10000; }
+    double dblAltoPagina() const override { return kAltoLinea * m_intLineas; }
+    void FijarFuente(const QString& p_str) override { m_strFuente = p_str; m_r.lstFuentes << p_str; }
+    QString strFuente() const override { return m_strFuente; }
+    void FijarTamanoFuente(double p_dbl) override { m_r.lstTamanos << p_dbl; }
+    double dblTamanoFuente() const override { return m_r.lstTamanos.isEmpty() ? 0 : m_r.lstTamanos.last(); }
+    void FijarNegrita(bool p_boo) override { m_booNegrita = p_boo; }
+    bool booNegrita() const override { return m_booNegrita; }
+    void FijarCursiva(bool) override {}
+    bool booCursiva() const override { return false; }
+    void FijarSubrayado(bool) override {}
+    bool booSubrayado() const override { return false; }
+    void FijarColor(const QColor&) override {}
+    void FijarGrosorLinea(int) override {}
+    double dblAnchoTexto(const QString& p_str) const override { return 120.0 * p_str.size(); }
+    double dblAltoTexto(const QString&) const override { return kAltoLinea; }
+    double dblX() const override { return 0; }
+    void FijarX(double) override {}
+    double dblY() const override { return m_dblY; }
+    void FijarY(double p_dbl) override { m_dblY = p_dbl; }
+    bool booImprimir(const QString& p_str, bool) override {
+        m_r.lstLineas.append({m_booNegrita, p_str, m_intPagina});
+        m_dblY += kAltoLinea;
+        return true;
+    }
+    bool booLinea(double, double, double, double) override { return true; }
+    bool booCaja(double, double, double, double, bool) override { return true; }
+    bool booImagen(const QImage&, double, double, double, double) override { return true; }
+    bool booImagenFichero(const QString&, double, double, double, double) override { return true; }
+    bool booNuevaPagina() override {
+        ++m_intPagina;
+        m_dblY = 0;
+        return true;
+    }
+    bool booFinDocumento() override {
+        ++m_r.intDocumentos;
+        return true;
+    }
+    bool booCancelarDocumento() override { return true; }
+    QString strUltimoError() const override { return QString(); }
+
+private:
+    static constexpr double kAltoLinea = 200;
+    Registro& m_r;
+    int m_intLineas;
+    QString m_strFuente;
+    bool m_booNegrita = false;
+    double m_dblY = 0;
+    int m_intPagina = 1;
+};
+
+// Installs, for the life of a scope, printers made by a function (nullptr: no printer installed).
+class ImpresorasEnUso {
+public:
+    using Creador = std::function<std::unique_ptr<plataforma::IImpresora>()>;
+    explicit ImpresorasEnUso(Creador p_fnCrear) {
+        m_anterior = plataforma::InstalarProveedorImpresoras(std::make_unique<Proveedor>(std::move(p_fnCrear)));
+    }
+    ~ImpresorasEnUso() { plataforma::InstalarProveedorImpresoras(std::move(m_anterior)); }
+    ImpresorasEnUso(const ImpresorasEnUso&) = delete;
+    ImpresorasEnUso& operator=(const ImpresorasEnUso&) = delete;
+
+private:
+    class Proveedor : public plataforma::IProveedorImpresoras {
+    public:
+        explicit Proveedor(Creador p_fn) : m_fn(std::move(p_fn)) {}
+        QStringList lstImpresoras() const override { return m_fn ? QStringList{"Prueba"} : QStringList(); }
+        QString strPredeterminada() const override { return m_fn ? QStringLiteral("Prueba") : QString(); }
+        std::unique_ptr<plataforma::IImpresora> Crear(const QString&) override { return m_fn ? m_fn() : nullptr; }
+
+    private:
+        Creador m_fn;
+    };
+    std::unique_ptr<plataforma::IProveedorImpresoras> m_anterior;
+};
+
+}  // namespace pruebas_rejillas
