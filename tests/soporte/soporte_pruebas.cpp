@@ -1,5 +1,8 @@
 #include "soporte_pruebas.h"
 
+#include "Moneda.h"
+#include "Variante.h"
+
 #include <QFile>
 #include <QProcess>
 #include <ostream>
@@ -7,6 +10,16 @@
 void PrintTo(const QString& p_str, std::ostream* p_os) { *p_os << '"' << p_str.toStdString() << '"'; }
 
 void PrintTo(const QByteArray& p_byt, std::ostream* p_os) { *p_os << '"' << p_byt.toHex(' ').toStdString() << '"'; }
+
+namespace plataforma {
+
+void PrintTo(const Moneda& p_cur, std::ostream* p_os) { *p_os << p_cur.strTextoPunto().toStdString(); }
+
+void PrintTo(const Variante& p_var, std::ostream* p_os) {
+    *p_os << "[" << p_var.intTipo() << "] " << p_var.strTexto().toStdString();
+}
+
+}  // namespace plataforma
 
 namespace soporte_pruebas {
 

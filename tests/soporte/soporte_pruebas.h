@@ -9,6 +9,14 @@
 void PrintTo(const QString& p_str, std::ostream* p_os);
 void PrintTo(const QByteArray& p_byt, std::ostream* p_os);
 
+namespace plataforma {
+class Moneda;
+class Variante;
+// Failure messages show amounts and variants (with their type tag) as text.
+void PrintTo(const Moneda& p_cur, std::ostream* p_os);
+void PrintTo(const Variante& p_var, std::ostream* p_os);
+}  // namespace plataforma
+
 namespace soporte_pruebas {
 
 // Reads a whole file as bytes; empty when it cannot be read.

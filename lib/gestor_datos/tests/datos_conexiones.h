@@ -7,17 +7,13 @@
 #include "clsInterfazAlmacDAO36.h"
 #include "clsgestorObjetos.h"
 
+#include "soporte_pruebas.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 #include <ostream>
-
-namespace plataforma {
-inline void PrintTo(const Variante& p_var, std::ostream* p_os) {
-    *p_os << "[" << p_var.intTipo() << "] " << p_var.strTexto().toStdString();
-}
-}  // namespace plataforma
 
 namespace pruebas_gestor_datos {
 

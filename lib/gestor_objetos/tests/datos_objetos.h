@@ -4,6 +4,7 @@
 #include "Moneda.h"
 #include "TiposObjetos.h"
 #include "Variante.h"
+#include "soporte_pruebas.h"
 #include "clsInterfazAlmacMemoria.h"
 #include "clsgestorObjetos.h"
 
@@ -12,14 +13,6 @@
 
 #include <memory>
 #include <ostream>
-
-namespace plataforma {
-// Failure messages show amounts and variants as text.
-inline void PrintTo(const Moneda& p_cur, std::ostream* p_os) { *p_os << p_cur.strTextoPunto().toStdString(); }
-inline void PrintTo(const Variante& p_var, std::ostream* p_os) {
-    *p_os << "[" << p_var.intTipo() << "] " << p_var.strTexto().toStdString();
-}
-}  // namespace plataforma
 
 // Object definitions for the tests, written as the print module's OBJ_PRO.TXT writes them: the 22
 // columns of OBJETOS separated by "|".

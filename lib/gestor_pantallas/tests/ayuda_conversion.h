@@ -3,18 +3,11 @@
 #include "ConversionRegional.h"
 #include "Moneda.h"
 #include "Variante.h"
+#include "soporte_pruebas.h"
 
 #include <QString>
 
 #include <ostream>
-
-namespace plataforma {
-// Failure messages show amounts and variants as text.
-inline void PrintTo(const Moneda& p_cur, std::ostream* p_os) { *p_os << p_cur.strTextoPunto().toStdString(); }
-inline void PrintTo(const Variante& p_var, std::ostream* p_os) {
-    *p_os << "[" << p_var.intTipo() << "] " << p_var.strTexto().toStdString();
-}
-}  // namespace plataforma
 
 namespace ayuda_conversion {
 

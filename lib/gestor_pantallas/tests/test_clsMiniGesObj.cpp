@@ -11,12 +11,6 @@ using gestor_pantallas::clsMiniGesObj;
 using gestor_pantallas::ValoresMini;
 using plataforma::Variante;
 
-namespace plataforma {
-inline void PrintTo(const Variante& p_var, std::ostream* p_os) {
-    *p_os << "[" << p_var.intTipo() << "] " << p_var.strTexto().toStdString();
-}
-}  // namespace plataforma
-
 namespace {
 
 QString strU(const char* p_str) { return QString::fromUtf8(p_str); }
