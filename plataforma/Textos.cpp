@@ -27,6 +27,8 @@ bool booBlanco(const QString& p_str) {
 
 QString strMayusculas(const QString& p_str) { return p_str.toUpper(); }
 
+QString strNombreNormalizado(const QString& p_str) { return strMayusculas(strRecortar(p_str)); }
+
 double dblVal(const QString& p_str) {
     // Val skips these wherever they stand, even between digits.
     QString str;

@@ -12,6 +12,8 @@ QString strRecortarDer(const QString& p_str);
 bool booBlanco(const QString& p_str);
 // Upper case of every letter (ñ and accented letters included).
 QString strMayusculas(const QString& p_str);
+// Trimmed and upper-cased: the form in which names from metadata become unique keys.
+QString strNombreNormalizado(const QString& p_str);
 // The number at the start of a text, as the original's Val read it: blanks, tabs and line feeds are
 // skipped wherever they are, "." is the decimal point, an optional sign and exponent (E or D) are taken,
 // "&H" and "&O" start hexadecimal and octal numbers; reading stops at the first other character and a

@@ -10,12 +10,6 @@ namespace gestor_datos {
 
 using avisos::Avisar;
 
-namespace {
-
-QString strNormalizado(const QString& p_str) { return plataforma::strMayusculas(plataforma::strRecortar(p_str)); }
-
-}  // namespace
-
 bool clsConexion::booCargarConexion(const QString& p_strNombre, ListaFilas& p_Filas) {
     const QString strTitulo = QStringLiteral("Carga de Conexion");
     m_colTablas.Clear();
@@ -27,11 +21,11 @@ bool clsConexion::booCargarConexion(const QString& p_strNombre, ListaFilas& p_Fi
             return false;
         }
         // The rows arrive ordered by table: the leading rows of one name form that table.
-        const QString strTabla = strNormalizado(*p_Filas.Item(1)->Item(1));
+        const QString strTabla = plataforma::strNombreNormalizado(*p_Filas.Item(1)->Item(1));
         ListaFilas colGrupo;
         while (!p_Filas.booVacia()) {
             FilaDatos* pFila = p_Filas.Item(1);
-            if (pFila->booVacia() || strNormalizado(*pFila->Item(1)) != strTabla) break;
+            if (pFila->booVacia() || plataforma::strNombreNormalizado(*pFila->Item(1)) != strTabla) break;
             FilaDatos objFila = std::move(*pFila);
             p_Filas.Remove(1);
             objFila.Remove(1);
@@ -94,7 +88,7 @@ void clsConexion::DiseñoBaseDatos(ListaDisenoBD& p_Lista, const ListaTextos& p_
     for (const std::shared_ptr<clsConexionTabla>& objTabla : m_colTablas) {
         bool booExterna = false;
         for (const QString& strExterna : p_colTablasExternas) {
-            if (objTabla->strNombreSQL() == QLatin1Char('[') + strNormalizado(strExterna) + QLatin1Char(']')) {
+            if (objTabla->strNombreSQL() == QLatin1Char('[') + plataforma::strNombreNormalizado(strExterna) + QLatin1Char(']')) {
                 booExterna = true;
                 break;
             }

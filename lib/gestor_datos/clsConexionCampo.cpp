@@ -9,12 +9,6 @@ namespace gestor_datos {
 
 using avisos::Avisar;
 
-namespace {
-
-QString strNormalizado(const QString& p_str) { return plataforma::strMayusculas(plataforma::strRecortar(p_str)); }
-
-}  // namespace
-
 QString clsConexionCampo::strValorBAS(const gestor_objetos::ConjuntoValores& p_Datos,
                                       const gestor_objetos::clsgestorObjetos& p_GestorObjetos,
                                       QString* p_strError) const {
@@ -63,11 +57,11 @@ bool clsConexionCampo::booCargarPropiedades(const QString& p_strConexion, const 
                QStringLiteral("Cargar Propiedades"));
         return false;
     }
-    m_strNombre = strNormalizado(*p_Fila.Item(1));
-    m_booClave = strNormalizado(*p_Fila.Item(2)) == QLatin1String("S");
-    m_strObjeto = strNormalizado(*p_Fila.Item(3));
-    m_strPropiedad = strNormalizado(*p_Fila.Item(4));
-    m_strTipo = strNormalizado(*p_Fila.Item(5));
+    m_strNombre = plataforma::strNombreNormalizado(*p_Fila.Item(1));
+    m_booClave = plataforma::strNombreNormalizado(*p_Fila.Item(2)) == QLatin1String("S");
+    m_strObjeto = plataforma::strNombreNormalizado(*p_Fila.Item(3));
+    m_strPropiedad = plataforma::strNombreNormalizado(*p_Fila.Item(4));
+    m_strTipo = plataforma::strNombreNormalizado(*p_Fila.Item(5));
     const QString strTitulo = QStringLiteral("Carga de Campo");
     // The name goes between brackets in every statement, where a "]" would end it early.
     if (m_strNombre.isEmpty() || m_strNombre.contains(QLatin1Char(']')) || m_strNombre.contains(QChar(0))) {

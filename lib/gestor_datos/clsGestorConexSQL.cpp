@@ -12,8 +12,6 @@ using avisos::Avisar;
 
 namespace {
 
-QString strNormalizado(const QString& p_str) { return plataforma::strMayusculas(plataforma::strRecortar(p_str)); }
-
 QString strNoExisteConexion(const QString& p_strConexion) {
     return QStringLiteral("No existe la conexión '") + p_strConexion + QStringLiteral("'.");
 }
@@ -43,7 +41,7 @@ bool clsGestorConexSQL::booCargarConexiones(IInterfazAlmac* p_InterfazAlmacenami
             return false;
         }
         // The rows arrive ordered by connection: the leading rows of one name form that connection.
-        const QString strConexion = strNormalizado(*colFilas.Item(1)->Item(1));
+        const QString strConexion = plataforma::strNombreNormalizado(*colFilas.Item(1)->Item(1));
         if (strConexion.isEmpty()) {
             Avisar(QStringLiteral("Una fila de las conexiones no tiene nombre de conexión."), strTitulo);
             return false;
@@ -51,7 +49,7 @@ bool clsGestorConexSQL::booCargarConexiones(IInterfazAlmac* p_InterfazAlmacenami
         ListaFilas colGrupo;
         while (!colFilas.booVacia()) {
             FilaDatos* pFila = colFilas.Item(1);
-            if (pFila->booVacia() || strNormalizado(*pFila->Item(1)) != strConexion) break;
+            if (pFila->booVacia() || plataforma::strNombreNormalizado(*pFila->Item(1)) != strConexion) break;
             FilaDatos objFila = std::move(*pFila);
             colFilas.Remove(1);
             objFila.Remove(1);
@@ -117,7 +115,7 @@ void clsGestorConexSQL::DiseñoBaseDatos(ListaDisenoBD& p_Lista) const {
 plataforma::Variante clsGestorConexSQL::booBAS_MEM(const QString& p_strConexion, const FilaDatos& p_BAS,
                                                    ConjuntoValores& p_MEM,
                                                    const clsgestorObjetos& p_GestorObjetos) const {
-    const QString strConexion = strNormalizado(p_strConexion);
+    const QString strConexion = plataforma::strNombreNormalizado(p_strConexion);
     const std::shared_ptr<clsConexion>* ppConexion = m_colConexiones.Item(strConexion);
     if (!ppConexion) {
         Avisar(strNoExisteConexion(strConexion), QStringLiteral("BAS->MEM"));

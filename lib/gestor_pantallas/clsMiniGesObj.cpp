@@ -14,8 +14,6 @@ namespace gestor_pantallas {
 
 namespace {
 
-QString strNormalizado(const QString& p_str) { return strMayusculas(strRecortar(p_str)); }
-
 QString strNoSeEncuentraPropiedad(const QString& p_strPropiedad, const QString& p_strObjeto) {
     return QStringLiteral("No se encuentra la propiedad '") + p_strPropiedad + QStringLiteral("' del objeto '") +
            p_strObjeto + QStringLiteral("'.");
@@ -56,7 +54,7 @@ bool booValorDefecto(const QString& p_strTipo, const QString& p_strTexto, Varian
 bool clsMiniGesObj::booAgregarObjeto(const QString& p_strNombre, const QString& p_strDescripcion,
                                      const QString& p_strTabla) {
     DefinicionObjetoMini objDefinicion;
-    objDefinicion.OBJ_NOMBRE = strNormalizado(p_strNombre);
+    objDefinicion.OBJ_NOMBRE = plataforma::strNombreNormalizado(p_strNombre);
     objDefinicion.OBJ_DESCRIPCION = p_strDescripcion;
     objDefinicion.OBJ_TABLA = p_strTabla;
     const QString strClave = objDefinicion.OBJ_NOMBRE;
@@ -70,8 +68,8 @@ bool clsMiniGesObj::booAgregarPropiedad(const QString& p_strObjeto, const QStrin
                                         bool p_booObligatorio, const QString& p_strValorDefecto,
                                         QString& p_strCampoBD, QString& p_strSeparadorBD) {
     const QString strTitulo = QStringLiteral("Agregar Propiedad");
-    const QString strObjeto = strNormalizado(p_strObjeto);
-    const QString strPropiedad = strNormalizado(p_strPropiedad);
+    const QString strObjeto = plataforma::strNombreNormalizado(p_strObjeto);
+    const QString strPropiedad = plataforma::strNombreNormalizado(p_strPropiedad);
     DefinicionObjetoMini* pObjeto = m_colObjetos.Item(strObjeto);
     if (!pObjeto) {
         Avisar(strClaveNoEncontrada(strObjeto), strTitulo);
@@ -79,7 +77,7 @@ bool clsMiniGesObj::booAgregarPropiedad(const QString& p_strObjeto, const QStrin
                         QStringLiteral("', debe crear el objeto '") + strObjeto + QStringLiteral("'."));
         return false;
     }
-    const QString strTipo = strNormalizado(p_strTipo);
+    const QString strTipo = plataforma::strNombreNormalizado(p_strTipo);
     if (strTipo != strTipoString() && strTipo != strTipoCurrency() && strTipo != strTipoLong() &&
         strTipo != strTipoBoolean()) {
         AvisarSinTitulo(QStringLiteral("La propiedad '") + strPropiedad + QStringLiteral("' tiene un tipo desconocido: '") +
@@ -105,7 +103,7 @@ bool clsMiniGesObj::booAgregarPropiedad(const QString& p_strObjeto, const QStrin
 }
 
 bool clsMiniGesObj::booCrearObjeto(const QString& p_strObjeto, ValoresMini& p_colValores) const {
-    const QString strObjeto = strNormalizado(p_strObjeto);
+    const QString strObjeto = plataforma::strNombreNormalizado(p_strObjeto);
     p_colValores.Clear();
     const DefinicionObjetoMini* pObjeto = m_colObjetos.Item(strObjeto);
     if (!pObjeto) {
@@ -145,8 +143,8 @@ bool clsMiniGesObj::booTipoCorrecto(const QString& p_strObjeto, const QString& p
 
 void clsMiniGesObj::Escribir(ValoresMini& p_colValores, const QString& p_strObjeto, const QString& p_strPropiedad,
                              const QString& p_strTipo, const Variante& p_varValor, const QString& p_strTitulo) const {
-    const QString strObjeto = strNormalizado(p_strObjeto);
-    const QString strPropiedad = strNormalizado(p_strPropiedad);
+    const QString strObjeto = plataforma::strNombreNormalizado(p_strObjeto);
+    const QString strPropiedad = plataforma::strNombreNormalizado(p_strPropiedad);
     if (!booTipoCorrecto(strObjeto, strPropiedad, p_strTipo)) return;
     // Readers go by key, so the new value may stand last.
     if (!p_colValores.Remove(strPropiedad)) {
@@ -159,8 +157,8 @@ void clsMiniGesObj::Escribir(ValoresMini& p_colValores, const QString& p_strObje
 
 bool clsMiniGesObj::booLeer(const ValoresMini& p_colValores, const QString& p_strObjeto, const QString& p_strPropiedad,
                             const QString& p_strTipo, const QString& p_strTitulo, Variante& p_varValor) const {
-    const QString strObjeto = strNormalizado(p_strObjeto);
-    const QString strPropiedad = strNormalizado(p_strPropiedad);
+    const QString strObjeto = plataforma::strNombreNormalizado(p_strObjeto);
+    const QString strPropiedad = plataforma::strNombreNormalizado(p_strPropiedad);
     if (!booTipoCorrecto(strObjeto, strPropiedad, p_strTipo)) return false;
     const Variante* pValor = p_colValores.Item(strPropiedad);
     bool booConvierte = pValor != nullptr;
