@@ -1,4 +1,5 @@
 #include "Impresora.h"
+#include "impresora_nula.h"
 #include "Mensajes.h"
 #include "ayudas_pruebas.h"
 #include "clsProcesadorFicheros.h"
@@ -23,36 +24,11 @@ struct Impresos {
 };
 
 // A printer whose pages hold ten lines of the listing font.
-class ImpresoraPrueba : public plataforma::IImpresora {
+class ImpresoraPrueba : public soporte_pruebas::ImpresoraNula {
 public:
     explicit ImpresoraPrueba(std::shared_ptr<Impresos> p_impresos) : m_impresos(std::move(p_impresos)) {
         m_lstPaginas.append(QStringList());
     }
-    QString strNombreDispositivo() const override { return QStringLiteral("Prueba"); }
-    void FijarFicheroPdf(const QString&) override {}
-    QString strFicheroPdf() const override { return QString(); }
-    bool booFijarOrientacion(plataforma::Orientacion) override { return true; }
-    plataforma::Orientacion orientacion() const override { return plataforma::Orientacion::Vertical; }
-    double dblAnchoPagina() const override { return 10000; }
-    double dblAltoPagina() const override { return 1000; }
-    void FijarFuente(const QString& p_str) override { m_strFuente = p_str; }
-    QString strFuente() const override { return m_strFuente; }
-    void FijarTamanoFuente(double p_dbl) override { m_dblTamano = p_dbl; }
-    double dblTamanoFuente() const override { return m_dblTamano; }
-    void FijarNegrita(bool) override {}
-    bool booNegrita() const override { return false; }
-    void FijarCursiva(bool) override {}
-    bool booCursiva() const override { return false; }
-    void FijarSubrayado(bool) override {}
-    bool booSubrayado() const override { return false; }
-    void FijarColor(const QColor&) override {}
-    void FijarGrosorLinea(int) override {}
-    double dblAnchoTexto(const QString& p_str) const override { return 10.0 * p_str.size(); }
-    double dblAltoTexto(const QString&) const override { return 100; }
-    double dblX() const override { return m_dblX; }
-    void FijarX(double p_dbl) override { m_dblX = p_dbl; }
-    double dblY() const override { return m_dblY; }
-    void FijarY(double p_dbl) override { m_dblY = p_dbl; }
     bool booImprimir(const QString& p_str, bool) override {
         if (m_dblY + 100 > dblAltoPagina()) m_lstPaginas.last().append(QStringLiteral("<fuera de la página>"));
         m_lstPaginas.last().append(p_str);
@@ -60,10 +36,6 @@ public:
         m_dblY += 100;
         return true;
     }
-    bool booLinea(double, double, double, double) override { return true; }
-    bool booCaja(double, double, double, double, bool) override { return true; }
-    bool booImagen(const QImage&, double, double, double, double) override { return true; }
-    bool booImagenFichero(const QString&, double, double, double, double) override { return true; }
     bool booNuevaPagina() override {
         m_lstPaginas.append(QStringList());
         return true;
@@ -72,16 +44,10 @@ public:
         m_impresos->lstDocumentos.append(m_lstPaginas);
         return true;
     }
-    bool booCancelarDocumento() override { return true; }
-    QString strUltimoError() const override { return QString(); }
 
 private:
     std::shared_ptr<Impresos> m_impresos;
     QList<QStringList> m_lstPaginas;
-    QString m_strFuente;
-    double m_dblTamano = 0;
-    double m_dblX = 0;
-    double m_dblY = 0;
 };
 
 class ProveedorPrueba : public plataforma::IProveedorImpresoras {

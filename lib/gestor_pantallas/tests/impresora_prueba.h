@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Impresora.h"
+#include "impresora_nula.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +12,7 @@
 namespace pruebas_rejillas {
 
 // A printer that keeps each printed line with its boldness; a page holds p_intLineasPagina lines.
-class ImpresoraPrueba : public plataforma::IImpresora {
+class ImpresoraPrueba : public soporte_pruebas::ImpresoraNula {
 public:
     struct Linea {
         bool booNegrita;
@@ -27,40 +28,27 @@ public:
     };
     ImpresoraPrueba(Registro& p_registro, int p_intLineasPagina) : m_r(p_registro), m_intLineas(p_intLineasPagina) {}
 
-    QString strNombreDispositivo() const override { return QStringLiteral("Prueba"); }
-    void FijarFicheroPdf(const QString&) override {}
-    QString strFicheroPdf() const override { return QString(); }
-    bool booFijarOrientacion(plataforma::Orientacion p_o) override { m_r.orientacion = p_o; return true; }
+    bool booFijarOrientacion(plataforma::Orientacion p_o) override {
+        m_r.orientacion = p_o;
+        return true;
+    }
     plataforma::Orientacion orientacion() const override { return m_r.orientacion; }
-    double dblAnchoPagina() const override { return 10000; }
     double dblAltoPagina() const override { return kAltoLinea * m_intLineas; }
-    void FijarFuente(const QString& p_str) override { m_strFuente = p_str; m_r.lstFuentes << p_str; }
-    QString strFuente() const override { return m_strFuente; }
+    void FijarFuente(const QString& p_str) override {
+        m_strFuente = p_str;
+        m_r.lstFuentes << p_str;
+    }
     void FijarTamanoFuente(double p_dbl) override { m_r.lstTamanos << p_dbl; }
     double dblTamanoFuente() const override { return m_r.lstTamanos.isEmpty() ? 0 : m_r.lstTamanos.last(); }
-    void FijarNegrita(bool p_boo) override { m_booNegrita = p_boo; }
-    bool booNegrita() const override { return m_booNegrita; }
-    void FijarCursiva(bool) override {}
-    bool booCursiva() const override { return false; }
-    void FijarSubrayado(bool) override {}
-    bool booSubrayado() const override { return false; }
-    void FijarColor(const QColor&) override {}
-    void FijarGrosorLinea(int) override {}
     double dblAnchoTexto(const QString& p_str) const override { return 120.0 * p_str.size(); }
     double dblAltoTexto(const QString&) const override { return kAltoLinea; }
     double dblX() const override { return 0; }
     void FijarX(double) override {}
-    double dblY() const override { return m_dblY; }
-    void FijarY(double p_dbl) override { m_dblY = p_dbl; }
     bool booImprimir(const QString& p_str, bool) override {
         m_r.lstLineas.append({m_booNegrita, p_str, m_intPagina});
         m_dblY += kAltoLinea;
         return true;
     }
-    bool booLinea(double, double, double, double) override { return true; }
-    bool booCaja(double, double, double, double, bool) override { return true; }
-    bool booImagen(const QImage&, double, double, double, double) override { return true; }
-    bool booImagenFichero(const QString&, double, double, double, double) override { return true; }
     bool booNuevaPagina() override {
         ++m_intPagina;
         m_dblY = 0;
@@ -70,16 +58,11 @@ public:
         ++m_r.intDocumentos;
         return true;
     }
-    bool booCancelarDocumento() override { return true; }
-    QString strUltimoError() const override { return QString(); }
 
 private:
     static constexpr double kAltoLinea = 200;
     Registro& m_r;
     int m_intLineas;
-    QString m_strFuente;
-    bool m_booNegrita = false;
-    double m_dblY = 0;
     int m_intPagina = 1;
 };
 
