@@ -3,7 +3,7 @@
 // The file is built beside the output and renamed over it only when every script ran, so a failed
 // build never leaves a half-made database in the installation.
 
-#include "BaseSqlite.h"
+#include "plataforma/BaseSqlite.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseSqlite.h"
+#include "plataforma/BaseSqlite.h"
 
 #include <QList>
 #include <QString>

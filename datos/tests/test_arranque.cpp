@@ -2,12 +2,12 @@
 // five code lists, the named connections with the design check, and a filer stored and read back.
 
 #include "ayuda_bases.h"
-#include "clsGestorConexSQL.h"
-#include "clsGestorMensajes.h"
-#include "clsInterfazAlmacDAO36.h"
-#include "Mensajes.h"
-#include "clsgestorObjetos.h"
-#include "soporte_pruebas.h"
+#include "gestor_datos/clsGestorConexSQL.h"
+#include "gestor_datos/clsGestorMensajes.h"
+#include "gestor_datos/clsInterfazAlmacDAO36.h"
+#include "plataforma/Mensajes.h"
+#include "gestor_objetos/clsgestorObjetos.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the start-up, the statements the connections give, the NIF cascade and the list views.
 
 #include "ayuda_bases.h"
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The network database: the lock table and the refusal of a second lock on one object and value.
 
 #include "ayuda_bases.h"
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

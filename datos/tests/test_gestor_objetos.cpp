@@ -3,11 +3,11 @@
 // file are filled from.
 
 #include "ayuda_bases.h"
-#include "clsInterfazAlmacDAO36.h"
-#include "clsgestorObjetos.h"
-#include "soporte_pruebas.h"
+#include "gestor_datos/clsInterfazAlmacDAO36.h"
+#include "gestor_objetos/clsgestorObjetos.h"
+#include "tests/soporte/soporte_pruebas.h"
 
-#include "Mensajes.h"
+#include "plataforma/Mensajes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // texts that the windows and objects of the main program ask for.
 
 #include "ayuda_bases.h"
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

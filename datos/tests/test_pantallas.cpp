@@ -1,7 +1,7 @@
 // Reference database: the input formats and the screen bindings that the screen manager loads.
 
 #include "ayuda_bases.h"
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

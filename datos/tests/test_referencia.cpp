@@ -2,7 +2,7 @@
 // calculation, the exchange records and the print module rely on.
 
 #include "ayuda_bases.h"
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "ClsValNifIntra.h"
 
 #include "Fallos.h"
-#include "Mensajes.h"
-#include "Textos.h"
+#include "plataforma/Mensajes.h"
+#include "plataforma/Textos.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "Fallos.h"
 
-#include "Mensajes.h"
+#include "plataforma/Mensajes.h"
 
 #include <new>
 #include <stdexcept>

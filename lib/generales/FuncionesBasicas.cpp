@@ -2,8 +2,8 @@
 #include "FuncionesBasicas.h"
 
 #include "Fallos.h"
-#include "Mensajes.h"
-#include "Textos.h"
+#include "plataforma/Mensajes.h"
+#include "plataforma/Textos.h"
 
 #include <cmath>
 #include <limits>

@@ -1,10 +1,10 @@
 // Folders, files, INI, code pages and the computer of the general utilities, on the platform layer.
 #include "FuncionesBasicas.h"
 
-#include "Ini.h"
-#include "PaginasCodigo.h"
-#include "Rutas.h"
-#include "Sistema.h"
+#include "plataforma/Ini.h"
+#include "plataforma/PaginasCodigo.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/Sistema.h"
 
 namespace generales::FuncionesBasicas {
 

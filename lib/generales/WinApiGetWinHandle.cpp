@@ -1,6 +1,6 @@
 #include "WinApiGetWinHandle.h"
 
-#include "Procesos.h"
+#include "plataforma/Procesos.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Coleccion.h"
-#include "Variante.h"
+#include "plataforma/Coleccion.h"
+#include "plataforma/Variante.h"
 
 #include <QList>
 #include <QString>

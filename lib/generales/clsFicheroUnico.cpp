@@ -1,7 +1,7 @@
 #include "clsFicheroUnico.h"
 
 #include "FuncionesBasicas.h"
-#include "Rutas.h"
+#include "plataforma/Rutas.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "clsValBanco.h"
 
-#include "ConversionRegional.h"
-#include "Textos.h"
+#include "plataforma/ConversionRegional.h"
+#include "plataforma/Textos.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "clsValFecha.h"
 
-#include "Sistema.h"
+#include "plataforma/Sistema.h"
 
 namespace generales {
 

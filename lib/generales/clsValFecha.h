@@ -2,7 +2,7 @@
 
 #include "clsValidacion.h"
 
-#include "Variante.h"
+#include "plataforma/Variante.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "clsValMatricula.h"
 
 #include "General.h"
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 namespace generales {
 

@@ -2,7 +2,7 @@
 
 #include "clsValidacion.h"
 
-#include "Coleccion.h"
+#include "plataforma/Coleccion.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "clsValNIF.h"
 
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 namespace generales {
 

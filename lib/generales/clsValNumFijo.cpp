@@ -1,6 +1,6 @@
 #include "clsValNumFijo.h"
 
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 namespace generales {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Variante.h"
+#include "plataforma/Variante.h"
 
 namespace generales {
 

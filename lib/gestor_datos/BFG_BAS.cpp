@@ -1,9 +1,9 @@
 #include "BFG_BAS.h"
 
 #include "AvisosDatos.h"
-#include "BaseSqlite.h"
+#include "plataforma/BaseSqlite.h"
 #include "ErroresBaseDatos.h"
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 using plataforma::ResultadoPaso;
 using plataforma::SentenciaSqlite;

@@ -1,7 +1,7 @@
 #include "FuncConversionSQL.h"
 
-#include "Mensajes.h"
-#include "Textos.h"
+#include "plataforma/Mensajes.h"
+#include "plataforma/Textos.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FuncConversionYColecciones.h"
-#include "Variante.h"
+#include "conversiones/FuncConversionYColecciones.h"
+#include "plataforma/Variante.h"
 
 #include <QString>
 
@@ -9,7 +9,7 @@ namespace gestor_datos {
 
 // The SQL generator's copy of the value conversions: amounts are formed without the "Importe demasiado
 // grande" notice, and memory values turn into the database texts of SQL literals.
-class FuncConversionSQL : public gestor_pantallas::FuncConversionYColecciones {
+class FuncConversionSQL : public conversiones::FuncConversionYColecciones {
 public:
     FuncConversionSQL() { FijarFormarSinAviso(true); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 #include <QRegularExpression>
 #include <QString>

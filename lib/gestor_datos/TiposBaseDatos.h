@@ -1,9 +1,8 @@
 #pragma once
 
-#include "Coleccion.h"
-#include "TiposAlmacen.h"
-#include "TiposDisenoBD.h"
-#include "Variante.h"
+#include "UsoAlmacen.h"
+#include "plataforma/Coleccion.h"
+#include "plataforma/Variante.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Coleccion.h"
-#include "TiposAlmacen.h"
-#include "Variante.h"
+#include "plataforma/Coleccion.h"
+#include "UsoAlmacen.h"
+#include "plataforma/Variante.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "clsConexion.h"
 
 #include "AvisosDatos.h"
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 using gestor_objetos::clsgestorObjetos;
 using gestor_objetos::ConjuntoValores;

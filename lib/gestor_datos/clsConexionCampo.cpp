@@ -2,8 +2,8 @@
 
 #include "AvisosDatos.h"
 #include "TextoSQL.h"
-#include "Textos.h"
-#include "clsgestorObjetos.h"
+#include "plataforma/Textos.h"
+#include "gestor_objetos/clsgestorObjetos.h"
 
 namespace gestor_datos {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FuncConversionSQL.h"
-#include "TiposAlmacen.h"
-#include "TiposObjetos.h"
+#include "UsoAlmacen.h"
+#include "gestor_objetos/TiposObjetos.h"
 
 #include <QString>
 

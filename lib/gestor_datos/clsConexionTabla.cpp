@@ -1,8 +1,8 @@
 #include "clsConexionTabla.h"
 
 #include "AvisosDatos.h"
-#include "Textos.h"
-#include "clsgestorObjetos.h"
+#include "plataforma/Textos.h"
+#include "gestor_objetos/clsgestorObjetos.h"
 
 using gestor_objetos::clsgestorObjetos;
 using gestor_objetos::ConjuntoValores;

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "FuncConversionSQL.h"
-#include "TiposAlmacen.h"
-#include "TiposDisenoBD.h"
-#include "TiposObjetos.h"
+#include "UsoAlmacen.h"
+#include "gestor_objetos/TiposObjetos.h"
 #include "TiposSQL.h"
 #include "clsConexionCampo.h"
 

@@ -3,8 +3,8 @@
 #include "clsConexionTabla.h"
 
 #include "AvisosDatos.h"
-#include "Textos.h"
-#include "clsgestorObjetos.h"
+#include "plataforma/Textos.h"
+#include "gestor_objetos/clsgestorObjetos.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "clsGestorConexSQL.h"
 
 #include "AvisosDatos.h"
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 using gestor_objetos::clsgestorObjetos;
 using gestor_objetos::ConjuntoValores;
@@ -24,7 +24,7 @@ clsGestorConexSQL::clsGestorConexSQL()
       m_colCargaTablas(colTextos({"INTERFACES_BAS"})),
       m_colCargaOrden(colTextos({"CONEXION", "TABLA", "CAMPO"})) {}
 
-bool clsGestorConexSQL::booCargarConexiones(IInterfazAlmac* p_InterfazAlmacenamiento) {
+bool clsGestorConexSQL::booCargarConexiones(almacen::IInterfazAlmac* p_InterfazAlmacenamiento) {
     const QString strTitulo = QStringLiteral("Cargar Conexiones");
     m_colConexiones.Clear();
     if (!p_InterfazAlmacenamiento) {

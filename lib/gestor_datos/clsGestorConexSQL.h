@@ -1,10 +1,9 @@
 #pragma once
 
 #include "FuncConversionSQL.h"
-#include "IInterfazAlmac.h"
-#include "TiposAlmacen.h"
-#include "TiposDisenoBD.h"
-#include "TiposObjetos.h"
+#include "almacen/IInterfazAlmac.h"
+#include "UsoAlmacen.h"
+#include "gestor_objetos/TiposObjetos.h"
 #include "TiposSQL.h"
 #include "clsConexion.h"
 
@@ -38,7 +37,7 @@ public:
     ListaOpciones& CARGA_Conexiones_Opciones() { return m_colCargaOpciones; }
     void CARGA_Conexiones_Opciones(ListaOpciones p_col) { m_colCargaOpciones = std::move(p_col); }
     // Replaces every connection held with those the storage returns.
-    bool booCargarConexiones(IInterfazAlmac* p_InterfazAlmacenamiento);
+    bool booCargarConexiones(almacen::IInterfazAlmac* p_InterfazAlmacenamiento);
     // The grid's SELECT DISTINCT over a connection of one table. p_strSQL is left as it was when the
     // connection is missing or has other than one table, and holds the statement only on success.
     bool booGenerarCONSULTA(const QString& p_strConexion, const gestor_objetos::ConjuntoValores& p_Valores,

@@ -2,8 +2,8 @@
 
 #include "AvisosDatos.h"
 #include "ErroresBaseDatos.h"
-#include "Rutas.h"
-#include "Textos.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/Textos.h"
 
 #include <utility>
 

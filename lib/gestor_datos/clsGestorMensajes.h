@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BaseSqlite.h"
-#include "Coleccion.h"
+#include "plataforma/BaseSqlite.h"
+#include "plataforma/Coleccion.h"
 #include "clsTablaMensajes.h"
 
 #include <QString>

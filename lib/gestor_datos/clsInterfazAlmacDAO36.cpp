@@ -2,10 +2,10 @@
 
 #include "AvisosDatos.h"
 #include "BFG_BAS.h"
-#include "BaseSqlite.h"
-#include "ConversionRegional.h"
+#include "plataforma/BaseSqlite.h"
+#include "plataforma/ConversionRegional.h"
 #include "TextoSQL.h"
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 #include <cmath>
 

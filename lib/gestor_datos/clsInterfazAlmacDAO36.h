@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IInterfazAlmac.h"
+#include "almacen/IInterfazAlmac.h"
 #include "TiposBaseDatos.h"
 #include "clsSGBD.h"
 
@@ -11,7 +11,7 @@ namespace gestor_datos {
 // The storage over one database file: connects and disconnects, runs action statements and tells a
 // duplicate key, reads rows from a SELECT text or from a request in parts, builds code lists, runs stored
 // queries and checks the database's design.
-class clsInterfazAlmacDAO36 : public IInterfazAlmac {
+class clsInterfazAlmacDAO36 : public almacen::IInterfazAlmac {
 public:
     clsInterfazAlmacDAO36() = default;
     ~clsInterfazAlmacDAO36() override;

@@ -1,10 +1,10 @@
 #include "clsSGBD.h"
 
 #include "AvisosDatos.h"
-#include "BaseSqlite.h"
+#include "plataforma/BaseSqlite.h"
 #include "ErroresBaseDatos.h"
-#include "Rutas.h"
-#include "Textos.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/Textos.h"
 
 #include <QHash>
 

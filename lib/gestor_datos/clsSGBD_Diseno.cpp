@@ -3,7 +3,7 @@
 #include "clsSGBD.h"
 
 #include "AvisosDatos.h"
-#include "BaseSqlite.h"
+#include "plataforma/BaseSqlite.h"
 #include "ErroresBaseDatos.h"
 
 #include <QSet>

@@ -1,8 +1,8 @@
 #include "clsTablaMensajes.h"
 
 #include "AvisosDatos.h"
-#include "Mensajes.h"
-#include "Textos.h"
+#include "plataforma/Mensajes.h"
+#include "plataforma/Textos.h"
 
 namespace gestor_datos {
 

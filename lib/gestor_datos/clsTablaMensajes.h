@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Coleccion.h"
+#include "plataforma/Coleccion.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "clsDefError.h"
 
-#include "Textos.h"
+#include "plataforma/Textos.h"
 #include "TiposErrores.h"
 
 namespace gestor_errores {

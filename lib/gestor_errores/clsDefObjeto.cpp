@@ -1,7 +1,7 @@
 #include "clsDefObjeto.h"
 
 #include "AvisosErrores.h"
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 namespace gestor_errores {
 

@@ -2,13 +2,13 @@
 #include "clsGesVal582.h"
 
 #include "AvisosErrores.h"
-#include "BFG_Errores.h"
-#include "BFG_Validacion.h"
-#include "Textos.h"
+#include "BFG_BAS.h"
+#include "BFG_STR.h"
+#include "plataforma/Textos.h"
 #include "clsListaErrores.h"
-#include "clsValBanco.h"
-#include "clsValNIF.h"
-#include "clsgestorObjetos.h"
+#include "generales/clsValBanco.h"
+#include "generales/clsValNIF.h"
+#include "gestor_objetos/clsgestorObjetos.h"
 
 using plataforma::booBlanco;
 using plataforma::strRecortar;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Coleccion.h"
-#include "FuncConversionYColecciones.h"
-#include "Moneda.h"
-#include "TiposBaseDatos.h"
-#include "TiposObjetos.h"
+#include "plataforma/Coleccion.h"
+#include "conversiones/FuncConversionYColecciones.h"
+#include "plataforma/Moneda.h"
+#include "gestor_datos/TiposBaseDatos.h"
+#include "gestor_objetos/TiposObjetos.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -102,7 +102,7 @@ private:
     std::shared_ptr<gestor_datos::ColeccionListas> m_colListas;
     QString m_strIdioma;
     plataforma::Coleccion<QString> m_colMensajes;
-    gestor_pantallas::FuncConversionYColecciones m_objConversion;  // this library's own copy
+    conversiones::FuncConversionYColecciones m_objConversion;  // this library's own copy
 };
 
 }  // namespace gestor_errores

@@ -2,10 +2,10 @@
 #include "clsGesVal582.h"
 
 #include "AvisosErrores.h"
-#include "BFG_Validacion.h"
-#include "ConversionRegional.h"
+#include "BFG_STR.h"
+#include "plataforma/ConversionRegional.h"
 #include "clsListaErrores.h"
-#include "clsgestorObjetos.h"
+#include "gestor_objetos/clsgestorObjetos.h"
 
 using plataforma::Moneda;
 using plataforma::Variante;

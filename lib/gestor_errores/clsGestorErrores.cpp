@@ -2,9 +2,9 @@
 #include "clsGestorErrores.h"
 
 #include "AvisosErrores.h"
-#include "BaseSqlite.h"
-#include "Rutas.h"
-#include "Textos.h"
+#include "plataforma/BaseSqlite.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/Textos.h"
 #include "clsListaErrores.h"
 
 using plataforma::strMayusculas;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TiposBaseDatos.h"
+#include "gestor_datos/TiposBaseDatos.h"
 #include "TiposErrores.h"
 #include "clsDefCampo.h"
 #include "clsDefError.h"

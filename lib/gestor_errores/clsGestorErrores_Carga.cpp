@@ -3,8 +3,9 @@
 
 #include "AvisosErrores.h"
 #include "BFG_BAS.h"
-#include "BFG_Errores.h"
-#include "Textos.h"
+#include "BFG_COL.h"
+#include "gestor_datos/BFG_BAS.h"
+#include "plataforma/Textos.h"
 
 using plataforma::strMayusculas;
 using plataforma::strRecortar;
@@ -14,7 +15,7 @@ namespace gestor_errores {
 namespace {
 
 // The value of a column of a row read by the row reader; empty when the row lacks it.
-QString strColumna(const gestor_datos::FilaDatos& p_Fila, const QString& p_strColumna) {
+QString strColumna(const almacen::FilaDatos& p_Fila, const QString& p_strColumna) {
     const QString* p = p_Fila.Item(p_strColumna);
     return p ? *p : QString();
 }
@@ -35,12 +36,12 @@ bool clsGestorErrores::booCargarErrores() {
     }
     const QString strSQL = QStringLiteral("SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM ") +
                            BFG_BAS::strTablaSQL(m_strTablaErrores) + QStringLiteral(" ORDER BY ORDEN");
-    gestor_datos::ListaFilas colFilas;
+    almacen::ListaFilas colFilas;
     if (!gestor_datos::BFG_BAS::booBAS_CargarColeccion(m_Dtb, colFilas, strSQL, 0)) {
         avisos::Avisar(strAvisoConsulta(strSQL), strTitulo);
         return false;
     }
-    for (const gestor_datos::FilaDatos& objFila : colFilas) {
+    for (const almacen::FilaDatos& objFila : colFilas) {
         auto objDef = std::make_shared<clsDefError>();
         qint32 lngCodigo = 0;
         qint32 lngOrden = 0;
@@ -85,12 +86,12 @@ bool clsGestorErrores::booCargarObjetos() {
     }
     const QString strSQL = QStringLiteral("SELECT OBJETO, DES_CAS, DES_EUS, ORDEN FROM ") +
                            BFG_BAS::strTablaSQL(m_strTablaMaestroObjetos) + QStringLiteral(" ORDER BY ORDEN");
-    gestor_datos::ListaFilas colFilas;
+    almacen::ListaFilas colFilas;
     if (!gestor_datos::BFG_BAS::booBAS_CargarColeccion(m_Dtb, colFilas, strSQL, 0)) {
         avisos::Avisar(strAvisoConsulta(strSQL), strTitulo);
         return false;
     }
-    for (const gestor_datos::FilaDatos& objFila : colFilas) {
+    for (const almacen::FilaDatos& objFila : colFilas) {
         auto objDef = std::make_shared<clsDefObjeto>();
         const QString strNombre = strColumna(objFila, QStringLiteral("OBJETO"));
         qint32 lngOrden = 0;
@@ -130,13 +131,13 @@ std::unique_ptr<ColeccionDefCampos> clsGestorErrores::colCargarCampos(const QStr
     const QString strSQL = QStringLiteral("SELECT CAMPO, DES_CAS, DES_EUS, ORDEN FROM ") +
                            BFG_BAS::strTablaSQL(m_strTablaObjetos) + QStringLiteral(" WHERE OBJETO = ") +
                            BFG_BAS::strLiteralSQL(strObjeto) + QStringLiteral(" ORDER BY ORDEN");
-    gestor_datos::ListaFilas colFilas;
+    almacen::ListaFilas colFilas;
     if (!gestor_datos::BFG_BAS::booBAS_CargarColeccion(m_Dtb, colFilas, strSQL, 0)) {
         avisos::Avisar(strAvisoConsulta(strSQL), strTitulo);
         return nullptr;
     }
     auto colCampos = std::make_unique<ColeccionDefCampos>();
-    for (const gestor_datos::FilaDatos& objFila : colFilas) {
+    for (const almacen::FilaDatos& objFila : colFilas) {
         auto objDef = std::make_shared<clsDefCampo>();
         const QString strNombre = strColumna(objFila, QStringLiteral("CAMPO"));
         qint32 lngOrden = 0;

@@ -1,8 +1,8 @@
 #include "clsIdentificacion.h"
 
 #include "AvisosErrores.h"
-#include "BFG_Errores.h"
-#include "Textos.h"
+#include "BFG_COL.h"
+#include "plataforma/Textos.h"
 
 using plataforma::strMayusculas;
 using plataforma::strRecortar;

@@ -1,7 +1,7 @@
 #include "clsListaErrores.h"
 
 #include "AvisosErrores.h"
-#include "Textos.h"
+#include "plataforma/Textos.h"
 #include "clsGestorErrores.h"
 
 using plataforma::strMayusculas;

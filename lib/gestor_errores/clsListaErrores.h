@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Coleccion.h"
+#include "plataforma/Coleccion.h"
 #include "TiposErrores.h"
-#include "Variante.h"
+#include "plataforma/Variante.h"
 #include "clsRegError.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "clsRegError.h"
 
 #include "AvisosErrores.h"
-#include "Textos.h"
+#include "plataforma/Textos.h"
 #include "TiposErrores.h"
 #include "clsGestorErrores.h"
 

@@ -1,6 +1,6 @@
 #include "BFG_FIC.h"
 
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 namespace gestor_ficheros::BFG_FIC {
 

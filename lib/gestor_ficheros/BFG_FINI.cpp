@@ -1,9 +1,9 @@
 #include "BFG_FINI.h"
 
 #include "ErroresEjecucion.h"
-#include "Ini.h"
-#include "Rutas.h"
-#include "Textos.h"
+#include "plataforma/Ini.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/Textos.h"
 
 namespace gestor_ficheros::BFG_FINI {
 

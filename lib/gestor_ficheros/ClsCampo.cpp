@@ -3,7 +3,7 @@
 #include "Conversiones.h"
 #include "ErroresEjecucion.h"
 #include "ModFunction.h"
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 #include <limits>
 

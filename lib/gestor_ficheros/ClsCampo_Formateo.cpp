@@ -2,7 +2,7 @@
 #include "ClsCampo.h"
 
 #include "ErroresEjecucion.h"
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 namespace gestor_ficheros {
 

@@ -1,6 +1,6 @@
 #include "Conversiones.h"
 
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 #include <cmath>
 

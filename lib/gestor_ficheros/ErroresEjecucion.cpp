@@ -1,6 +1,6 @@
 #include "ErroresEjecucion.h"
 
-#include "Mensajes.h"
+#include "plataforma/Mensajes.h"
 
 namespace gestor_ficheros {
 

@@ -1,7 +1,7 @@
 #include "clsInformeErrores.h"
 
 #include "ClsCampo.h"
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 namespace gestor_ficheros {
 

@@ -1,12 +1,12 @@
 // The registry: loading a definition file, the accessors of the loaded formats and the export forms.
 #include "clsProcesadorFicheros.h"
 
-#include "ConversionRegional.h"
+#include "plataforma/ConversionRegional.h"
 #include "ErroresEjecucion.h"
-#include "Impresora.h"
-#include "PaginasCodigo.h"
-#include "Rutas.h"
-#include "Textos.h"
+#include "plataforma/Impresora.h"
+#include "plataforma/PaginasCodigo.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/Textos.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ClsFormato.h"
-#include "Moneda.h"
+#include "plataforma/Moneda.h"
 #include "TiposFicheros.h"
 
 #include <QString>

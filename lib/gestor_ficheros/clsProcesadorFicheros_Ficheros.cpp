@@ -3,11 +3,11 @@
 
 #include "Conversiones.h"
 #include "ErroresEjecucion.h"
-#include "Impresora.h"
+#include "plataforma/Impresora.h"
 #include "ModFunction.h"
-#include "PaginasCodigo.h"
-#include "Rutas.h"
-#include "Textos.h"
+#include "plataforma/PaginasCodigo.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/Textos.h"
 
 #include <QFile>
 #include <QSaveFile>

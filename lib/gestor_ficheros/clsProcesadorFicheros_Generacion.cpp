@@ -2,7 +2,7 @@
 #include "clsProcesadorFicheros.h"
 
 #include "ErroresEjecucion.h"
-#include "Textos.h"
+#include "plataforma/Textos.h"
 #include "clsInformeErrores.h"
 
 namespace gestor_ficheros {

@@ -1,10 +1,10 @@
 // Identification of records and reading their fields in the engine's shapes.
 #include "clsProcesadorFicheros.h"
 
-#include "ConversionRegional.h"
+#include "plataforma/ConversionRegional.h"
 #include "Conversiones.h"
 #include "ErroresEjecucion.h"
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 #include <QRegularExpression>
 

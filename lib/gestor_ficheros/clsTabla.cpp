@@ -2,7 +2,7 @@
 
 #include "Conversiones.h"
 #include "ErroresEjecucion.h"
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 #include <limits>
 

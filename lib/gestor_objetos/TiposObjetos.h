@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Coleccion.h"
-#include "TiposAlmacen.h"
-#include "Variante.h"
+#include "plataforma/Coleccion.h"
+#include "almacen/TiposAlmacen.h"
+#include "plataforma/Variante.h"
 
 #include <QString>
 
@@ -33,7 +33,7 @@ struct MascaraConTablas {
 };
 
 // One row of the object-definition table: its 22 column values in request order.
-using FilaPropiedad = gestor_datos::FilaDatos;
+using FilaPropiedad = almacen::FilaDatos;
 
 // Property names of an object, in definition order.
 using ListaPropiedades = plataforma::Coleccion<QString>;

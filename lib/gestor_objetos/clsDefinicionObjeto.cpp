@@ -1,8 +1,8 @@
 #include "clsDefinicionObjeto.h"
 
 #include "AvisosObjetos.h"
-#include "ConversionRegional.h"
-#include "Textos.h"
+#include "plataforma/ConversionRegional.h"
+#include "plataforma/Textos.h"
 
 #include <QRegularExpression>
 
@@ -41,10 +41,10 @@ bool booTipoMemoriaConocido(const QString& p_strTipo) {
 
 }  // namespace
 
-clsDefinicionObjeto::clsDefinicionObjeto(std::shared_ptr<const gestor_pantallas::FuncConversionYColecciones> p_objConversion,
+clsDefinicionObjeto::clsDefinicionObjeto(std::shared_ptr<const conversiones::FuncConversionYColecciones> p_objConversion,
                                          Construccion p_construccion)
     : m_objConversion(p_objConversion ? std::move(p_objConversion)
-                                      : std::make_shared<gestor_pantallas::FuncConversionYColecciones>()),
+                                      : std::make_shared<conversiones::FuncConversionYColecciones>()),
       m_construccion(p_construccion) {}
 
 bool clsDefinicionObjeto::booCrearObjeto(ObjetoMemoria& p_Objeto) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FuncConversionYColecciones.h"
+#include "conversiones/FuncConversionYColecciones.h"
 #include "TiposObjetos.h"
 
 #include <QString>
@@ -15,7 +15,7 @@ class clsDefinicionObjeto {
 public:
     // Shares the conversions (and so the decimal separator) of the manager that creates it; without them
     // the definition holds its own.
-    explicit clsDefinicionObjeto(std::shared_ptr<const gestor_pantallas::FuncConversionYColecciones> p_objConversion = nullptr,
+    explicit clsDefinicionObjeto(std::shared_ptr<const conversiones::FuncConversionYColecciones> p_objConversion = nullptr,
                                  Construccion p_construccion = Construccion::Principal);
 
     const QString& strNombre() const { return m_strNombre; }
@@ -84,7 +84,7 @@ private:
 
     QString m_strNombre;
     plataforma::Coleccion<FilaPropiedad> m_colPropiedades;
-    std::shared_ptr<const gestor_pantallas::FuncConversionYColecciones> m_objConversion;
+    std::shared_ptr<const conversiones::FuncConversionYColecciones> m_objConversion;
     Construccion m_construccion;
 };
 

@@ -2,13 +2,13 @@
 #include "clsDefinicionObjeto.h"
 
 #include "AvisosObjetos.h"
-#include "ConversionRegional.h"
-#include "Textos.h"
+#include "plataforma/ConversionRegional.h"
+#include "plataforma/Textos.h"
 
 #include <algorithm>
 #include <cmath>
 
-using gestor_pantallas::FuncConversionYColecciones;
+using conversiones::FuncConversionYColecciones;
 using plataforma::Moneda;
 using plataforma::Variante;
 using plataforma::strRecortar;

@@ -2,8 +2,8 @@
 #include "clsgestorObjetos.h"
 
 #include "AvisosObjetos.h"
-#include "Rutas.h"
-#include "Version.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/Version.h"
 
 using plataforma::Variante;
 using namespace gestor_objetos::avisos;
@@ -23,7 +23,7 @@ QString strClavePartida(qint32 p_lngPartida) { return QStringLiteral("K_") + QSt
 }  // namespace
 
 clsgestorObjetos::clsgestorObjetos(Construccion p_construccion)
-    : m_construccion(p_construccion), m_objConversion(std::make_shared<gestor_pantallas::FuncConversionYColecciones>()) {
+    : m_construccion(p_construccion), m_objConversion(std::make_shared<conversiones::FuncConversionYColecciones>()) {
     for (const char* strColumna : kColumnasObjetos) m_colCampos.Add(QString::fromLatin1(strColumna));
     m_colCamposOrigen.Add(QStringLiteral("OBJETOS"));
     m_colCamposOrden.Add(QStringLiteral("OBJETO"));
@@ -107,7 +107,7 @@ qint16 clsgestorObjetos::VersionRevision() const { return static_cast<qint16>(pl
 // The library is linked into the program, so it is loaded from the program folder.
 QString clsgestorObjetos::VersionPath() const { return plataforma::strCarpetaPrograma(); }
 
-bool clsgestorObjetos::booCargarGestorObjetos(gestor_datos::IInterfazAlmac* p_InterfazAlmacenamiento) {
+bool clsgestorObjetos::booCargarGestorObjetos(almacen::IInterfazAlmac* p_InterfazAlmacenamiento) {
     if (!p_InterfazAlmacenamiento) {
         Avisar(QStringLiteral("No se ha recibido el almacenamiento de las definiciones."),
                QStringLiteral("Cargar Gestor Objetos"));
@@ -135,19 +135,19 @@ bool clsgestorObjetos::booExisteNumeroPartida(qint32 p_lngPartida) const {
 
 // Two requests: the object names, then every property row ordered by object and position. Nothing
 // is emptied first, so a second load on the same manager fails on its first property row.
-bool clsgestorObjetos::booCargar(gestor_datos::IInterfazAlmac& p_InterfazAlmacenamiento) {
+bool clsgestorObjetos::booCargar(almacen::IInterfazAlmac& p_InterfazAlmacenamiento) {
     const QString strTitulo = QStringLiteral("Cargar Gestor Objetos");
     const QString* pPrimerCampo = m_colCampos.Item(1);
     if (!pPrimerCampo) {
         Avisar(QStringLiteral("No hay columnas que pedir de la tabla de objetos."), strTitulo);
         return false;
     }
-    gestor_datos::ListaTextos colNombre;
+    almacen::ListaTextos colNombre;
     colNombre.Add(*pPrimerCampo);
-    gestor_datos::ListaFilas colNombres;
+    almacen::ListaFilas colNombres;
     if (!p_InterfazAlmacenamiento.booRecuperarDatos(colNombre, m_colCamposOrigen, m_colOpciones, colNombre, colNombres))
         return false;
-    for (const gestor_datos::FilaDatos& objFila : colNombres) {
+    for (const almacen::FilaDatos& objFila : colNombres) {
         const QString* pNombre = objFila.Item(1);
         if (!pNombre) {
             Avisar(QStringLiteral("Una fila de la lista de objetos no tiene valores."), strTitulo);
@@ -156,7 +156,7 @@ bool clsgestorObjetos::booCargar(gestor_datos::IInterfazAlmac& p_InterfazAlmacen
         CrearDefinicionObjeto(*pNombre);
     }
 
-    gestor_datos::ListaFilas colFilas;
+    almacen::ListaFilas colFilas;
     if (!p_InterfazAlmacenamiento.booRecuperarDatos(m_colCampos, m_colCamposOrigen, m_colOpciones, m_colCamposOrden,
                                                     colFilas))
         return false;

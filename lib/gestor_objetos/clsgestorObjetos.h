@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FuncConversionYColecciones.h"
-#include "IInterfazAlmac.h"
+#include "conversiones/FuncConversionYColecciones.h"
+#include "almacen/IInterfazAlmac.h"
 #include "TiposObjetos.h"
 #include "clsDefinicionObjeto.h"
 
@@ -23,12 +23,12 @@ public:
     ColeccionDefiniciones& Objetos() { return m_colObjetos; }
     const ColeccionDefiniciones& Objetos() const { return m_colObjetos; }
     void Objetos(ColeccionDefiniciones p_colObjetos) { m_colObjetos = std::move(p_colObjetos); }
-    gestor_datos::ListaTextos& Campos() { return m_colCampos; }
-    void Campos(gestor_datos::ListaTextos p_colCampos) { m_colCampos = std::move(p_colCampos); }
-    gestor_datos::ListaTextos& Campos_Origen() { return m_colCamposOrigen; }
-    void Campos_Origen(gestor_datos::ListaTextos p_colCampos) { m_colCamposOrigen = std::move(p_colCampos); }
-    gestor_datos::ListaTextos& Campos_Orden() { return m_colCamposOrden; }
-    void Campos_Orden(gestor_datos::ListaTextos p_colCampos) { m_colCamposOrden = std::move(p_colCampos); }
+    almacen::ListaTextos& Campos() { return m_colCampos; }
+    void Campos(almacen::ListaTextos p_colCampos) { m_colCampos = std::move(p_colCampos); }
+    almacen::ListaTextos& Campos_Origen() { return m_colCamposOrigen; }
+    void Campos_Origen(almacen::ListaTextos p_colCampos) { m_colCamposOrigen = std::move(p_colCampos); }
+    almacen::ListaTextos& Campos_Orden() { return m_colCamposOrden; }
+    void Campos_Orden(almacen::ListaTextos p_colCampos) { m_colCamposOrden = std::move(p_colCampos); }
 
     plataforma::Variante ListaValores(const QString& p_strObjeto, const ObjetoMemoria& p_Valores,
                                       ListaRegistrosValor& p_Lista, const QString& p_strIdioma) const;
@@ -63,7 +63,7 @@ public:
     qint16 VersionMinor() const;
     qint16 VersionRevision() const;
     QString VersionPath() const;
-    bool booCargarGestorObjetos(gestor_datos::IInterfazAlmac* p_InterfazAlmacenamiento);
+    bool booCargarGestorObjetos(almacen::IInterfazAlmac* p_InterfazAlmacenamiento);
     void ObtenerListaPropiedades(const QString& p_strObjeto, ListaPropiedades& p_Lista) const;
     void MostrarValoresObjeto(const QString& p_strRuta, const ObjetoMemoria& p_Valores, const QString& p_strObjeto) const;
     bool booObtenerObjetoyPropiedadPorPartida(qint32 p_lngPartida, QString& p_strObjeto, QString& p_strPropiedad) const;
@@ -87,15 +87,15 @@ private:
     bool AgregarIndice(qint32 p_lngPartida, const QString& p_strObjeto, const QString& p_strPropiedad);
     // The definition of an object; nullptr after a box with p_strTitulo when there is none.
     const clsDefinicionObjeto* pDefinicion(const QString& p_strObjeto, const QString& p_strTitulo) const;
-    bool booCargar(gestor_datos::IInterfazAlmac& p_InterfazAlmacenamiento);
+    bool booCargar(almacen::IInterfazAlmac& p_InterfazAlmacenamiento);
 
     Construccion m_construccion;
-    std::shared_ptr<gestor_pantallas::FuncConversionYColecciones> m_objConversion;
+    std::shared_ptr<conversiones::FuncConversionYColecciones> m_objConversion;
     ColeccionDefiniciones m_colObjetos;
-    gestor_datos::ListaTextos m_colCampos;
-    gestor_datos::ListaTextos m_colCamposOrigen;
-    gestor_datos::ListaTextos m_colCamposOrden;
-    gestor_datos::ListaOpciones m_colOpciones;  // never filled: both loading requests have no condition
+    almacen::ListaTextos m_colCampos;
+    almacen::ListaTextos m_colCamposOrigen;
+    almacen::ListaTextos m_colCamposOrden;
+    almacen::ListaOpciones m_colOpciones;  // never filled: both loading requests have no condition
     plataforma::Coleccion<plataforma::Coleccion<plataforma::Variante>> m_colIndicePartidas;
 };
 

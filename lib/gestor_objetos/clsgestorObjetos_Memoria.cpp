@@ -2,9 +2,9 @@
 #include "clsgestorObjetos.h"
 
 #include "AvisosObjetos.h"
-#include "PaginasCodigo.h"
-#include "Rutas.h"
-#include "Textos.h"
+#include "plataforma/PaginasCodigo.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/Textos.h"
 
 #include <QDir>
 #include <QFile>

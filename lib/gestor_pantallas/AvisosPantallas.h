@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Mensajes.h"
+#include "plataforma/Mensajes.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "BFG_FOR.h"
 
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 namespace gestor_pantallas::BFG_FOR {
 

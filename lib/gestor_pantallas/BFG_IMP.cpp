@@ -1,6 +1,6 @@
 #include "BFG_IMP.h"
 
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 namespace gestor_pantallas::BFG_IMP {
 

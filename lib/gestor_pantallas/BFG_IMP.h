@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Impresora.h"
+#include "plataforma/Impresora.h"
 
 #include <QString>
 

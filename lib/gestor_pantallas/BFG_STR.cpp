@@ -1,7 +1,7 @@
 #include "BFG_STR.h"
 
 #include "AvisosPantallas.h"
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 using plataforma::strRecortar;
 

@@ -1,10 +1,10 @@
 #include "B_Controles.h"
 
 #include "AvisosPantallas.h"
-#include "ConversionRegional.h"
+#include "plataforma/ConversionRegional.h"
 #include "PropiedadesControl.h"
-#include "Textos.h"
-#include "Variante.h"
+#include "plataforma/Textos.h"
+#include "plataforma/Variante.h"
 #include "ctlTextBox.h"
 
 #include <QCheckBox>

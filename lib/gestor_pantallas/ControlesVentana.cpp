@@ -1,9 +1,9 @@
 #include "ControlesVentana.h"
 
 #include "B_Controles.h"
-#include "ConversionRegional.h"
+#include "plataforma/ConversionRegional.h"
 #include "PropiedadesControl.h"
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 #include <QAction>
 #include <QCheckBox>

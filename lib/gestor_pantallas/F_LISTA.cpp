@@ -1,10 +1,10 @@
 #include "F_LISTA.h"
 
 #include "AvisosPantallas.h"
-#include "ConversionRegional.h"
+#include "plataforma/ConversionRegional.h"
 #include "ConversionTwips.h"
 #include "PropiedadesControl.h"
-#include "Textos.h"
+#include "plataforma/Textos.h"
 #include "clsAdaptadorRejilla.h"
 #include "ui_F_LISTA.h"
 
@@ -106,13 +106,13 @@ void F_LISTA::Cargar() {
     // The description column is as wide as the widest description, and 3500 twips at least.
     qint32 lngAncho = kAnchoDescripcionMinimo;
     bool booFaltaTexto = false;
-    const auto strTexto = [&](const gestor_datos::FilaDatos& p_Item, const QString& p_strClave) {
+    const auto strTexto = [&](const almacen::FilaDatos& p_Item, const QString& p_strClave) {
         if (const QString* p = p_Item.Item(p_strClave)) return *p;
         if (!booFaltaTexto) avisos::Avisar(avisos::strClaveNoEncontrada(p_strClave), strTitulo);
         booFaltaTexto = true;
         return QString();
     };
-    for (const gestor_datos::FilaDatos& objItem : m_Lista)
+    for (const almacen::FilaDatos& objItem : m_Lista)
         lngAncho = std::max(lngAncho, lngAnchoDescripcion(strTexto(objItem, m_strCampoDescripcion)));
     clsAdaptadorRejilla objRejilla(&grd);
     grd.setWordWrap(true);
@@ -122,7 +122,7 @@ void F_LISTA::Cargar() {
     objRejilla.booFijarColAlignment(1, kIzquierdaArriba);
 
     int intFila = 0;
-    for (const gestor_datos::FilaDatos& objItem : m_Lista) {
+    for (const almacen::FilaDatos& objItem : m_Lista) {
         const QString strCodigo = strTexto(objItem, QStringLiteral("CODIGO"));
         const QString strDescripcion = strTexto(objItem, m_strCampoDescripcion);
         grd.insertRow(intFila);

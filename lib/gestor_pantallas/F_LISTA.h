@@ -1,7 +1,7 @@
 #pragma once
 
 #include "IListaDescripciones.h"
-#include "TiposAlmacen.h"
+#include "almacen/TiposAlmacen.h"
 #include "clsManejadorControles.h"
 
 #include <QDialog>
@@ -40,8 +40,8 @@ public:
     // "E" for Basque; anything else is Castilian.
     const QString& strIdioma() const { return m_strIdioma; }
     void strIdioma(const QString& p_str) override { m_strIdioma = p_str; }
-    const gestor_datos::ListaFilas& Lista() const { return m_Lista; }
-    void Lista(const gestor_datos::ListaFilas& p_Lista) override { m_Lista = p_Lista; }
+    const almacen::ListaFilas& Lista() const { return m_Lista; }
+    void Lista(const almacen::ListaFilas& p_Lista) override { m_Lista = p_Lista; }
     bool booAceptar() const override { return m_booAceptar; }
     QString strCodigo() const override { return m_strCodigo; }
     QString strDescripcion() const override { return m_strDescripcion; }
@@ -72,7 +72,7 @@ private:
     QString m_strDescripcionOption1;
     QString m_strDescripcionOption2;
     QString m_strIdioma = QStringLiteral("C");
-    gestor_datos::ListaFilas m_Lista;
+    almacen::ListaFilas m_Lista;
     bool m_booAceptar = false;
     QString m_strCodigo;
     QString m_strDescripcion;

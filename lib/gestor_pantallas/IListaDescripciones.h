@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TiposAlmacen.h"
+#include "almacen/TiposAlmacen.h"
 
 #include <QString>
 
@@ -21,7 +21,7 @@ public:
     virtual void strDescripcionOption1(const QString& p_str) = 0;
     virtual void strDescripcionOption2(const QString& p_str) = 0;
     virtual void booOrdenable(bool p_boo) = 0;
-    virtual void Lista(const gestor_datos::ListaFilas& p_Lista) = 0;
+    virtual void Lista(const almacen::ListaFilas& p_Lista) = 0;
     // Shows the list and returns when the user closes it.
     virtual void MostrarModal() = 0;
     virtual bool booAceptar() const = 0;

@@ -1,6 +1,6 @@
 #include "PropiedadesControl.h"
 
-#include "Textos.h"
+#include "plataforma/Textos.h"
 #include "ctlTextBox.h"
 
 #include <QAbstractButton>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "TiposAlmacen.h"
+#include "almacen/TiposAlmacen.h"
 
 namespace gestor_pantallas {
 
 // One binding of a screen (a row of INTERFACES_PAN), eight texts by position.
-using EnlaceControl = gestor_datos::FilaDatos;
+using EnlaceControl = almacen::FilaDatos;
 inline constexpr int kEnlacePantalla = 1;
 inline constexpr int kEnlaceObjeto = 2;
 inline constexpr int kEnlacePropiedad = 3;
@@ -16,7 +16,7 @@ inline constexpr int kEnlaceFormato = 7;
 inline constexpr int kEnlaceAlineacion = 8;
 
 // One caption row of a screen (a row of DEFINICIONES_PAN), six texts by position.
-using DefinicionControl = gestor_datos::FilaDatos;
+using DefinicionControl = almacen::FilaDatos;
 inline constexpr int kDefPantalla = 1;
 inline constexpr int kDefControl = 2;
 inline constexpr int kDefIndice = 3;

@@ -1,8 +1,8 @@
 #include "clsAdaptadorRejilla.h"
 
-#include "ConversionRegional.h"
+#include "plataforma/ConversionRegional.h"
 #include "ConversionTwips.h"
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

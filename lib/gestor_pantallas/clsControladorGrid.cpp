@@ -47,7 +47,7 @@ void clsControladorGrid::AddColumna(qint32 p_lngColumna, qint32 p_lngAncho, qint
 
 void clsControladorGrid::Inicializar(clsGestorPantallas* p_GestorPantallas,
                                      const gestor_datos::clsGestorConexSQL* p_GestorConexionesSQL,
-                                     gestor_datos::IInterfazAlmac* p_GestorAlmacenamiento,
+                                     almacen::IInterfazAlmac* p_GestorAlmacenamiento,
                                      const gestor_objetos::clsgestorObjetos* p_GestorObjetos, QWidget* p_Form,
                                      const QString& p_strConexion, const QString& p_strItem, const QString&,
                                      QTableWidget* p_Grid) {

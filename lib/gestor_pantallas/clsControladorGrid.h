@@ -1,11 +1,11 @@
 #pragma once
 
-#include "IInterfazAlmac.h"
-#include "TiposObjetos.h"
-#include "TiposSQL.h"
-#include "Variante.h"
-#include "clsGestorConexSQL.h"
-#include "clsgestorObjetos.h"
+#include "almacen/IInterfazAlmac.h"
+#include "gestor_objetos/TiposObjetos.h"
+#include "gestor_datos/TiposSQL.h"
+#include "plataforma/Variante.h"
+#include "gestor_datos/clsGestorConexSQL.h"
+#include "gestor_objetos/clsgestorObjetos.h"
 
 #include <QPointer>
 #include <QString>
@@ -60,7 +60,7 @@ public:
     void AddColumna(qint32 p_lngColumna, qint32 p_lngAncho, qint32 p_lngAlineacion);
     // p_strIdioma is not used: the language is strIdioma.
     void Inicializar(clsGestorPantallas* p_GestorPantallas, const gestor_datos::clsGestorConexSQL* p_GestorConexionesSQL,
-                     gestor_datos::IInterfazAlmac* p_GestorAlmacenamiento,
+                     almacen::IInterfazAlmac* p_GestorAlmacenamiento,
                      const gestor_objetos::clsgestorObjetos* p_GestorObjetos, QWidget* p_Form,
                      const QString& p_strConexion, const QString& p_strItem, const QString& p_strIdioma,
                      QTableWidget* p_Grid);
@@ -85,7 +85,7 @@ public:
     void ImprimirFlexGrid(const QString& p_strTitulo, const QString& p_strTitulo2, QTableWidget* p_Grid,
                           const ListaObjetos& p_Datos, const gestor_objetos::clsgestorObjetos& p_GestorObjetos,
                           const QString& p_strObjeto, const QString& p_strIdioma,
-                          const gestor_datos::ListaTextos& p_colTotales, bool p_booHorizontal, qint32 p_lngTama);
+                          const almacen::ListaTextos& p_colTotales, bool p_booHorizontal, qint32 p_lngTama);
     // Selects data row p_lngNum as a whole row.
     void SeleccionarFilaGrid(QTableWidget* p_Grid, qint32 p_lngNum);
 
@@ -114,7 +114,7 @@ private:
     plataforma::Coleccion<plataforma::Variante> m_colValoresSeleccion;
     clsGestorPantallas* m_GestorPantallas = nullptr;
     const gestor_datos::clsGestorConexSQL* m_GestorConexionesSQL = nullptr;
-    gestor_datos::IInterfazAlmac* m_GestorAlmacenamiento = nullptr;
+    almacen::IInterfazAlmac* m_GestorAlmacenamiento = nullptr;
     const gestor_objetos::clsgestorObjetos* m_GestorObjetos = nullptr;
     QPointer<QWidget> m_Form;
     QPointer<QTableWidget> m_Grid;

@@ -109,7 +109,7 @@ bool clsControladorGrid::booCargarDatos(const gestor_datos::ListaCamposOrden& p_
     if (!m_GestorConexionesSQL->booGenerarCONSULTA(m_strConexion, colConsulta, p_CamposOrden, m_colCondiciones,
                                                    *m_GestorObjetos, strSQL))
         return false;
-    gestor_datos::ListaFilas colFilas;
+    almacen::ListaFilas colFilas;
     if (!m_GestorAlmacenamiento->booRecuperarDatosSQL(strSQL, colFilas)) return false;
 
     for (int i = 1; i <= colFilas.Count(); ++i) {
@@ -120,7 +120,7 @@ bool clsControladorGrid::booCargarDatos(const gestor_datos::ListaCamposOrden& p_
         if (m_GestorConexionesSQL->booBAS_MEM(m_strConexion, *colFilas.Item(i), colFila, *m_GestorObjetos).booVacio())
             booBien = false;
         m_Datos.Add(objFila);
-        *colFilas.Item(i) = gestor_datos::FilaDatos();  // the row is in Datos now
+        *colFilas.Item(i) = almacen::FilaDatos();  // the row is in Datos now
         if (!booAtenderEventos()) return false;
     }
     return booBien;

@@ -4,8 +4,8 @@
 #include "AvisosPantallas.h"
 #include "BFG_IMP.h"
 #include "BFG_STR.h"
-#include "Impresora.h"
-#include "Textos.h"
+#include "plataforma/Impresora.h"
+#include "plataforma/Textos.h"
 #include "clsAdaptadorRejilla.h"
 #include "clsGestorPantallas.h"
 
@@ -59,7 +59,7 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
                                           const ListaObjetos& p_Datos,
                                           const gestor_objetos::clsgestorObjetos& p_GestorObjetos,
                                           const QString& p_strObjeto, const QString& p_strIdioma,
-                                          const gestor_datos::ListaTextos& p_colTotales, bool p_booHorizontal,
+                                          const almacen::ListaTextos& p_colTotales, bool p_booHorizontal,
                                           qint32 p_lngTama) {
     const QString strTitulo = strRecortar(p_strTitulo);
     const QString strTitulo2 = strRecortar(p_strTitulo2);
@@ -94,8 +94,8 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
     }
     if (!objPantalla) Avisar(strNoExistePantalla(m_strItem), kTituloListado);
     const gestor_objetos::clsgestorObjetos& objGestor = m_GestorObjetos ? *m_GestorObjetos : p_GestorObjetos;
-    const FuncConversionYColecciones objConversionPropia;
-    const FuncConversionYColecciones& objConversion = m_GestorPantallas ? m_GestorPantallas->Conversion() : objConversionPropia;
+    const conversiones::FuncConversionYColecciones objConversionPropia;
+    const conversiones::FuncConversionYColecciones& objConversion = m_GestorPantallas ? m_GestorPantallas->Conversion() : objConversionPropia;
     bool booTextoQueFalta = false;
 
     for (const std::shared_ptr<gestor_objetos::ObjetoMemoria>& objFila : p_Datos) {

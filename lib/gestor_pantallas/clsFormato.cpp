@@ -1,9 +1,9 @@
 #include "clsFormato.h"
 
 #include "AvisosPantallas.h"
-#include "ConversionRegional.h"
-#include "FuncConversionYColecciones.h"
-#include "Textos.h"
+#include "plataforma/ConversionRegional.h"
+#include "conversiones/FuncConversionYColecciones.h"
+#include "plataforma/Textos.h"
 
 using plataforma::strMayusculas;
 using plataforma::strRecortar;
@@ -43,7 +43,7 @@ private:
 
 bool clsFormato::booCargar(const plataforma::Coleccion<QString>& p_Valores) {
     LectorFila lector(p_Valores);
-    const FuncConversionYColecciones objConversion;
+    const conversiones::FuncConversionYColecciones objConversion;
     QString str;
     auto opcion = [&](const char* p_strColumna, bool& p_booAtributo) {
         if (lector.booLeer(p_strColumna, str)) p_booAtributo = booOpcion(str);

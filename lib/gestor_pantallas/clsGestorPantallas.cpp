@@ -3,9 +3,9 @@
 
 #include "AvisosPantallas.h"
 #include "F_LISTA.h"
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
-using gestor_datos::colTextos;
+using almacen::colTextos;
 using plataforma::strMayusculas;
 using plataforma::strRecortar;
 using namespace gestor_pantallas::avisos;
@@ -30,7 +30,7 @@ clsGestorPantallas::clsGestorPantallas()
 
 clsGestorPantallas::~clsGestorPantallas() = default;
 
-bool clsGestorPantallas::booCargarGestorPantallas(gestor_datos::IInterfazAlmac* p_InterfazAlmacenamiento) {
+bool clsGestorPantallas::booCargarGestorPantallas(almacen::IInterfazAlmac* p_InterfazAlmacenamiento) {
     if (!p_InterfazAlmacenamiento) {
         Avisar(QStringLiteral("No se ha recibido el almacenamiento de las definiciones."),
                QStringLiteral("Cargar Gestor Pantallas"));
@@ -81,16 +81,16 @@ void clsGestorPantallas::CopiarFormato(const QString& p_strFto, clsFormato& p_Ft
 // Each loader empties its collection, reads the whole table in order and handles row after row; the
 // first failure drops the rows still waiting and keeps what was loaded.
 
-bool clsGestorPantallas::booCargarFormatos(gestor_datos::IInterfazAlmac& p_Almacen) {
+bool clsGestorPantallas::booCargarFormatos(almacen::IInterfazAlmac& p_Almacen) {
     const QString strTitulo = QStringLiteral("Cargar Formatos");
     m_colFormatos.Clear();
-    gestor_datos::ListaFilas colFilas;
+    almacen::ListaFilas colFilas;
     if (!p_Almacen.booRecuperarDatos(m_colFormatos_Campos, m_colFormatos_Tablas, m_colOpciones,
                                      m_colFormatos_CamposOrdenacion, colFilas))
         return false;
     bool booFallo = false;
     for (int i = 1; i <= colFilas.Count() && !booFallo; ++i) {
-        const gestor_datos::FilaDatos& objFila = *colFilas.Item(i);
+        const almacen::FilaDatos& objFila = *colFilas.Item(i);
         plataforma::Coleccion<QString> colValores;
         for (int j = 1; j <= m_colFormatos_Campos.Count(); ++j) {
             const QString* pValor = objFila.Item(j);
@@ -114,10 +114,10 @@ bool clsGestorPantallas::booCargarFormatos(gestor_datos::IInterfazAlmac& p_Almac
     return !booFallo;
 }
 
-bool clsGestorPantallas::booCargarInterfaces(gestor_datos::IInterfazAlmac& p_Almacen) {
+bool clsGestorPantallas::booCargarInterfaces(almacen::IInterfazAlmac& p_Almacen) {
     const QString strTitulo = QStringLiteral("Cargar Interfaces");
     m_colInterfaces.Clear();
-    gestor_datos::ListaFilas colFilas;
+    almacen::ListaFilas colFilas;
     if (!p_Almacen.booRecuperarDatos(m_colInterfaces_Campos, m_colInterfaces_Tablas, m_colOpciones,
                                      m_colInterfaces_CamposOrdenacion, colFilas))
         return false;
@@ -157,10 +157,10 @@ bool clsGestorPantallas::booCargarInterfaces(gestor_datos::IInterfazAlmac& p_Alm
     return !booFallo;
 }
 
-bool clsGestorPantallas::booCargarDefiniciones(gestor_datos::IInterfazAlmac& p_Almacen) {
+bool clsGestorPantallas::booCargarDefiniciones(almacen::IInterfazAlmac& p_Almacen) {
     const QString strTitulo = QStringLiteral("Cargar Definiciones");
     m_colDefiniciones.Clear();
-    gestor_datos::ListaFilas colFilas;
+    almacen::ListaFilas colFilas;
     if (!p_Almacen.booRecuperarDatos(m_colDefiniciones_Campos, m_colDefiniciones_Tablas, m_colOpciones,
                                      m_colDefiniciones_CamposOrdenacion, colFilas))
         return false;

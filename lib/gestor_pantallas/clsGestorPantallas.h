@@ -1,15 +1,15 @@
 #pragma once
 
 #include "F_INICIO.h"
-#include "FuncConversionYColecciones.h"
-#include "IInterfazAlmac.h"
+#include "conversiones/FuncConversionYColecciones.h"
+#include "almacen/IInterfazAlmac.h"
 #include "IListaDescripciones.h"
-#include "TiposAlmacen.h"
-#include "Variante.h"
+#include "almacen/TiposAlmacen.h"
+#include "plataforma/Variante.h"
 #include "clsDefinicionPantalla.h"
 #include "clsFormato.h"
 #include "clsInterfazPantalla.h"
-#include "clsgestorObjetos.h"
+#include "gestor_objetos/clsgestorObjetos.h"
 
 #include <QObject>
 #include <QString>
@@ -34,36 +34,36 @@ public:
 
     ColeccionInterfaces& Interfaces() { return m_colInterfaces; }
     void Interfaces(ColeccionInterfaces p_col) { m_colInterfaces = std::move(p_col); }
-    gestor_datos::ListaTextos& Interfaces_Campos() { return m_colInterfaces_Campos; }
-    void Interfaces_Campos(gestor_datos::ListaTextos p_col) { m_colInterfaces_Campos = std::move(p_col); }
-    gestor_datos::ListaTextos& Interfaces_CamposOrdenacion() { return m_colInterfaces_CamposOrdenacion; }
-    void Interfaces_CamposOrdenacion(gestor_datos::ListaTextos p_col) { m_colInterfaces_CamposOrdenacion = std::move(p_col); }
-    gestor_datos::ListaTextos& Interfaces_Tablas() { return m_colInterfaces_Tablas; }
-    void Interfaces_Tablas(gestor_datos::ListaTextos p_col) { m_colInterfaces_Tablas = std::move(p_col); }
+    almacen::ListaTextos& Interfaces_Campos() { return m_colInterfaces_Campos; }
+    void Interfaces_Campos(almacen::ListaTextos p_col) { m_colInterfaces_Campos = std::move(p_col); }
+    almacen::ListaTextos& Interfaces_CamposOrdenacion() { return m_colInterfaces_CamposOrdenacion; }
+    void Interfaces_CamposOrdenacion(almacen::ListaTextos p_col) { m_colInterfaces_CamposOrdenacion = std::move(p_col); }
+    almacen::ListaTextos& Interfaces_Tablas() { return m_colInterfaces_Tablas; }
+    void Interfaces_Tablas(almacen::ListaTextos p_col) { m_colInterfaces_Tablas = std::move(p_col); }
     ColeccionDefiniciones& Definiciones() { return m_colDefiniciones; }
     void Definiciones(ColeccionDefiniciones p_col) { m_colDefiniciones = std::move(p_col); }
-    gestor_datos::ListaTextos& Definiciones_Campos() { return m_colDefiniciones_Campos; }
-    void Definiciones_Campos(gestor_datos::ListaTextos p_col) { m_colDefiniciones_Campos = std::move(p_col); }
-    gestor_datos::ListaTextos& Definiciones_CamposOrdenacion() { return m_colDefiniciones_CamposOrdenacion; }
-    void Definiciones_CamposOrdenacion(gestor_datos::ListaTextos p_col) { m_colDefiniciones_CamposOrdenacion = std::move(p_col); }
-    gestor_datos::ListaTextos& Definiciones_Tablas() { return m_colDefiniciones_Tablas; }
-    void Definiciones_Tablas(gestor_datos::ListaTextos p_col) { m_colDefiniciones_Tablas = std::move(p_col); }
+    almacen::ListaTextos& Definiciones_Campos() { return m_colDefiniciones_Campos; }
+    void Definiciones_Campos(almacen::ListaTextos p_col) { m_colDefiniciones_Campos = std::move(p_col); }
+    almacen::ListaTextos& Definiciones_CamposOrdenacion() { return m_colDefiniciones_CamposOrdenacion; }
+    void Definiciones_CamposOrdenacion(almacen::ListaTextos p_col) { m_colDefiniciones_CamposOrdenacion = std::move(p_col); }
+    almacen::ListaTextos& Definiciones_Tablas() { return m_colDefiniciones_Tablas; }
+    void Definiciones_Tablas(almacen::ListaTextos p_col) { m_colDefiniciones_Tablas = std::move(p_col); }
     ColeccionFormatos& Formatos() { return m_colFormatos; }
     const ColeccionFormatos& Formatos() const { return m_colFormatos; }
     void Formatos(ColeccionFormatos p_col) { m_colFormatos = std::move(p_col); }
-    gestor_datos::ListaTextos& Formatos_Campos() { return m_colFormatos_Campos; }
-    void Formatos_Campos(gestor_datos::ListaTextos p_col) { m_colFormatos_Campos = std::move(p_col); }
-    gestor_datos::ListaTextos& Formatos_CamposOrdenacion() { return m_colFormatos_CamposOrdenacion; }
-    void Formatos_CamposOrdenacion(gestor_datos::ListaTextos p_col) { m_colFormatos_CamposOrdenacion = std::move(p_col); }
-    gestor_datos::ListaTextos& Formatos_Tablas() { return m_colFormatos_Tablas; }
-    void Formatos_Tablas(gestor_datos::ListaTextos p_col) { m_colFormatos_Tablas = std::move(p_col); }
+    almacen::ListaTextos& Formatos_Campos() { return m_colFormatos_Campos; }
+    void Formatos_Campos(almacen::ListaTextos p_col) { m_colFormatos_Campos = std::move(p_col); }
+    almacen::ListaTextos& Formatos_CamposOrdenacion() { return m_colFormatos_CamposOrdenacion; }
+    void Formatos_CamposOrdenacion(almacen::ListaTextos p_col) { m_colFormatos_CamposOrdenacion = std::move(p_col); }
+    almacen::ListaTextos& Formatos_Tablas() { return m_colFormatos_Tablas; }
+    void Formatos_Tablas(almacen::ListaTextos p_col) { m_colFormatos_Tablas = std::move(p_col); }
 
     // Loads formats, then bindings, then captions; each load replaces the previous one.
-    bool booCargarGestorPantallas(gestor_datos::IInterfazAlmac* p_InterfazAlmacenamiento);
+    bool booCargarGestorPantallas(almacen::IInterfazAlmac* p_InterfazAlmacenamiento);
     // A new splash window, not yet shown.
     void ObtenerPantallaInicio(std::unique_ptr<F_INICIO>& p_Form) const;
     // Shows a code list in the modal pick list; true with the chosen code and description on acceptance.
-    bool booDesplegarListaDescripciones(const gestor_datos::ListaFilas& p_Lista, const QString& p_strIdioma,
+    bool booDesplegarListaDescripciones(const almacen::ListaFilas& p_Lista, const QString& p_strIdioma,
                                         QString& p_strCodigo, QString& p_strDescripcion, const QString& p_strTitulo,
                                         qint32 p_lngAncho, qint32 p_lngAlto, bool p_booOrdenable,
                                         const QString& p_strCaptionOption1, const QString& p_strCaptionOption2);
@@ -87,7 +87,7 @@ public:
     void CopiarFormato(const QString& p_strFto, clsFormato& p_Fto) const;
 
     // The manager's own copy of the value conversions, which its screens use.
-    const FuncConversionYColecciones& Conversion() const { return m_objConversion; }
+    const conversiones::FuncConversionYColecciones& Conversion() const { return m_objConversion; }
     // How pick lists are made: the window F_LISTA unless another maker is set. Without one (nullptr),
     // asking for a pick list is reported and answers false.
     void FijarCreadorLista(CreadorListaDescripciones p_fnCreador) { m_fnCreadorLista = std::move(p_fnCreador); }
@@ -96,28 +96,28 @@ public:
     static constexpr qint32 kColorDeshabilitado = 255 | (255 << 8) | (192 << 16);
 
 private:
-    bool booCargarFormatos(gestor_datos::IInterfazAlmac& p_Almacen);
-    bool booCargarInterfaces(gestor_datos::IInterfazAlmac& p_Almacen);
-    bool booCargarDefiniciones(gestor_datos::IInterfazAlmac& p_Almacen);
+    bool booCargarFormatos(almacen::IInterfazAlmac& p_Almacen);
+    bool booCargarInterfaces(almacen::IInterfazAlmac& p_Almacen);
+    bool booCargarDefiniciones(almacen::IInterfazAlmac& p_Almacen);
     template <typename T>
     bool booAgregarElemento(plataforma::Coleccion<std::shared_ptr<T>>& p_Coleccion, std::shared_ptr<T> p_Elemento);
     void EstablecerIdiomaControles(QWidget* p_Form, const QString& p_strIdioma);
 
     ColeccionInterfaces m_colInterfaces;
-    gestor_datos::ListaTextos m_colInterfaces_Campos;
-    gestor_datos::ListaTextos m_colInterfaces_CamposOrdenacion;
-    gestor_datos::ListaTextos m_colInterfaces_Tablas;
+    almacen::ListaTextos m_colInterfaces_Campos;
+    almacen::ListaTextos m_colInterfaces_CamposOrdenacion;
+    almacen::ListaTextos m_colInterfaces_Tablas;
     ColeccionDefiniciones m_colDefiniciones;
-    gestor_datos::ListaTextos m_colDefiniciones_Campos;
-    gestor_datos::ListaTextos m_colDefiniciones_CamposOrdenacion;
-    gestor_datos::ListaTextos m_colDefiniciones_Tablas;
+    almacen::ListaTextos m_colDefiniciones_Campos;
+    almacen::ListaTextos m_colDefiniciones_CamposOrdenacion;
+    almacen::ListaTextos m_colDefiniciones_Tablas;
     ColeccionFormatos m_colFormatos;
-    gestor_datos::ListaTextos m_colFormatos_Campos;
-    gestor_datos::ListaTextos m_colFormatos_CamposOrdenacion;
-    gestor_datos::ListaTextos m_colFormatos_Tablas;
-    gestor_datos::ListaOpciones m_colOpciones;  // never filled: every read takes the whole table
+    almacen::ListaTextos m_colFormatos_Campos;
+    almacen::ListaTextos m_colFormatos_CamposOrdenacion;
+    almacen::ListaTextos m_colFormatos_Tablas;
+    almacen::ListaOpciones m_colOpciones;  // never filled: every read takes the whole table
 
-    FuncConversionYColecciones m_objConversion;
+    conversiones::FuncConversionYColecciones m_objConversion;
     CreadorListaDescripciones m_fnCreadorLista;
 };
 

@@ -12,7 +12,7 @@ void clsGestorPantallas::ObtenerPantallaInicio(std::unique_ptr<F_INICIO>& p_Form
     p_Form = std::make_unique<F_INICIO>();
 }
 
-bool clsGestorPantallas::booDesplegarListaDescripciones(const gestor_datos::ListaFilas& p_Lista,
+bool clsGestorPantallas::booDesplegarListaDescripciones(const almacen::ListaFilas& p_Lista,
                                                         const QString& p_strIdioma, QString& p_strCodigo,
                                                         QString& p_strDescripcion, const QString& p_strTitulo,
                                                         qint32 p_lngAncho, qint32 p_lngAlto, bool p_booOrdenable,

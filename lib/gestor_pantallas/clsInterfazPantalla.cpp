@@ -2,7 +2,7 @@
 
 #include "AvisosPantallas.h"
 #include "B_Controles.h"
-#include "Textos.h"
+#include "plataforma/Textos.h"
 #include "clsGestorPantallas.h"
 
 using plataforma::Variante;
@@ -212,7 +212,7 @@ clsFormato clsInterfazPantalla::objFormatoEfectivo(const QString& p_strObjeto, c
     return objFormato;
 }
 
-const FuncConversionYColecciones& clsInterfazPantalla::Conversion() const {
+const conversiones::FuncConversionYColecciones& clsInterfazPantalla::Conversion() const {
     return m_GestorPantallas ? m_GestorPantallas->Conversion() : m_objConversionPropia;
 }
 

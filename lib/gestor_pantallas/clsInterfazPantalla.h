@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FuncConversionYColecciones.h"
-#include "TiposObjetos.h"
+#include "conversiones/FuncConversionYColecciones.h"
+#include "gestor_objetos/TiposObjetos.h"
 #include "TiposPantallas.h"
 #include "clsFormato.h"
-#include "clsgestorObjetos.h"
+#include "gestor_objetos/clsgestorObjetos.h"
 
 #include <QObject>
 #include <QString>
@@ -59,12 +59,12 @@ private:
     clsFormato objFormatoEfectivo(const QString& p_strObjeto, const QString& p_strPropiedad,
                                   const QString& p_strFormato,
                                   const gestor_objetos::clsgestorObjetos& p_GestorObjetos) const;
-    const FuncConversionYColecciones& Conversion() const;
+    const conversiones::FuncConversionYColecciones& Conversion() const;
 
     clsGestorPantallas* m_GestorPantallas = nullptr;
     plataforma::Coleccion<EnlaceControl> m_colControles;
     QString m_strPantalla;
-    FuncConversionYColecciones m_objConversionPropia;  // only for a screen made without a manager
+    conversiones::FuncConversionYColecciones m_objConversionPropia;  // only for a screen made without a manager
 };
 
 }  // namespace gestor_pantallas

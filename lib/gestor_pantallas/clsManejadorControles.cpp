@@ -4,9 +4,9 @@
 #include "AvisosPantallas.h"
 #include "B_Controles.h"
 #include "ControlesVentana.h"
-#include "Ini.h"
-#include "Rutas.h"
-#include "Textos.h"
+#include "plataforma/Ini.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/Textos.h"
 
 #include <cmath>
 #include <limits>

@@ -4,7 +4,7 @@
 #include "AvisosPantallas.h"
 #include "ControlesVentana.h"
 #include "PropiedadesControl.h"
-#include "Textos.h"
+#include "plataforma/Textos.h"
 #include "ctlTextBox.h"
 
 using plataforma::strMayusculas;

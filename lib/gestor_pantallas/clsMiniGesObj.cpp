@@ -1,8 +1,8 @@
 #include "clsMiniGesObj.h"
 
 #include "AvisosPantallas.h"
-#include "ConversionRegional.h"
-#include "Textos.h"
+#include "plataforma/ConversionRegional.h"
+#include "plataforma/Textos.h"
 
 using plataforma::Moneda;
 using plataforma::strMayusculas;

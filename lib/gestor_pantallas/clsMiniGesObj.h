@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Coleccion.h"
-#include "Moneda.h"
-#include "Variante.h"
+#include "plataforma/Coleccion.h"
+#include "plataforma/Moneda.h"
+#include "plataforma/Variante.h"
 
 #include <QString>
 

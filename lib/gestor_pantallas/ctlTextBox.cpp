@@ -2,7 +2,7 @@
 
 #include "BFG_FOR.h"
 #include "PropiedadesControl.h"
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -1,6 +1,6 @@
-#include "BaseSqlite.h"
+#include "plataforma/BaseSqlite.h"
 
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

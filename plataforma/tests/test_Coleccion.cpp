@@ -1,5 +1,5 @@
-#include "Coleccion.h"
-#include "soporte_pruebas.h"
+#include "plataforma/Coleccion.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ConversionRegional.h"
-#include "soporte_pruebas.h"
+#include "plataforma/ConversionRegional.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Impresora.h"
-#include "soporte_pruebas.h"
+#include "plataforma/Impresora.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <QDir>
 #include <QFile>

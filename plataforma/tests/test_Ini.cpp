@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Ini.h"
-#include "soporte_pruebas.h"
+#include "plataforma/Ini.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "Mensajes.h"
-#include "soporte_pruebas.h"
+#include "plataforma/Mensajes.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "MensajesQt.h"
-#include "soporte_pruebas.h"
+#include "plataforma/MensajesQt.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

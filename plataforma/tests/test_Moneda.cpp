@@ -1,5 +1,5 @@
-#include "Moneda.h"
-#include "soporte_pruebas.h"
+#include "plataforma/Moneda.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

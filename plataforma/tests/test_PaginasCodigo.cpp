@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "PaginasCodigo.h"
-#include "soporte_pruebas.h"
+#include "plataforma/PaginasCodigo.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 using namespace plataforma;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Procesos.h"
-#include "soporte_pruebas.h"
+#include "plataforma/Procesos.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

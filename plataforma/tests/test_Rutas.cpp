@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Rutas.h"
-#include "soporte_pruebas.h"
+#include "plataforma/Rutas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "Sistema.h"
-#include "Version.h"
-#include "soporte_pruebas.h"
+#include "plataforma/Sistema.h"
+#include "plataforma/Version.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Textos.h"
-#include "soporte_pruebas.h"
+#include "plataforma/Textos.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

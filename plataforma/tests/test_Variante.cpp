@@ -1,5 +1,5 @@
-#include "Variante.h"
-#include "soporte_pruebas.h"
+#include "plataforma/Variante.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Include only from tests that link plataforma_gui.
-#include "Impresora.h"
+#include "plataforma/Impresora.h"
 
 #include <QColor>
 #include <QImage>

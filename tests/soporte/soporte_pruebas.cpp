@@ -1,7 +1,7 @@
 #include "soporte_pruebas.h"
 
-#include "Moneda.h"
-#include "Variante.h"
+#include "plataforma/Moneda.h"
+#include "plataforma/Variante.h"
 
 #include <QFile>
 #include <QProcess>

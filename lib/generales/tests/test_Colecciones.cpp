@@ -1,11 +1,11 @@
-#include "clsColPropiedades.h"
-#include "clsColeccion.h"
-#include "clsTextoIdioma.h"
-#include "iObservable.h"
-#include "iObserver.h"
+#include "generales/clsColPropiedades.h"
+#include "generales/clsColeccion.h"
+#include "generales/clsTextoIdioma.h"
+#include "generales/iObservable.h"
+#include "generales/iObserver.h"
 
-#include "Mensajes.h"
-#include "soporte_pruebas.h"
+#include "plataforma/Mensajes.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "General.h"
+#include "generales/General.h"
 
-#include "PaginasCodigo.h"
-#include "Rutas.h"
-#include "Sistema.h"
+#include "plataforma/PaginasCodigo.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/Sistema.h"
 #include "entorno_pruebas.h"
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "clsFicheroTemporal.h"
+#include "generales/clsFicheroTemporal.h"
 
 #include "entorno_pruebas.h"
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

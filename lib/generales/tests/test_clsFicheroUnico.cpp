@@ -1,6 +1,6 @@
-#include "clsFicheroUnico.h"
+#include "generales/clsFicheroUnico.h"
 
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "clsValBanco.h"
+#include "generales/clsValBanco.h"
 
-#include "Mensajes.h"
-#include "soporte_pruebas.h"
+#include "plataforma/Mensajes.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "clsValFecha.h"
+#include "generales/clsValFecha.h"
 
-#include "Mensajes.h"
-#include "Sistema.h"
-#include "soporte_pruebas.h"
+#include "plataforma/Mensajes.h"
+#include "plataforma/Sistema.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

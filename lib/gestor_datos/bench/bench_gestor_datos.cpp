@@ -1,7 +1,7 @@
 // Reads 10,000 rows of a filer-like table through the request in parts and prints rows per second.
 
-#include "BaseSqlite.h"
-#include "clsInterfazAlmacDAO36.h"
+#include "plataforma/BaseSqlite.h"
+#include "gestor_datos/clsInterfazAlmacDAO36.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -57,17 +57,17 @@ int main() {
         std::fprintf(stderr, "No se pudo abrir la base de pruebas\n");
         return 1;
     }
-    const gestor_datos::ListaTextos colCampos =
-        gestor_datos::colTextos({"NIF", "NOMBRE", "CALLE", "MUNICIPIO", "PRO_COD", "CP", "SALDO", "FECHA"});
-    const gestor_datos::ListaTextos colTablas = gestor_datos::colTextos({"PERSONAS"});
-    const gestor_datos::ListaTextos colOrden = gestor_datos::colTextos({"NIF"});
+    const almacen::ListaTextos colCampos =
+        almacen::colTextos({"NIF", "NOMBRE", "CALLE", "MUNICIPIO", "PRO_COD", "CP", "SALDO", "FECHA"});
+    const almacen::ListaTextos colTablas = almacen::colTextos({"PERSONAS"});
+    const almacen::ListaTextos colOrden = almacen::colTextos({"NIF"});
     double dblMejor = 0;
     for (int v = 0; v < kVueltas; ++v) {
-        gestor_datos::ListaFilas colFilas;
+        almacen::ListaFilas colFilas;
         QElapsedTimer reloj;
         reloj.start();
         const bool booBien =
-            objAlmacen.booRecuperarDatos(colCampos, colTablas, gestor_datos::ListaOpciones(), colOrden, colFilas);
+            objAlmacen.booRecuperarDatos(colCampos, colTablas, almacen::ListaOpciones(), colOrden, colFilas);
         const qint64 lngNs = reloj.nsecsElapsed();
         if (!booBien || colFilas.Count() != kFilas) {
             std::fprintf(stderr, "La lectura falló\n");

@@ -1,6 +1,6 @@
 #include "ayuda_pruebas.h"
 
-#include "BaseSqlite.h"
+#include "plataforma/BaseSqlite.h"
 
 #include <QFile>
 
@@ -49,9 +49,9 @@ namespace pruebas_gestor_datos {
     return ::testing::AssertionSuccess();
 }
 
-QStringList lstFilas(const gestor_datos::ListaFilas& p_colFilas) {
+QStringList lstFilas(const almacen::ListaFilas& p_colFilas) {
     QStringList lst;
-    for (const gestor_datos::FilaDatos& objFila : p_colFilas) {
+    for (const almacen::FilaDatos& objFila : p_colFilas) {
         QStringList lstValores;
         for (const QString& str : objFila) lstValores << str;
         lst << lstValores.join(u'|');
@@ -59,7 +59,7 @@ QStringList lstFilas(const gestor_datos::ListaFilas& p_colFilas) {
     return lst;
 }
 
-QStringList lstTextos(const gestor_datos::ListaTextos& p_col) {
+QStringList lstTextos(const almacen::ListaTextos& p_col) {
     QStringList lst;
     for (const QString& str : p_col) lst << str;
     return lst;

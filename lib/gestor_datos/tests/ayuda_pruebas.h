@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Mensajes.h"
-#include "TiposAlmacen.h"
+#include "plataforma/Mensajes.h"
+#include "almacen/TiposAlmacen.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +29,9 @@ protected:
 };
 
 // Rows as "a|b|c" texts.
-QStringList lstFilas(const gestor_datos::ListaFilas& p_colFilas);
+QStringList lstFilas(const almacen::ListaFilas& p_colFilas);
 // The texts of a list, in order.
-QStringList lstTextos(const gestor_datos::ListaTextos& p_col);
+QStringList lstTextos(const almacen::ListaTextos& p_col);
 // The titles of the boxes shown.
 QStringList lstTitulos(plataforma::RegistroMensajes& p_registro);
 

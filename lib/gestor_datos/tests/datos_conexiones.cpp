@@ -1,6 +1,6 @@
 #include "datos_conexiones.h"
 
-#include "ConversionRegional.h"
+#include "plataforma/ConversionRegional.h"
 
 namespace pruebas_gestor_datos {
 

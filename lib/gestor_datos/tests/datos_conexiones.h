@@ -2,12 +2,12 @@
 
 #include "ayuda_pruebas.h"
 
-#include "TiposObjetos.h"
-#include "clsGestorConexSQL.h"
-#include "clsInterfazAlmacDAO36.h"
-#include "clsgestorObjetos.h"
+#include "gestor_objetos/TiposObjetos.h"
+#include "gestor_datos/clsGestorConexSQL.h"
+#include "gestor_datos/clsInterfazAlmacDAO36.h"
+#include "gestor_objetos/clsgestorObjetos.h"
 
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // design list and its check, and a filer stored and read back through the generated statements.
 
 #include "datos_conexiones.h"
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 using namespace gestor_datos;
 using namespace pruebas_gestor_datos;

@@ -2,7 +2,7 @@
 // INSERT, UPDATE, DELETE and SELECT texts, their refusals, and the grid consultation.
 
 #include "datos_conexiones.h"
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 using namespace gestor_datos;
 using namespace pruebas_gestor_datos;

@@ -2,9 +2,9 @@
 // loading and connecting.
 
 #include "ayuda_pruebas.h"
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
-#include "clsGestorMensajes.h"
+#include "gestor_datos/clsGestorMensajes.h"
 
 using namespace gestor_datos;
 using namespace pruebas_gestor_datos;

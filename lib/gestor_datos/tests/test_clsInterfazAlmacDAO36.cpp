@@ -2,10 +2,10 @@
 // shared and exclusive within a process and between processes.
 
 #include "ayuda_pruebas.h"
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
-#include "BaseSqlite.h"
-#include "clsInterfazAlmacDAO36.h"
+#include "plataforma/BaseSqlite.h"
+#include "gestor_datos/clsInterfazAlmacDAO36.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -2,11 +2,11 @@
 // and opening with Retry/Cancel.
 
 #include "ayuda_pruebas.h"
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
-#include "BaseSqlite.h"
-#include "ErroresBaseDatos.h"
-#include "clsSGBD.h"
+#include "plataforma/BaseSqlite.h"
+#include "gestor_datos/ErroresBaseDatos.h"
+#include "gestor_datos/clsSGBD.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #include "ayuda_errores.h"
 
-#include "BaseSqlite.h"
-#include "clsGestorErrores.h"
-#include "clsInterfazAlmacDAO36.h"
-#include "clsListaErrores.h"
-#include "clsgestorObjetos.h"
+#include "plataforma/BaseSqlite.h"
+#include "gestor_errores/clsGestorErrores.h"
+#include "gestor_datos/clsInterfazAlmacDAO36.h"
+#include "gestor_errores/clsListaErrores.h"
+#include "gestor_objetos/clsgestorObjetos.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Mensajes.h"
-#include "TiposBaseDatos.h"
-#include "TiposObjetos.h"
+#include "plataforma/Mensajes.h"
+#include "gestor_datos/TiposBaseDatos.h"
+#include "gestor_objetos/TiposObjetos.h"
 
 #include <QString>
 #include <QStringList>

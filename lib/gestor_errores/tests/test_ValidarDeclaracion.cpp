@@ -2,13 +2,13 @@
 // the limits by the number of digits and the percentages' defaults where a test can reach them.
 
 #include "ayuda_errores.h"
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
-#include "ConversionRegional.h"
-#include "clsGesVal582.h"
-#include "clsGestorErrores.h"
-#include "clsListaErrores.h"
-#include "clsgestorObjetos.h"
+#include "plataforma/ConversionRegional.h"
+#include "gestor_errores/clsGesVal582.h"
+#include "gestor_errores/clsGestorErrores.h"
+#include "gestor_errores/clsListaErrores.h"
+#include "gestor_objetos/clsgestorObjetos.h"
 
 #include <gtest/gtest.h>
 

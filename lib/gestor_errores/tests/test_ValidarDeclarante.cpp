@@ -2,12 +2,12 @@
 // error definitions, as the main program hands them to the validation.
 
 #include "ayuda_errores.h"
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
-#include "clsGesVal582.h"
-#include "clsGestorErrores.h"
-#include "clsListaErrores.h"
-#include "clsgestorObjetos.h"
+#include "gestor_errores/clsGesVal582.h"
+#include "gestor_errores/clsGestorErrores.h"
+#include "gestor_errores/clsListaErrores.h"
+#include "gestor_objetos/clsgestorObjetos.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // each failure of the load, the look-ups and the factory of lists.
 
 #include "ayuda_errores.h"
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
-#include "BaseSqlite.h"
-#include "clsGestorErrores.h"
-#include "clsListaErrores.h"
-#include "clsgestorObjetos.h"
+#include "plataforma/BaseSqlite.h"
+#include "gestor_errores/clsGestorErrores.h"
+#include "gestor_errores/clsListaErrores.h"
+#include "gestor_objetos/clsgestorObjetos.h"
 
 #include <gtest/gtest.h>
 

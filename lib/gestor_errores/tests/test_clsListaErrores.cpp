@@ -2,11 +2,11 @@
 // warning by the definitions' orders, the message texts in both languages, and the key list.
 
 #include "ayuda_errores.h"
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
-#include "clsGestorErrores.h"
-#include "clsIdentificacion.h"
-#include "clsListaErrores.h"
+#include "gestor_errores/clsGestorErrores.h"
+#include "gestor_errores/clsIdentificacion.h"
+#include "gestor_errores/clsListaErrores.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Builds and identifies many exchange-like records and prints how many records per second each step
 // takes. Run by hand on an optimised build; it is not part of the test suite.
-#include "Mensajes.h"
-#include "PaginasCodigo.h"
-#include "clsProcesadorFicheros.h"
+#include "plataforma/Mensajes.h"
+#include "plataforma/PaginasCodigo.h"
+#include "gestor_ficheros/clsProcesadorFicheros.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>

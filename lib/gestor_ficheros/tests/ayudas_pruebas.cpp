@@ -1,6 +1,6 @@
 #include "ayudas_pruebas.h"
 
-#include "PaginasCodigo.h"
+#include "plataforma/PaginasCodigo.h"
 
 #include <QBuffer>
 

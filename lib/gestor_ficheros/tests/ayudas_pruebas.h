@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TiposFicheros.h"
-#include "clsProcesadorFicheros.h"
+#include "gestor_ficheros/TiposFicheros.h"
+#include "gestor_ficheros/clsProcesadorFicheros.h"
 
 #include <QByteArray>
 #include <QString>

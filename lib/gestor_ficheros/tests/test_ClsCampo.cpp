@@ -1,8 +1,8 @@
-#include "ClsCampo.h"
-#include "Mensajes.h"
+#include "gestor_ficheros/ClsCampo.h"
+#include "plataforma/Mensajes.h"
 #include "ayudas_pruebas.h"
-#include "clsInformeErrores.h"
-#include "soporte_pruebas.h"
+#include "gestor_ficheros/clsInformeErrores.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

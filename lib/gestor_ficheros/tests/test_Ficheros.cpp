@@ -1,9 +1,9 @@
-#include "Impresora.h"
-#include "impresora_nula.h"
-#include "Mensajes.h"
+#include "plataforma/Impresora.h"
+#include "tests/soporte/impresora_nula.h"
+#include "plataforma/Mensajes.h"
 #include "ayudas_pruebas.h"
-#include "clsProcesadorFicheros.h"
-#include "soporte_pruebas.h"
+#include "gestor_ficheros/clsProcesadorFicheros.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>

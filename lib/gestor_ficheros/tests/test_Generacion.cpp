@@ -1,7 +1,7 @@
-#include "Mensajes.h"
+#include "plataforma/Mensajes.h"
 #include "ayudas_pruebas.h"
-#include "clsProcesadorFicheros.h"
-#include "soporte_pruebas.h"
+#include "gestor_ficheros/clsProcesadorFicheros.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

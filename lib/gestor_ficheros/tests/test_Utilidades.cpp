@@ -1,9 +1,9 @@
-#include "BFG_FIC.h"
-#include "BFG_FINI.h"
-#include "BFG_STR.h"
-#include "Mensajes.h"
-#include "ModFunction.h"
-#include "soporte_pruebas.h"
+#include "gestor_ficheros/BFG_FIC.h"
+#include "gestor_ficheros/BFG_FINI.h"
+#include "gestor_ficheros/BFG_STR.h"
+#include "plataforma/Mensajes.h"
+#include "gestor_ficheros/ModFunction.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <QDir>
 #include <QTemporaryDir>

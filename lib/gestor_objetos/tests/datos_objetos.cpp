@@ -49,8 +49,8 @@ gestor_objetos::FilaPropiedad filaPropiedad(const QString& p_strLinea) {
     return objFila;
 }
 
-std::unique_ptr<gestor_datos::clsInterfazAlmacMemoria> almacenObjetos(const QStringList& p_lstFilas) {
-    auto almacen = std::make_unique<gestor_datos::clsInterfazAlmacMemoria>();
+std::unique_ptr<almacen::clsInterfazAlmacMemoria> almacenObjetos(const QStringList& p_lstFilas) {
+    auto almacen = std::make_unique<almacen::clsInterfazAlmacMemoria>();
     almacen->booCrearTabla(QStringLiteral("OBJETOS"), kColumnas, {QStringLiteral("ORDEN")});
     for (const QString& strFila : p_lstFilas) almacen->booAgregarFila(QStringLiteral("OBJETOS"), strFila.split(QLatin1Char('|')));
     return almacen;

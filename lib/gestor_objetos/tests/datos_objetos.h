@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ConversionRegional.h"
-#include "Moneda.h"
-#include "TiposObjetos.h"
-#include "Variante.h"
-#include "soporte_pruebas.h"
-#include "clsInterfazAlmacMemoria.h"
-#include "clsgestorObjetos.h"
+#include "plataforma/ConversionRegional.h"
+#include "plataforma/Moneda.h"
+#include "gestor_objetos/TiposObjetos.h"
+#include "plataforma/Variante.h"
+#include "tests/soporte/soporte_pruebas.h"
+#include "almacen/clsInterfazAlmacMemoria.h"
+#include "gestor_objetos/clsgestorObjetos.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +27,7 @@ plataforma::Moneda cur(const char* p_str);
 gestor_objetos::FilaPropiedad filaPropiedad(const QString& p_strLinea);
 
 // A storage holding the table OBJETOS with these rows.
-std::unique_ptr<gestor_datos::clsInterfazAlmacMemoria> almacenObjetos(const QStringList& p_lstFilas);
+std::unique_ptr<almacen::clsInterfazAlmacMemoria> almacenObjetos(const QStringList& p_lstFilas);
 
 // The definitions most tests use: DEC582 with one property of every data type, DECLARANTE, OTROS and
 // PRUEBA (odd definitions).

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Mensajes.h"
+#include "plataforma/Mensajes.h"
 #include "datos_objetos.h"
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <functional>
 
@@ -13,16 +13,16 @@ using plataforma::Variante;
 namespace {
 
 // A storage that answers each request with the next scripted row list, whatever is asked.
-class AlmacenGuionado : public gestor_datos::IInterfazAlmac {
+class AlmacenGuionado : public almacen::IInterfazAlmac {
 public:
     explicit AlmacenGuionado(QList<QList<QStringList>> p_lstRespuestas) : m_lstRespuestas(std::move(p_lstRespuestas)) {}
-    bool booRecuperarDatos(const gestor_datos::ListaTextos&, const gestor_datos::ListaTextos&,
-                           const gestor_datos::ListaOpciones&, const gestor_datos::ListaTextos&,
-                           gestor_datos::ListaFilas& p_Datos) override {
+    bool booRecuperarDatos(const almacen::ListaTextos&, const almacen::ListaTextos&,
+                           const almacen::ListaOpciones&, const almacen::ListaTextos&,
+                           almacen::ListaFilas& p_Datos) override {
         p_Datos.Clear();
         if (m_lstRespuestas.isEmpty()) return false;
         for (const QStringList& lstFila : m_lstRespuestas.takeFirst()) {
-            gestor_datos::FilaDatos objFila;
+            almacen::FilaDatos objFila;
             for (const QString& str : lstFila) objFila.Add(str);
             p_Datos.Add(std::move(objFila));
         }
@@ -33,7 +33,7 @@ private:
     QList<QList<QStringList>> m_lstRespuestas;
 };
 
-QStringList lstTextos(const gestor_datos::ListaTextos& p_col) {
+QStringList lstTextos(const almacen::ListaTextos& p_col) {
     QStringList lst;
     for (const QString& s : p_col) lst.append(s);
     return lst;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Mensajes.h"
-#include "PaginasCodigo.h"
-#include "Rutas.h"
+#include "plataforma/Mensajes.h"
+#include "plataforma/PaginasCodigo.h"
+#include "plataforma/Rutas.h"
 #include "datos_objetos.h"
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Mensajes.h"
+#include "plataforma/Mensajes.h"
 #include "datos_objetos.h"
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <functional>
 

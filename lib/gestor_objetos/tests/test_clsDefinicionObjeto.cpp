@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Mensajes.h"
-#include "clsDefinicionObjeto.h"
+#include "plataforma/Mensajes.h"
+#include "gestor_objetos/clsDefinicionObjeto.h"
 #include "datos_objetos.h"
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <functional>
 

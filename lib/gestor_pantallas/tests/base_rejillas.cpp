@@ -1,7 +1,7 @@
 #include "base_rejillas.h"
 
-#include "BaseSqlite.h"
-#include "clsAdaptadorRejilla.h"
+#include "plataforma/BaseSqlite.h"
+#include "gestor_pantallas/clsAdaptadorRejilla.h"
 
 #include <QFile>
 

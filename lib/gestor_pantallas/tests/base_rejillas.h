@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Mensajes.h"
-#include "clsControladorGrid.h"
-#include "clsGestorConexSQL.h"
-#include "clsGestorPantallas.h"
-#include "clsInterfazAlmacDAO36.h"
-#include "clsgestorObjetos.h"
-#include "soporte_pruebas.h"
+#include "plataforma/Mensajes.h"
+#include "gestor_pantallas/clsControladorGrid.h"
+#include "gestor_datos/clsGestorConexSQL.h"
+#include "gestor_pantallas/clsGestorPantallas.h"
+#include "gestor_datos/clsInterfazAlmacDAO36.h"
+#include "gestor_objetos/clsgestorObjetos.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +24,15 @@ inline QString strU(const char* p_str) { return QString::fromUtf8(p_str); }
 
 // The storage of the data database, which also keeps every SELECT it is given and can run something of
 // the test's before it answers.
-class AlmacenGrabador : public gestor_datos::IInterfazAlmac {
+class AlmacenGrabador : public almacen::IInterfazAlmac {
 public:
-    explicit AlmacenGrabador(gestor_datos::IInterfazAlmac& p_base) : m_base(p_base) {}
-    bool booRecuperarDatos(const gestor_datos::ListaTextos& p_Campos, const gestor_datos::ListaTextos& p_Tablas,
-                           const gestor_datos::ListaOpciones& p_Opciones,
-                           const gestor_datos::ListaTextos& p_CamposOrdenacion, gestor_datos::ListaFilas& p_Datos) override {
+    explicit AlmacenGrabador(almacen::IInterfazAlmac& p_base) : m_base(p_base) {}
+    bool booRecuperarDatos(const almacen::ListaTextos& p_Campos, const almacen::ListaTextos& p_Tablas,
+                           const almacen::ListaOpciones& p_Opciones,
+                           const almacen::ListaTextos& p_CamposOrdenacion, almacen::ListaFilas& p_Datos) override {
         return m_base.booRecuperarDatos(p_Campos, p_Tablas, p_Opciones, p_CamposOrdenacion, p_Datos);
     }
-    bool booRecuperarDatosSQL(const QString& p_strSQL, gestor_datos::ListaFilas& p_Datos, bool p_booIndexar) override {
+    bool booRecuperarDatosSQL(const QString& p_strSQL, almacen::ListaFilas& p_Datos, bool p_booIndexar) override {
         lstSQL.append(p_strSQL);
         if (fnAlConsultar) fnAlConsultar();
         return m_base.booRecuperarDatosSQL(p_strSQL, p_Datos, p_booIndexar);
@@ -41,7 +41,7 @@ public:
     std::function<void()> fnAlConsultar;
 
 private:
-    gestor_datos::IInterfazAlmac& m_base;
+    almacen::IInterfazAlmac& m_base;
 };
 
 // The filer list's window: its grid and the buttons that need a row (one of them in a control array).

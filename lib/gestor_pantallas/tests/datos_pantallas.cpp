@@ -1,6 +1,6 @@
 #include "datos_pantallas.h"
 
-#include "ConversionRegional.h"
+#include "plataforma/ConversionRegional.h"
 
 namespace datos_pantallas {
 
@@ -33,7 +33,7 @@ const char* const kPropiedades[] = {
     "PRUEBA|11|CANTIDAD|Cantidad|Kopurua|LNG|||7||0|0||ENTERO|0|NUM|7|N|7||0|",
 };
 
-void CrearTabla(gestor_datos::clsInterfazAlmacMemoria& p_almacen, const QString& p_strTabla,
+void CrearTabla(almacen::clsInterfazAlmacMemoria& p_almacen, const QString& p_strTabla,
                 const QStringList& p_lstColumnas, const QStringList& p_lstNumericas, const QStringList& p_lstFilas) {
     p_almacen.booCrearTabla(p_strTabla, p_lstColumnas, p_lstNumericas);
     for (const QString& strFila : p_lstFilas) p_almacen.booAgregarFila(p_strTabla, strFila.split(QLatin1Char('|')));
@@ -55,8 +55,8 @@ QStringList lstFormatosGenericos() {
     };
 }
 
-std::unique_ptr<gestor_datos::clsInterfazAlmacMemoria> almacenPantallas(const TablasPantallas& p_tablas) {
-    auto almacen = std::make_unique<gestor_datos::clsInterfazAlmacMemoria>();
+std::unique_ptr<almacen::clsInterfazAlmacMemoria> almacenPantallas(const TablasPantallas& p_tablas) {
+    auto almacen = std::make_unique<almacen::clsInterfazAlmacMemoria>();
     CrearTabla(*almacen, "INTERFACES_PAN_FORMATOS", kColumnasFormatos, {"LONGITUD", "DECIMALES"}, p_tablas.lstFormatos);
     CrearTabla(*almacen, "INTERFACES_PAN", kColumnasInterfaces, {"INDICE"}, p_tablas.lstInterfaces);
     CrearTabla(*almacen, "DEFINICIONES_PAN", kColumnasDefiniciones, {"INDICE"}, p_tablas.lstDefiniciones);
@@ -69,7 +69,7 @@ bool booCargar(gestor_pantallas::clsGestorPantallas& p_objGestor, const TablasPa
 }
 
 void CargarObjetos(gestor_objetos::clsgestorObjetos& p_objGestor) {
-    gestor_datos::clsInterfazAlmacMemoria almacen;
+    almacen::clsInterfazAlmacMemoria almacen;
     QStringList lstFilas;
     for (const char* str : kPropiedades) lstFilas.append(QString::fromUtf8(str));
     CrearTabla(almacen, "OBJETOS", kColumnasObjetos, {"ORDEN"}, lstFilas);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "clsGestorPantallas.h"
-#include "Mensajes.h"
-#include "clsInterfazAlmacMemoria.h"
-#include "clsgestorObjetos.h"
+#include "gestor_pantallas/clsGestorPantallas.h"
+#include "plataforma/Mensajes.h"
+#include "almacen/clsInterfazAlmacMemoria.h"
+#include "gestor_objetos/clsgestorObjetos.h"
 
 #include <QStringList>
 
@@ -27,7 +27,7 @@ struct TablasPantallas {
 // The generic formats most screens use.
 QStringList lstFormatosGenericos();
 
-std::unique_ptr<gestor_datos::clsInterfazAlmacMemoria> almacenPantallas(const TablasPantallas& p_tablas);
+std::unique_ptr<almacen::clsInterfazAlmacMemoria> almacenPantallas(const TablasPantallas& p_tablas);
 bool booCargar(gestor_pantallas::clsGestorPantallas& p_objGestor, const TablasPantallas& p_tablas);
 
 // The test object PRUEBA: NOMBRE STR 20, IMPORTE CUR 14/2, ACTIVO BOO, PROVINCIA LNG 2, FECHA STR 10,

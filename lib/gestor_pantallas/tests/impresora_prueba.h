@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Impresora.h"
-#include "impresora_nula.h"
+#include "plataforma/Impresora.h"
+#include "tests/soporte/impresora_nula.h"
 
 #include <QList>
 #include <QString>

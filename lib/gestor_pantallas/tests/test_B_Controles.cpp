@@ -1,8 +1,8 @@
-#include "B_Controles.h"
+#include "gestor_pantallas/B_Controles.h"
 
-#include "Mensajes.h"
-#include "ctlTextBox.h"
-#include "soporte_pruebas.h"
+#include "plataforma/Mensajes.h"
+#include "gestor_pantallas/ctlTextBox.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "datos_pantallas.h"
 
-#include "clsGestorPantallas.h"
-#include "soporte_pruebas.h"
+#include "gestor_pantallas/clsGestorPantallas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ventana_prueba.h"
 
-#include "clsGestorPantallas.h"
-#include "soporte_pruebas.h"
+#include "gestor_pantallas/clsGestorPantallas.h"
+#include "tests/soporte/soporte_pruebas.h"
 #include "ui_F_PRUEBA.h"
 
 #include <QTest>
@@ -147,7 +147,7 @@ public:
     void strDescripcionOption1(const QString& p) override { m_lst->append("op1=" + p); }
     void strDescripcionOption2(const QString& p) override { m_lst->append("op2=" + p); }
     void booOrdenable(bool p) override { m_lst->append(QStringLiteral("ordenable=") + (p ? "1" : "0")); }
-    void Lista(const gestor_datos::ListaFilas& p) override { m_lst->append("lista=" + QString::number(p.Count())); }
+    void Lista(const almacen::ListaFilas& p) override { m_lst->append("lista=" + QString::number(p.Count())); }
     void MostrarModal() override { m_lst->append("mostrar"); }
     bool booAceptar() const override { return m_booAceptar; }
     QString strDescripcion() const override { return "Bizkaia"; }
@@ -159,8 +159,8 @@ private:
 };
 
 TEST_F(ControlesGestor, ListaDeDescripciones) {
-    gestor_datos::ListaFilas colLista;
-    colLista.Add(gestor_datos::FilaDatos());
+    almacen::ListaFilas colLista;
+    colLista.Add(almacen::FilaDatos());
     for (const bool booAceptar : {true, false}) {
         SCOPED_TRACE(booAceptar);
         QStringList lstLlamadas;

@@ -1,7 +1,7 @@
-#include "F_INICIO.h"
+#include "gestor_pantallas/F_INICIO.h"
 
-#include "clsGestorPantallas.h"
-#include "soporte_pruebas.h"
+#include "gestor_pantallas/clsGestorPantallas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "F_LISTA.h"
+#include "gestor_pantallas/F_LISTA.h"
 
-#include "clsAdaptadorRejilla.h"
-#include "clsGestorPantallas.h"
-#include "soporte_pruebas.h"
+#include "gestor_pantallas/clsAdaptadorRejilla.h"
+#include "gestor_pantallas/clsGestorPantallas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -24,10 +24,10 @@ namespace {
 
 QString strU(const char* p_str) { return QString::fromUtf8(p_str); }
 
-gestor_datos::ListaFilas colLista(std::initializer_list<std::array<const char*, 3>> p_items) {
-    gestor_datos::ListaFilas col;
+almacen::ListaFilas colLista(std::initializer_list<std::array<const char*, 3>> p_items) {
+    almacen::ListaFilas col;
     for (const auto& item : p_items) {
-        gestor_datos::FilaDatos fila;
+        almacen::FilaDatos fila;
         fila.Add(strU(item[0]), "CODIGO");
         fila.Add(strU(item[1]), "DES_CAS");
         fila.Add(strU(item[2]), "DES_EUS");
@@ -36,7 +36,7 @@ gestor_datos::ListaFilas colLista(std::initializer_list<std::array<const char*, 
     return col;
 }
 
-const gestor_datos::ListaFilas kProvincias = colLista({{"48", "Bizkaia", "Bizkaia"},
+const almacen::ListaFilas kProvincias = colLista({{"48", "Bizkaia", "Bizkaia"},
                                                        {"1", "Álava", "Araba"},
                                                        {"20", "Gipuzkoa", "Gipuzkoa"},
                                                        {"10", "Cáceres", "Caceres"},
@@ -225,7 +225,7 @@ TEST(F_LISTA, AnchoDeLaDescripcion) {
     for (const QString& strDescripcion : {QStringLiteral("Corta"), strLarga}) {
         SCOPED_TRACE(strDescripcion.size());
         F_LISTA lista;
-        gestor_datos::ListaFilas col = colLista({{"1", "x", "x"}});
+        almacen::ListaFilas col = colLista({{"1", "x", "x"}});
         *col.Item(1)->Item("DES_CAS") = strDescripcion;
         lista.Lista(col);
         qint32 lngAncho = 0;

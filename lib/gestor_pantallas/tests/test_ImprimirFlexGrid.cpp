@@ -1,8 +1,8 @@
 #include "base_rejillas.h"
 #include "impresora_prueba.h"
 
-#include "BFG_IMP.h"
-#include "BFG_STR.h"
+#include "gestor_pantallas/BFG_IMP.h"
+#include "gestor_pantallas/BFG_STR.h"
 
 #include <QGuiApplication>
 
@@ -30,7 +30,7 @@ protected:
                                            const clsControladorGrid::ListaObjetos& p_Datos,
                                            const QStringList& p_lstTotales, bool p_booHorizontal = false) {
         ImpresorasEnUso impresoras([this] { return std::make_unique<ImpresoraPrueba>(m_registro, 1000); });
-        gestor_datos::ListaTextos colTotales;
+        almacen::ListaTextos colTotales;
         for (const QString& str : p_lstTotales) colTotales.Add(str);
         m_ctl.ImprimirFlexGrid(strU(p_strTitulo), strU(p_strTitulo2), m_Form.grdLista, p_Datos, m_objObjetos,
                                "LST01_ITEM", "C", colTotales, p_booHorizontal, 7);
@@ -133,7 +133,7 @@ TEST_F(ImprimirFlexGrid, ListadoEnPdf) {
         return imp;
     });
     plataforma::RegistroMensajesEnUso registro;
-    gestor_datos::ListaTextos colTotales;
+    almacen::ListaTextos colTotales;
     colTotales.Add("SALDO");
     m_ctl.ImprimirFlexGrid("Lista de declarantes", "Ejercicio 2006", m_Form.grdLista, m_ctl.Datos(), m_objObjetos,
                            "LST01_ITEM", "C", colTotales, false, 9);

@@ -1,7 +1,7 @@
 #include "ventana_prueba.h"
 
-#include "clsGestorPantallas.h"
-#include "soporte_pruebas.h"
+#include "gestor_pantallas/clsGestorPantallas.h"
+#include "tests/soporte/soporte_pruebas.h"
 #include "ui_F_PRUEBA.h"
 
 #include <gtest/gtest.h>

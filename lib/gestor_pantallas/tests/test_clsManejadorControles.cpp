@@ -1,12 +1,12 @@
-#include "clsManejadorControles.h"
+#include "gestor_pantallas/clsManejadorControles.h"
 
-#include "ControlesVentana.h"
-#include "Ini.h"
-#include "Mensajes.h"
-#include "PropiedadesControl.h"
-#include "Rutas.h"
-#include "clsGestorPantallas.h"
-#include "soporte_pruebas.h"
+#include "gestor_pantallas/ControlesVentana.h"
+#include "plataforma/Ini.h"
+#include "plataforma/Mensajes.h"
+#include "gestor_pantallas/PropiedadesControl.h"
+#include "plataforma/Rutas.h"
+#include "gestor_pantallas/clsGestorPantallas.h"
+#include "tests/soporte/soporte_pruebas.h"
 #include "ui_F_CONTROLES.h"
 
 #include <QDialog>

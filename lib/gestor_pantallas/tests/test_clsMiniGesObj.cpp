@@ -1,9 +1,9 @@
-#include "clsMiniGesObj.h"
+#include "gestor_pantallas/clsMiniGesObj.h"
 
-#include "ConversionRegional.h"
-#include "Mensajes.h"
-#include "Textos.h"
-#include "soporte_pruebas.h"
+#include "plataforma/ConversionRegional.h"
+#include "plataforma/Mensajes.h"
+#include "plataforma/Textos.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 

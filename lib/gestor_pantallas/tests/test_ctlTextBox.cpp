@@ -1,6 +1,6 @@
-#include "BFG_FOR.h"
-#include "ctlTextBox.h"
-#include "soporte_pruebas.h"
+#include "gestor_pantallas/BFG_FOR.h"
+#include "gestor_pantallas/ctlTextBox.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ConversionRegional.h"
-#include "Moneda.h"
-#include "Variante.h"
-#include "soporte_pruebas.h"
+#include "plataforma/ConversionRegional.h"
+#include "plataforma/Moneda.h"
+#include "plataforma/Variante.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <QString>
 

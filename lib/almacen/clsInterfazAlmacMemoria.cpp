@@ -1,14 +1,14 @@
 #include "clsInterfazAlmacMemoria.h"
 
-#include "Mensajes.h"
-#include "Textos.h"
+#include "plataforma/Mensajes.h"
+#include "plataforma/Textos.h"
 
 #include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
 
-namespace gestor_datos {
+namespace almacen {
 
 namespace {
 
@@ -240,4 +240,4 @@ bool clsInterfazAlmacMemoria::booRecuperarDatosSQL(const QString& p_strSQL, List
     return true;
 }
 
-}  // namespace gestor_datos
+}  // namespace almacen

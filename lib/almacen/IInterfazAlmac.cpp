@@ -1,8 +1,8 @@
 #include "IInterfazAlmac.h"
 
-#include "Mensajes.h"
+#include "plataforma/Mensajes.h"
 
-namespace gestor_datos {
+namespace almacen {
 
 bool IInterfazAlmac::booRecuperarDatosSQL(const QString&, ListaFilas& p_Datos, bool) {
     p_Datos.Clear();
@@ -11,4 +11,4 @@ bool IInterfazAlmac::booRecuperarDatosSQL(const QString&, ListaFilas& p_Datos, b
     return false;
 }
 
-}  // namespace gestor_datos
+}  // namespace almacen

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Coleccion.h"
+#include "plataforma/Coleccion.h"
 
 #include <QString>
 
 #include <initializer_list>
 
-namespace gestor_datos {
+namespace almacen {
 
 // A row of a storage answer: one text per requested column, in request order (keyed by column name
 // only when a full-text request asks for it).
@@ -34,4 +34,4 @@ inline ListaTextos colTextos(std::initializer_list<QString> p_lstTextos) {
     return col;
 }
 
-}  // namespace gestor_datos
+}  // namespace almacen

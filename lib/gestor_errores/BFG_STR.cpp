@@ -1,6 +1,6 @@
-#include "BFG_Validacion.h"
+#include "BFG_STR.h"
 
-#include "Textos.h"
+#include "plataforma/Textos.h"
 
 namespace gestor_errores::BFG_STR {
 

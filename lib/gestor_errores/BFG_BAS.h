@@ -1,12 +1,11 @@
 #pragma once
 
-#include "Coleccion.h"
-#include "Textos.h"
-#include "TiposBaseDatos.h"
+#include "plataforma/Textos.h"
+#include "gestor_datos/TiposBaseDatos.h"
 
 #include <QString>
 
-// Module procedures of the error library over databases and collections.
+// Module procedures of the error library over databases and numbers read from them.
 namespace gestor_errores {
 
 namespace BFG_BAS {
@@ -23,16 +22,6 @@ QString strTablaSQL(const QString& p_strTabla);
 QString strLiteralSQL(const QString& p_strTexto);
 
 }  // namespace BFG_BAS
-
-namespace BFG_COL {
-
-// True when the collection holds an item under the key trimmed and upper-cased.
-template <typename T>
-bool booExisteClave(const QString& p_strClave, const plataforma::Coleccion<T>& p_col) {
-    return p_col.booExiste(plataforma::strMayusculas(plataforma::strRecortar(p_strClave)));
-}
-
-}  // namespace BFG_COL
 
 // A whole number of 32 bits read from a text the way the original's conversion read it (regional
 // settings, halves to the even neighbour). False with the run-time failure's text in *p_strError when

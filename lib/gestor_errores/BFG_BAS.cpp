@@ -1,8 +1,8 @@
-#include "BFG_Errores.h"
+#include "BFG_BAS.h"
 
 #include "AvisosErrores.h"
-#include "BaseSqlite.h"
-#include "ConversionRegional.h"
+#include "plataforma/BaseSqlite.h"
+#include "plataforma/ConversionRegional.h"
 
 #include <QRegularExpression>
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace gestor_datos {
+namespace almacen {
 
 // A storage held in memory, over named tables of text rows, that answers requests as the database
 // storage does (text compared without regard to case, number columns compared and sorted as numbers,
@@ -68,4 +68,4 @@ private:
     int m_lngFallarTras = -1;
 };
 
-}  // namespace gestor_datos
+}  // namespace almacen

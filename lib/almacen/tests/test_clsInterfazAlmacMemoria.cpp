@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Mensajes.h"
-#include "clsInterfazAlmacMemoria.h"
-#include "soporte_pruebas.h"
+#include "plataforma/Mensajes.h"
+#include "almacen/clsInterfazAlmacMemoria.h"
+#include "tests/soporte/soporte_pruebas.h"
 
-using namespace gestor_datos;
+using namespace almacen;
 
 namespace {
 

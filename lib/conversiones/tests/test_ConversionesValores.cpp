@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "FuncConversionYColecciones.h"
-#include "Mensajes.h"
+#include "conversiones/FuncConversionYColecciones.h"
+#include "plataforma/Mensajes.h"
 #include "ayuda_conversion.h"
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
-using gestor_pantallas::FuncConversionYColecciones;
+using conversiones::FuncConversionYColecciones;
 using plataforma::Moneda;
 using plataforma::Variante;
 using ayuda_conversion::cur;

@@ -1,8 +1,8 @@
 // The string routines the name rule and the percentage check rely on.
 
-#include "soporte_pruebas.h"
+#include "tests/soporte/soporte_pruebas.h"
 
-#include "BFG_Validacion.h"
+#include "gestor_errores/BFG_STR.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "FuncConversionYColecciones.h"
 
-#include "ConversionRegional.h"
-#include "Mensajes.h"
-#include "Textos.h"
+#include "plataforma/ConversionRegional.h"
+#include "plataforma/Mensajes.h"
+#include "plataforma/Textos.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -17,7 +17,7 @@ using plataforma::Variante;
 using plataforma::strMayusculas;
 using plataforma::strRecortar;
 
-namespace gestor_pantallas {
+namespace conversiones {
 
 namespace {
 
@@ -529,4 +529,4 @@ QString FuncConversionYColecciones::strQuitarSeparadoresMiles(const QString& p_s
     return strSigno + strDigitos.remove(strSeparadorMiles());
 }
 
-}  // namespace gestor_pantallas
+}  // namespace conversiones

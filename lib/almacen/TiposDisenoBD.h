@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace gestor_datos {
+namespace almacen {
 
 // One item of a design check: a table or stored query and the columns it must have. Names may come
 // in square brackets, as the SQL generator lists them.
@@ -15,4 +15,4 @@ struct ItemDisenoBD {
 // The items of a design check, in order; the check consumes them.
 using ListaDisenoBD = plataforma::Coleccion<ItemDisenoBD>;
 
-}  // namespace gestor_datos
+}  // namespace almacen

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Moneda.h"
-#include "Variante.h"
+#include "plataforma/Moneda.h"
+#include "plataforma/Variante.h"
 
 #include <QString>
 
-namespace gestor_pantallas {
+namespace conversiones {
 
 // The value conversions between database text (BAS), memory values (MEM), screen text (PAN) and
 // exchange-file text (FIC), with the number, date and time texts beneath them. Every component that
@@ -87,4 +87,4 @@ private:
     bool m_booFormarSinAviso = false;
 };
 
-}  // namespace gestor_pantallas
+}  // namespace conversiones

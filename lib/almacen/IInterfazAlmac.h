@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace gestor_datos {
+namespace almacen {
 
 // The storage through which components read their metadata and rows, whatever holds them.
 class IInterfazAlmac {
@@ -23,4 +23,4 @@ public:
     virtual bool booRecuperarDatosSQL(const QString& p_strSQL, ListaFilas& p_Datos, bool p_booIndexar = false);
 };
 
-}  // namespace gestor_datos
+}  // namespace almacen
