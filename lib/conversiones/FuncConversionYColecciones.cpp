@@ -1,6 +1,7 @@
 #include "FuncConversionYColecciones.h"
 
 #include "plataforma/ConversionRegional.h"
+#include "plataforma/FallosEjecucion.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Textos.h"
 
@@ -21,14 +22,10 @@ namespace conversiones {
 
 namespace {
 
-// Descriptions of the run-time failures the conversions trap, as the original's runtime worded them.
-const QString kDesbordamiento = QStringLiteral("Desbordamiento");
-const QString kNoCoincidenTipos = QStringLiteral("No coinciden los tipos");
+// The conversions' own notice of an amount out of range.
 const QString kImporteDemasiadoGrande = QStringLiteral("Importe demasiado grande");
 
-void Avisar(const QString& p_strTexto, const QString& p_strTitulo) {
-    plataforma::MsgBox(p_strTexto, plataforma::Icono::Informacion, p_strTitulo);
-}
+using plataforma::Avisar;
 
 bool booDigito(QChar p_chr) { return p_chr >= QLatin1Char('0') && p_chr <= QLatin1Char('9'); }
 
@@ -85,7 +82,7 @@ qint32 FuncConversionYColecciones::lngBAS_MEM_Long(const QString& p_strValor, qi
     if (str.isEmpty()) return 0;
     const double dbl = std::nearbyint(plataforma::dblVal(str));
     if (dbl < std::numeric_limits<qint32>::min() || dbl > std::numeric_limits<qint32>::max()) {
-        Avisar(kDesbordamiento, QStringLiteral("(long) BAS -> MEM"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kDesbordamiento), QStringLiteral("(long) BAS -> MEM"));
         return 0;
     }
     return static_cast<qint32>(dbl);
@@ -213,7 +210,7 @@ qint32 FuncConversionYColecciones::lngPAN_MEM_Long(const QString& p_strValor) co
     const QString strSinMiles = strQuitarSeparadoresMiles(strRecortar(p_strValor));
     const double dbl = std::nearbyint(plataforma::dblVal(strSinMiles.isEmpty() ? p_strValor : strSinMiles));
     if (dbl < std::numeric_limits<qint32>::min() || dbl > std::numeric_limits<qint32>::max()) {
-        Avisar(kDesbordamiento, QStringLiteral("PAN->MEM (long)"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kDesbordamiento), QStringLiteral("PAN->MEM (long)"));
         return 0;
     }
     return static_cast<qint32>(dbl);
@@ -297,7 +294,7 @@ Moneda FuncConversionYColecciones::curFormarCurrency(const QString& p_strSigno, 
         switch (LeerMoneda(p_str, p_cur)) {
             case Lectura::Correcta: return true;
             case Lectura::Desbordamiento: Avisar(kImporteDemasiadoGrande, QString()); return false;
-            case Lectura::NoNumero: Avisar(kNoCoincidenTipos, strTitulo); return false;
+            case Lectura::NoNumero: Avisar(plataforma::strFallo(plataforma::fallo::kTipos), strTitulo); return false;
         }
         return false;
     };
@@ -323,7 +320,7 @@ Moneda FuncConversionYColecciones::curRedondear(Moneda p_curValor, qint16 p_intD
     if (p_curValor.booCero()) return Moneda();
     const qint64 lngEscalado = p_curValor.lngEscalado();
     if (lngEscalado == std::numeric_limits<qint64>::min()) {
-        Avisar(kDesbordamiento, QStringLiteral("Redondear"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kDesbordamiento), QStringLiteral("Redondear"));
         return Moneda();
     }
     const bool booNegativo = lngEscalado < 0;
@@ -338,7 +335,7 @@ Moneda FuncConversionYColecciones::curRedondear(Moneda p_curValor, qint16 p_intD
         qint64 lngUnidad = 1;
         for (int i = intDecimales; i < 4; ++i) lngUnidad *= 10;
         if (!curResultado.booSumar(Moneda::desdeEscalado(lngUnidad), &curResultado)) {
-            Avisar(kDesbordamiento, QStringLiteral("Redondear"));
+            Avisar(plataforma::strFallo(plataforma::fallo::kDesbordamiento), QStringLiteral("Redondear"));
             return Moneda();
         }
     }
@@ -474,7 +471,7 @@ Moneda FuncConversionYColecciones::curFormarCurrencySinAviso(const QString& p_st
     auto leer = [&](const QString& p_str, Moneda* p_cur) {
         const Lectura lectura = LeerMoneda(p_str, p_cur);
         if (lectura == Lectura::Correcta) return true;
-        Avisar(lectura == Lectura::Desbordamiento ? kDesbordamiento : kNoCoincidenTipos, strTitulo);
+        Avisar(lectura == Lectura::Desbordamiento ? plataforma::strFallo(plataforma::fallo::kDesbordamiento) : plataforma::strFallo(plataforma::fallo::kTipos), strTitulo);
         return false;
     };
     Moneda curEntera;
@@ -488,7 +485,7 @@ Moneda FuncConversionYColecciones::curFormarCurrencySinAviso(const QString& p_st
     }
     Moneda curResultado;
     if (!curEntera.booSumar(curFraccion, &curResultado)) {
-        Avisar(kDesbordamiento, strTitulo);
+        Avisar(plataforma::strFallo(plataforma::fallo::kDesbordamiento), strTitulo);
         return Moneda();
     }
     return strRecortar(p_strSigno) == QLatin1String("-") ? curNegar(curResultado) : curResultado;

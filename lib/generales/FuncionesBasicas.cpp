@@ -196,7 +196,7 @@ bool booBetween(qint16 p_intValor, qint16 p_intInicio, qint16 p_intFinal) {
 namespace detalle {
 
 void FaltaColeccion() {
-    plataforma::MsgBox(QStringLiteral("Se requiere un objeto."), plataforma::Icono::Informacion,
+    plataforma::Avisar(plataforma::strFallo(plataforma::fallo::kObjetoRequerido) + QLatin1Char('.'),
                        QStringLiteral("Descomponer Cadena"));
 }
 
@@ -209,8 +209,8 @@ bool booDescomponer(const QString& p_strCadena, const QString& p_strSeparador, b
         const QString strParte = plataforma::strRecortar(p_strParte);
         if (strParte.isEmpty() && !booVacias) return true;
         if (p_agregar(strParte, p_booUtilizarValorComoClave ? strParte : QString())) return true;
-        plataforma::MsgBox(QStringLiteral("Esta clave ya está asociada a un elemento de esta colección."),
-                           plataforma::Icono::Informacion, QStringLiteral("Agregar Parte"));
+        plataforma::Avisar(plataforma::strFallo(plataforma::fallo::kClaveRepetida) + QLatin1Char('.'),
+                           QStringLiteral("Agregar Parte"));
         booCorrecto = false;
         return false;
     };

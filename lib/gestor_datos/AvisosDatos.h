@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plataforma/FallosEjecucion.h"
 #include "plataforma/Mensajes.h"
 
 #include <QString>
@@ -7,9 +8,7 @@
 // Boxes and failure descriptions shared by the classes of the data layer.
 namespace gestor_datos::avisos {
 
-inline void Avisar(const QString& p_strTexto, const QString& p_strTitulo) {
-    plataforma::MsgBox(p_strTexto, plataforma::Icono::Informacion, p_strTitulo);
-}
+using plataforma::Avisar;
 
 inline QString strClaveRepetida(const QString& p_strClave) {
     return QStringLiteral("La clave '") + p_strClave + QStringLiteral("' ya está en la colección.");

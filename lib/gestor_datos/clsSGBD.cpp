@@ -5,6 +5,7 @@
 #include "ErroresBaseDatos.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/Textos.h"
+#include "plataforma/Mensajes.h"
 
 #include <QHash>
 

@@ -35,12 +35,12 @@ namespace gestor_errores {
 bool booTextoAEntero32(const QString& p_strTexto, qint32* p_lng, QString* p_strError) {
     double dbl = 0;
     if (!plataforma::regional::booLeerNumero(p_strTexto, &dbl)) {
-        if (p_strError) *p_strError = avisos::kErrTipos;
+        if (p_strError) *p_strError = plataforma::strFallo(plataforma::fallo::kTipos);
         return false;
     }
     const double dblRedondeado = std::nearbyint(dbl);  // the default rounding mode rounds halves to even
     if (!(dblRedondeado >= -2147483648.0 && dblRedondeado <= 2147483647.0)) {
-        if (p_strError) *p_strError = avisos::kErrDesbordamiento;
+        if (p_strError) *p_strError = plataforma::strFallo(plataforma::fallo::kDesbordamiento);
         return false;
     }
     *p_lng = static_cast<qint32>(dblRedondeado);

@@ -41,7 +41,7 @@ bool clsGesVal582::booInicializar(std::shared_ptr<gestor_objetos::clsgestorObjet
                                   const QString& p_strObjTitulo) {
     const QString strTitulo = QStringLiteral("Inicializar Gestor Validaciones");
     if (!p_GesObj || !p_Listas) {
-        avisos::Avisar(avisos::kErrObjetoNoEstablecido, strTitulo);
+        avisos::Avisar(plataforma::strFallo(plataforma::fallo::kObjetoNoEstablecido), strTitulo);
         return false;
     }
     m_goGestorObjetos = std::move(p_GesObj);
@@ -61,12 +61,12 @@ void clsGesVal582::AgregarError(clsListaErrores& p_objListaErrores, qint32 p_lng
 
 const gestor_datos::ListaCodigos* clsGesVal582::pLista(const QString& p_strNombre, const QString& p_strTitulo) const {
     const gestor_datos::ListaCodigos* p = m_colListas ? m_colListas->Item(p_strNombre) : nullptr;
-    if (!p) avisos::Avisar(avisos::kErrArgumento, p_strTitulo);
+    if (!p) avisos::Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), p_strTitulo);
     return p;
 }
 
 const gestor_objetos::clsgestorObjetos* clsGesVal582::pGestor(const QString& p_strTitulo) const {
-    if (!m_goGestorObjetos) avisos::Avisar(avisos::kErrObjetoNoEstablecido, p_strTitulo);
+    if (!m_goGestorObjetos) avisos::Avisar(plataforma::strFallo(plataforma::fallo::kObjetoNoEstablecido), p_strTitulo);
     return m_goGestorObjetos.get();
 }
 
@@ -213,7 +213,7 @@ bool clsGesVal582::booValidarCodigoPostal(const QString& p_strCod, const gestor_
                 const gestor_datos::ItemCodigo* pItem = p_Lista.Item(strClaveCodigo(i));
                 if (!pItem) {
                     // A gap in the codes: said, and the walk goes on with the next number.
-                    avisos::Avisar(avisos::kErrArgumento, strTitulo);
+                    avisos::Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), strTitulo);
                     continue;
                 }
                 const QString* pCodigo = pItem->Item(QStringLiteral("CODIGO"));
@@ -275,7 +275,7 @@ bool clsGesVal582::booBuscarNombre(const gestor_datos::ListaCodigos& p_colLista,
 
 void clsGesVal582::AgregarMsg(const QString& p_strValor, const QString& p_strKey) {
     if (!m_colMensajes.Add(p_strValor, p_strKey))
-        avisos::Avisar(avisos::kErrClaveRepetida, QStringLiteral("Agregar mensaje al Gestor de Validaciones"));
+        avisos::Avisar(plataforma::strFallo(plataforma::fallo::kClaveRepetida), QStringLiteral("Agregar mensaje al Gestor de Validaciones"));
 }
 
 void clsGesVal582::VaciarMsg() { m_colMensajes.Clear(); }

@@ -32,12 +32,12 @@ bool booSuperaEnValorAbsoluto(Moneda p_curValor, Moneda p_curLimite) {
 bool booLimiteImporte(qint32 p_lngDigitos, Moneda* p_curLimite, QString* p_strFallo) {
     Moneda curNueves;
     if (p_lngDigitos <= 0) {
-        *p_strFallo = avisos::kErrTipos;
+        *p_strFallo = plataforma::strFallo(plataforma::fallo::kTipos);
         return false;
     }
     if (!plataforma::regional::booLeerMoneda(QString(p_lngDigitos, QLatin1Char('9')), &curNueves) ||
         !Moneda::booDesdeDoble(curNueves.dblValor() / 100.0, p_curLimite)) {
-        *p_strFallo = avisos::kErrDesbordamiento;
+        *p_strFallo = plataforma::strFallo(plataforma::fallo::kDesbordamiento);
         return false;
     }
     return true;

@@ -18,7 +18,7 @@ bool clsIdentificacion::booAgregarClave(const QString& p_strCampo, const QString
     }
     // A blank name cannot be a key: the value could never be found again.
     if (strClave.isEmpty()) {
-        avisos::Avisar(avisos::kErrArgumento, QStringLiteral("Agregar Clave"));
+        avisos::Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("Agregar Clave"));
         return false;
     }
     return m_colClaves.Add(strMayusculas(strRecortar(p_strValorCampo)), strClave);

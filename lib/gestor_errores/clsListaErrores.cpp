@@ -2,6 +2,7 @@
 
 #include "AvisosErrores.h"
 #include "plataforma/Textos.h"
+#include "plataforma/Mensajes.h"
 #include "clsGestorErrores.h"
 
 using plataforma::strMayusculas;
@@ -56,7 +57,7 @@ bool clsListaErrores::booAgregarError(qint32 p_lngCodigo, const QString& p_strOb
 
 bool clsListaErrores::booExisteError(qint32 p_lngCodigo) const {
     if (!m_objGestorErrores) {
-        avisos::Avisar(avisos::kErrObjetoNoEstablecido, QStringLiteral("Existe Error"));
+        avisos::Avisar(plataforma::strFallo(plataforma::fallo::kObjetoNoEstablecido), QStringLiteral("Existe Error"));
         return false;
     }
     return m_objGestorErrores->objDefError(p_lngCodigo) != nullptr;
@@ -64,7 +65,7 @@ bool clsListaErrores::booExisteError(qint32 p_lngCodigo) const {
 
 bool clsListaErrores::booExisteObjeto(const QString& p_strObjeto) const {
     if (!m_objGestorErrores) {
-        avisos::Avisar(avisos::kErrObjetoNoEstablecido, QStringLiteral("Existe Objeto"));
+        avisos::Avisar(plataforma::strFallo(plataforma::fallo::kObjetoNoEstablecido), QStringLiteral("Existe Objeto"));
         return false;
     }
     return m_objGestorErrores->objDefObjeto(p_strObjeto) != nullptr;
@@ -72,7 +73,7 @@ bool clsListaErrores::booExisteObjeto(const QString& p_strObjeto) const {
 
 bool clsListaErrores::booExisteCampo(const QString& p_strObjeto, const QString& p_strCampo) const {
     if (!m_objGestorErrores) {
-        avisos::Avisar(avisos::kErrObjetoNoEstablecido, QStringLiteral("Existe Campo"));
+        avisos::Avisar(plataforma::strFallo(plataforma::fallo::kObjetoNoEstablecido), QStringLiteral("Existe Campo"));
         return false;
     }
     return m_objGestorErrores->objDefCampo(p_strObjeto, p_strCampo) != nullptr;
@@ -131,7 +132,7 @@ QString clsListaErrores::strPrimerObjetoErroneo() const {
     const QString strTitulo = QStringLiteral("Primer Objeto Erróneo");
     if (m_colErrores.booVacia()) return QString();
     if (!m_objGestorErrores) {
-        avisos::Avisar(avisos::kErrObjetoNoEstablecido, strTitulo);
+        avisos::Avisar(plataforma::strFallo(plataforma::fallo::kObjetoNoEstablecido), strTitulo);
         return QString();
     }
     QString strPrimero;
@@ -141,7 +142,7 @@ QString clsListaErrores::strPrimerObjetoErroneo() const {
         const std::shared_ptr<clsDefObjeto> objDef =
             objRegistro ? m_objGestorErrores->objDefObjeto(objRegistro->strObjeto()) : nullptr;
         if (!objDef) {
-            avisos::Avisar(avisos::kErrObjetoNoEstablecido, strTitulo);
+            avisos::Avisar(plataforma::strFallo(plataforma::fallo::kObjetoNoEstablecido), strTitulo);
             return QString();
         }
         if (i == 1 || objDef->lngOrden() < lngMinimo) {
@@ -156,7 +157,7 @@ QString clsListaErrores::strPrimerCampoErroneo(const QString& p_strObjeto) const
     const QString strTitulo = QStringLiteral("Primer Objeto Erróneo");
     if (m_colErrores.booVacia()) return QString();
     if (!m_objGestorErrores) {
-        avisos::Avisar(avisos::kErrObjetoNoEstablecido, strTitulo);
+        avisos::Avisar(plataforma::strFallo(plataforma::fallo::kObjetoNoEstablecido), strTitulo);
         return QString();
     }
     QString strPrimero;
@@ -165,7 +166,7 @@ QString clsListaErrores::strPrimerCampoErroneo(const QString& p_strObjeto) const
     for (const std::shared_ptr<clsRegError>& objRegistro : m_colErrores) {
         if (!objRegistro || objRegistro->strObjeto() != p_strObjeto) continue;
         if (!objRegistro->objCampo()) {
-            avisos::Avisar(avisos::kErrObjetoNoEstablecido, strTitulo);
+            avisos::Avisar(plataforma::strFallo(plataforma::fallo::kObjetoNoEstablecido), strTitulo);
             return QString();
         }
         const QString strCampo = objRegistro->objCampo()->strNombre();
@@ -173,7 +174,7 @@ QString clsListaErrores::strPrimerCampoErroneo(const QString& p_strObjeto) const
         if (!booPseudoCampo(strCampo)) {
             const std::shared_ptr<clsDefCampo> objDef = m_objGestorErrores->objDefCampo(p_strObjeto, strCampo);
             if (!objDef) {
-                avisos::Avisar(avisos::kErrObjetoNoEstablecido, strTitulo);
+                avisos::Avisar(plataforma::strFallo(plataforma::fallo::kObjetoNoEstablecido), strTitulo);
                 return QString();
             }
             lngOrden = objDef->lngOrden();
@@ -202,7 +203,7 @@ std::shared_ptr<clsRegError> clsListaErrores::objPrimero(const QString& p_strTip
             const std::shared_ptr<clsDefError> objDef =
                 m_objGestorErrores ? m_objGestorErrores->objDefError(objRegistro->lngCodigo()) : nullptr;
             if (!objDef) {
-                avisos::Avisar(avisos::kErrObjetoNoEstablecido, strTitulo);
+                avisos::Avisar(plataforma::strFallo(plataforma::fallo::kObjetoNoEstablecido), strTitulo);
                 return nullptr;
             }
             if (!objCandidato || objDef->lngOrden() < lngMinimo) {

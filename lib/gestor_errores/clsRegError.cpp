@@ -18,7 +18,7 @@ QString clsRegError::strMsgBox(const clsGestorErrores* p_objGestorErrores, const
         std::shared_ptr<clsDefError> objDef;
         if (p_objGestorErrores) objDef = p_objGestorErrores->objDefError(m_lngCodigo);
         if (!objDef || !m_objCampo) {
-            avisos::Avisar(avisos::kErrObjetoNoEstablecido, strTitulo);
+            avisos::Avisar(plataforma::strFallo(plataforma::fallo::kObjetoNoEstablecido), strTitulo);
             return QString();
         }
         QString strTexto = booEuskera ? objDef->strDesEus() : objDef->strDesCas();
@@ -29,7 +29,7 @@ QString clsRegError::strMsgBox(const clsGestorErrores* p_objGestorErrores, const
         if (booCampoDefinido) {
             const std::shared_ptr<clsDefCampo> objDefCampo = p_objGestorErrores->objDefCampo(m_strObjeto, strCampo);
             if (!objDefCampo) {
-                avisos::Avisar(avisos::kErrObjetoNoEstablecido, strTitulo);
+                avisos::Avisar(plataforma::strFallo(plataforma::fallo::kObjetoNoEstablecido), strTitulo);
                 return QString();
             }
             strDescripcionCampo = booEuskera ? objDefCampo->strDesEus() : objDefCampo->strDesCas();

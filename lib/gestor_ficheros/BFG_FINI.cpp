@@ -21,7 +21,7 @@ QString strLeerINI(const QString& p_strFichero, const QString& p_strSeccion, con
 void EscribirINI(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
                  const QString& p_strValor) {
     if (!plataforma::booEscribirIni(plataforma::strRutaLocal(p_strFichero), p_strSeccion, p_strClave, p_strValor))
-        AvisoSimple(kErrAccesoFichero);
+        AvisoSimple(plataforma::strFallo(plataforma::fallo::kAccesoFichero));
 }
 
 }  // namespace gestor_ficheros::BFG_FINI

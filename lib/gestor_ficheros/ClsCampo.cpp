@@ -60,7 +60,7 @@ bool booDato(const Mascara& p_Datos, bool p_booConClave, const QString& p_strCla
              QString* p_strValor) {
     const QString* pstr = p_booConClave ? p_Datos.Item(p_strClave) : p_Datos.Item(p_intPosicion);
     if (!pstr) {
-        AvisoError(p_booConClave ? kErrArgumento : kErrSubindice, QStringLiteral("Asignar Propiedades"));
+        Avisar(p_booConClave ? plataforma::strFallo(plataforma::fallo::kArgumento) : plataforma::strFallo(plataforma::fallo::kSubindice), QStringLiteral("Asignar Propiedades"));
         return false;
     }
     *p_strValor = *pstr;
@@ -124,7 +124,7 @@ void ClsCampo::AsignarPropiedades(const Mascara& p_Datos, bool p_booConClave) {
     TomarContador(0);
     if (booDato(p_Datos, p_booConClave, QStringLiteral("CPO_CON"), 2, &str) && Conversiones::booLeerEntero(str, &llValor)) {
         if (llValor < std::numeric_limits<qint32>::min() || llValor > std::numeric_limits<qint32>::max())
-            AvisoError(kErrDesbordamiento, QStringLiteral("Asignar Propiedades"));
+            Avisar(plataforma::strFallo(plataforma::fallo::kDesbordamiento), QStringLiteral("Asignar Propiedades"));
         else
             TomarContador(static_cast<qint32>(llValor));
     }
@@ -132,7 +132,7 @@ void ClsCampo::AsignarPropiedades(const Mascara& p_Datos, bool p_booConClave) {
     if (booDato(p_Datos, p_booConClave, QStringLiteral("CPO_TIP"), 4, &str)) TomarTipo(strMayRecortado(str));
     if (booDato(p_Datos, p_booConClave, QStringLiteral("CPO_LON"), 5, &str) && Conversiones::booLeerEntero(str, &llValor)) {
         if (llValor < std::numeric_limits<qint16>::min() || llValor > std::numeric_limits<qint16>::max())
-            AvisoError(kErrDesbordamiento, QStringLiteral("Asignar Propiedades"));
+            Avisar(plataforma::strFallo(plataforma::fallo::kDesbordamiento), QStringLiteral("Asignar Propiedades"));
         else
             m_intLongCampo = static_cast<qint16>(llValor);
     }
@@ -157,7 +157,7 @@ bool ClsCampo::booAgregar_LngIni_Campos(bool p_booEnTabla, qint32& p_lngInicial,
     m_lngPosicionInicial = p_lngInicial;
     m_lngLongitudFila = p_booEnTabla ? p_lngLongitudFila : 0;
     if (p_booEnTabla && p_lngLongitudFila == 0) {
-        AvisoError(QStringLiteral("La longitud de la fila no puede ser 0 en un campo de una tabla."),
+        Avisar(QStringLiteral("La longitud de la fila no puede ser 0 en un campo de una tabla."),
                    QStringLiteral("Establecer posiciones iniciales"));
         booOk = false;
     }
@@ -168,7 +168,7 @@ bool ClsCampo::booAgregar_LngIni_Campos(bool p_booEnTabla, qint32& p_lngInicial,
 qint32 ClsCampo::lngPosicionInicial(qint32 p_lngFila) const {
     if (!m_booEnTabla) return m_lngPosicionInicial;
     if (p_lngFila >= 1) return m_lngPosicionInicial + (p_lngFila - 1) * m_lngLongitudFila;
-    AvisoError(QStringLiteral("Debe especificar el número de la fila del campo que desea recuperar."),
+    Avisar(QStringLiteral("Debe especificar el número de la fila del campo que desea recuperar."),
                QStringLiteral("Posición Inicial"));
     return 0;
 }
@@ -204,7 +204,7 @@ bool ClsCampo::booValidarCampo(const Mascara& p_Datos, ColPares& p_Errores) cons
     auto strLeer = [&](const char* p_strClave) {
         const QString* pstr = p_Datos.Item(QString::fromLatin1(p_strClave));
         if (pstr) return *pstr;
-        AvisoError(kErrArgumento, QStringLiteral("Validar Campo"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("Validar Campo"));
         booFalloEjecucion = true;
         return QString();
     };
@@ -374,7 +374,7 @@ void ClsCampo::ObtenerAtributosTipoVisor(ColTextos& p_Lista) const {
     while (lngComa >= 0) {
         const QString strAtributo = plataforma::strRecortar(strResto.left(lngComa));
         if (!strAtributo.isEmpty() && !p_Lista.Add(strAtributo, strAtributo)) {
-            AvisoError(kErrClaveRepetida + QLatin1Char('\n') + m_strNombreCampo + QLatin1Char('(') + m_strTipoVisor
+            Avisar(plataforma::strFallo(plataforma::fallo::kClaveRepetida) + QLatin1Char('\n') + m_strNombreCampo + QLatin1Char('(') + m_strTipoVisor
                            + QLatin1Char('|') + strAtributo + QLatin1Char(')'),
                        QStringLiteral("Obtener Atributos Tipo Visor"));
         }

@@ -51,7 +51,7 @@ QString ClsCampo::strFormatearValorFichero(const QString& p_strValor, bool* p_pb
             strCola = QStringLiteral("' en el campo '");
             break;
         }
-        AvisoError(strInicio + strValor + strCola + m_strNombreCampo + QLatin1Char('\''), QStringLiteral("Formatear Valor Fichero"));
+        Avisar(strInicio + strValor + strCola + m_strNombreCampo + QLatin1Char('\''), QStringLiteral("Formatear Valor Fichero"));
         if (p_pbooRechazado) *p_pbooRechazado = true;
     }
     if (strPrefijo().isEmpty() && strSufijo().isEmpty()) return strContenido;
@@ -61,7 +61,7 @@ QString ClsCampo::strFormatearValorFichero(const QString& p_strValor, bool* p_pb
 bool ClsCampo::booFormatearValorTexto(const QString& p_strValor, QString& p_strResultado) const {
     if (m_intLongCampo < 0) {
         p_strResultado.clear();
-        AvisoError(kErrArgumento, QStringLiteral("Formatear Valor Texto"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("Formatear Valor Texto"));
         return false;
     }
     const QString strValor = plataforma::strRecortar(p_strValor);
@@ -180,7 +180,7 @@ bool ClsCampo::BooAsignarValor(QString& p_strRegistro, const QString& p_strValor
     const qint32 lngFinal = lngPosicionFinal(p_intFila);
     if (lngInicio < 1 || lngFinal < 1) {
         // A table row below 1 has no place in the record: the record stays as it was.
-        AvisoError(kErrArgumento, QStringLiteral("Asignar Valor"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("Asignar Valor"));
         return false;
     }
     p_strRegistro = p_strRegistro.left(lngInicio - 1) + strFormatearValorFichero(p_strValor, p_pbooRechazado)

@@ -75,7 +75,7 @@ bool ClsCampo::booVerificarRegistro(const QString& p_strRegistro, int p_intFila,
 bool ClsCampo::booCargar_Maestro(const QString& p_strRegistro, int p_intFila, Mascara& p_Maestro) const {
     if (m_lngContador == 0) return true;
     if (!p_Maestro.Add(strExtraerValor(p_strRegistro, p_intFila), m_strClaveMascara)) {
-        AvisoError(kErrClaveRepetida, kTituloCargaMaestro);
+        Avisar(plataforma::strFallo(plataforma::fallo::kClaveRepetida), kTituloCargaMaestro);
         return false;
     }
     return true;
@@ -89,11 +89,11 @@ bool ClsCampo::booCargar_Maestro(const QString& p_strRegistro, int p_intFila, Co
         pObjeto = p_Maestro.Item(m_strObjeto);
     }
     if (!pObjeto->booColeccion()) {
-        AvisoError(kErrTipos, kTituloCargaMaestro);
+        Avisar(plataforma::strFallo(plataforma::fallo::kTipos), kTituloCargaMaestro);
         return false;
     }
     if (!pObjeto->col()->Add(strExtraerValor(p_strRegistro, p_intFila), m_strPropiedad)) {
-        AvisoError(kErrClaveRepetida, kTituloCargaMaestro);
+        Avisar(plataforma::strFallo(plataforma::fallo::kClaveRepetida), kTituloCargaMaestro);
         return false;
     }
     return true;
@@ -112,7 +112,7 @@ bool ClsCampo::booCargar_Maestro(const QString& p_strRegistro, int p_intFila, Co
 bool ClsCampo::booLlenarColeccion(const QString& p_strRegistro, int p_intFila, ColValores& p_Datos) const {
     const QString strValor = strExtraerValor(p_strRegistro, p_intFila);
     if (!booCumpleObligatorio(strValor)) {
-        AvisoError(strMsgCampoObligatorio(m_strNombreCampo), kTituloCargaMaestro);
+        Avisar(strMsgCampoObligatorio(m_strNombreCampo), kTituloCargaMaestro);
         return false;
     }
     p_Datos.Add(strValor);
@@ -122,7 +122,7 @@ bool ClsCampo::booLlenarColeccion(const QString& p_strRegistro, int p_intFila, C
 bool ClsCampo::booFTO_CamposValoresCOL(const QString& p_strRegistro, int p_intFila, ColPares& p_Datos) const {
     const QString strValor = strExtraerValor(p_strRegistro, p_intFila);
     if (!booCumpleObligatorio(strValor)) {
-        AvisoError(strMsgCampoObligatorio(m_strNombreCampo), QStringLiteral("Carga Maestro Campos Valores"));
+        Avisar(strMsgCampoObligatorio(m_strNombreCampo), QStringLiteral("Carga Maestro Campos Valores"));
         return false;
     }
     plataforma::Coleccion<QString> colPar;
@@ -140,9 +140,9 @@ QString ClsCampo::strValorFichero_PorContador(const Mascara& p_Datos, bool* p_pb
         const QString* pstr = p_Datos.Item(m_strClaveMascara);
         if (pstr) strValor = *pstr;
         const bool booObligatorioOk = booCumpleObligatorio(strValor);
-        if (!booObligatorioOk) AvisoError(strMsgCampoObligatorio(m_strNombreCampo), kTituloCargaMaestro);
+        if (!booObligatorioOk) Avisar(strMsgCampoObligatorio(m_strNombreCampo), kTituloCargaMaestro);
         if (!pstr || !booObligatorioOk)
-            AvisoError(QStringLiteral("No se encuentra el contador '") + QString::number(m_lngContador) + QStringLiteral("' en el objeto '")
+            Avisar(QStringLiteral("No se encuentra el contador '") + QString::number(m_lngContador) + QStringLiteral("' en el objeto '")
                            + m_strObjeto + QStringLiteral("'."),
                        kTituloValorFichero);
     }
@@ -158,11 +158,11 @@ QString ClsCampo::strValorFichero_PorObjetoyPropiedad(const ColValores& p_Datos,
         if (booEncontrado)
             strValor = pValor->strTexto();
         else
-            AvisoError(pValor || (pObjeto && !pObjeto->booColeccion()) ? kErrTipos : kErrArgumento, kTituloValorFichero);
+            Avisar(pValor || (pObjeto && !pObjeto->booColeccion()) ? plataforma::strFallo(plataforma::fallo::kTipos) : plataforma::strFallo(plataforma::fallo::kArgumento), kTituloValorFichero);
         const bool booObligatorioOk = booCumpleObligatorio(strValor);
-        if (!booObligatorioOk) AvisoError(strMsgCampoObligatorio(m_strNombreCampo), kTituloCargaMaestro);
+        if (!booObligatorioOk) Avisar(strMsgCampoObligatorio(m_strNombreCampo), kTituloCargaMaestro);
         if (!booEncontrado || !booObligatorioOk)
-            AvisoError(QStringLiteral("No se encuentra la propiedad '") + m_strPropiedad + QStringLiteral("' en el objeto '")
+            Avisar(QStringLiteral("No se encuentra la propiedad '") + m_strPropiedad + QStringLiteral("' en el objeto '")
                            + m_strObjeto + QStringLiteral("'."),
                        kTituloValorFichero);
     }
@@ -172,7 +172,7 @@ QString ClsCampo::strValorFichero_PorObjetoyPropiedad(const ColValores& p_Datos,
 QString ClsCampo::strValorFichero_Col(const Mascara& p_Datos, int p_intPosicion, bool* p_pbooRechazado) const {
     QString strValor = strValorDefecto();
     if (const QString* pstr = p_Datos.Item(p_intPosicion)) strValor = *pstr;
-    if (!booCumpleObligatorio(strValor)) AvisoError(strMsgCampoObligatorio(m_strNombreCampo), kTituloCargaMaestro);
+    if (!booCumpleObligatorio(strValor)) Avisar(strMsgCampoObligatorio(m_strNombreCampo), kTituloCargaMaestro);
     return strFormatearValorFichero(strValor, p_pbooRechazado);
 }
 
@@ -189,12 +189,12 @@ QString ClsCampo::strValorFichero_PorNombre(const ColValores& p_Datos, bool* p_p
         if (booEncontrado)
             strValor = pValor->strTexto();
         else
-            AvisoError(pValor ? kErrTipos : kErrArgumento, kTituloValorFichero);
+            Avisar(pValor ? plataforma::strFallo(plataforma::fallo::kTipos) : plataforma::strFallo(plataforma::fallo::kArgumento), kTituloValorFichero);
     }
     const bool booObligatorioOk = booCumpleObligatorio(strValor);
-    if (!booObligatorioOk) AvisoError(strMsgCampoObligatorio(m_strNombreCampo), kTituloCargaMaestro);
+    if (!booObligatorioOk) Avisar(strMsgCampoObligatorio(m_strNombreCampo), kTituloCargaMaestro);
     if (!booEncontrado || !booObligatorioOk)
-        AvisoError(QStringLiteral("No se encuentra el Campo '") + m_strNombreCampo + QStringLiteral("' en el objeto '")
+        Avisar(QStringLiteral("No se encuentra el Campo '") + m_strNombreCampo + QStringLiteral("' en el objeto '")
                        + m_strObjeto + QStringLiteral("'."),
                    kTituloValorFichero);
     return strFormatearValorFichero(strValor, p_pbooRechazado);
@@ -211,13 +211,13 @@ bool ClsCampo::booLstbox_Maestro(ColValores& p_Datos, ColTextos& p_colLst, QStri
         p_strObjeto = m_strObjeto;
     }
     if (p_Datos.Count() == 0) {
-        AvisoError(QStringLiteral("La colección esta incompleta ,faltan datos"), QStringLiteral("Carga de Listbox"));
+        Avisar(QStringLiteral("La colección esta incompleta ,faltan datos"), QStringLiteral("Carga de Listbox"));
         return true;
     }
     ValorFichero* pObjeto = p_Datos.Item(m_strObjeto);
     const ValorFichero* pValor = pObjeto && pObjeto->booColeccion() ? pObjeto->col()->Item(m_strPropiedad) : nullptr;
     if (!pValor || pValor->booColeccion()) {
-        AvisoError(pValor ? kErrTipos : kErrArgumento, QStringLiteral("Carga de Listbox"));
+        Avisar(pValor ? plataforma::strFallo(plataforma::fallo::kTipos) : plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("Carga de Listbox"));
         return false;
     }
     p_colLst.Add(QStringLiteral("    Propiedad  ") + m_strPropiedad + QLatin1Char(' ') + pValor->strTexto());

@@ -46,7 +46,7 @@ std::shared_ptr<ClsCampo> ClsFormato::objCampoIdentificado(const QString& p_strC
         objEncontrado = objCampo(p_strCampo);
     }
     if (!objEncontrado)
-        AvisoError(QStringLiteral("El Nombre del Campo ") + p_strCampo + QStringLiteral(" no existe en el Formato ") + m_strNombre,
+        Avisar(QStringLiteral("El Nombre del Campo ") + p_strCampo + QStringLiteral(" no existe en el Formato ") + m_strNombre,
                    QStringLiteral("Identificar Campo"));
     return objEncontrado;
 }
@@ -54,7 +54,7 @@ std::shared_ptr<ClsCampo> ClsFormato::objCampoIdentificado(const QString& p_strC
 QString ClsFormato::strExtraerCampo(const QString& p_strRegistro, const QString& p_strCampo, const QString& p_strTabla,
                                     int p_intFila) const {
     if (p_strCampo.isEmpty()) {
-        AvisoError(QStringLiteral("Nombre de Campo vacío"), QStringLiteral("Extraer Campo"));
+        Avisar(QStringLiteral("Nombre de Campo vacío"), QStringLiteral("Extraer Campo"));
         return QString();
     }
     const auto objCampoExtraer = objCampoIdentificado(p_strCampo, p_strTabla);
@@ -69,7 +69,7 @@ QString ClsFormato::strExtraerCampo(const QString& p_strRegistro, const QString&
 bool ClsFormato::BooAsignarValor(QString& p_strRegistro, const QString& p_strValor, const QString& p_strCampo,
                                  const QString& p_strTabla, int p_intFila, bool* p_pbooRechazado) const {
     if (p_strCampo.isEmpty()) {
-        AvisoError(QStringLiteral("Nombre de Campo vacío"), QStringLiteral("Asignar Valor"));
+        Avisar(QStringLiteral("Nombre de Campo vacío"), QStringLiteral("Asignar Valor"));
         return false;
     }
     const auto objCampoAsignar = objCampoIdentificado(p_strCampo, p_strTabla);
@@ -91,7 +91,7 @@ bool ClsFormato::booExiste_Si_No_Tabla(ColPares& p_Datos) const {
     colFormato.Add(m_strNombre, m_strNombre);
     if (!colFormato.Add(booTieneTabla() ? QStringLiteral("TAB") : QString(), QStringLiteral("TAB"))
         || !p_Datos.Add(std::move(colFormato), m_strNombre)) {
-        AvisoError(kErrClaveRepetida, QStringLiteral("Formato-Tabla"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kClaveRepetida), QStringLiteral("Formato-Tabla"));
         return false;
     }
     return true;
@@ -112,14 +112,14 @@ qint32 ClsFormato::lngLongitudCampo(const QString& p_strTabla, const QString& p_
     if (!p_strTabla.isEmpty()) {
         const auto objTablaCampo = objTabla(p_strTabla);
         if (!objTablaCampo) {
-            AvisoError(kErrArgumento, QStringLiteral("Longitud Campo"));
+            Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("Longitud Campo"));
             return 0;
         }
         return objTablaCampo->lngLongitudCampo(p_strCampo);
     }
     const auto objCampoLongitud = objCampo(p_strCampo);
     if (!objCampoLongitud) {
-        AvisoError(kErrArgumento, QStringLiteral("Longitud Campo"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("Longitud Campo"));
         return 0;
     }
     return objCampoLongitud->intLongCampo();
@@ -128,7 +128,7 @@ qint32 ClsFormato::lngLongitudCampo(const QString& p_strTabla, const QString& p_
 qint32 ClsFormato::lngContadorCampo(const QString& p_strCampo) const {
     const auto objCampoContador = objCampo(p_strCampo);
     if (!objCampoContador) {
-        AvisoError(kErrArgumento, QStringLiteral("Contador Campo"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("Contador Campo"));
         return 0;
     }
     return objCampoContador->lngContador();
@@ -136,12 +136,12 @@ qint32 ClsFormato::lngContadorCampo(const QString& p_strCampo) const {
 
 qint32 ClsFormato::lngNumFilasTabla(const QString& p_strTabla) const {
     if (p_strTabla.isEmpty()) {
-        AvisoError(QStringLiteral("Nombre de Tabla vácio"), QStringLiteral("Número de Filas Tabla"));
+        Avisar(QStringLiteral("Nombre de Tabla vácio"), QStringLiteral("Número de Filas Tabla"));
         return 0;
     }
     const auto objTablaFilas = objTabla(p_strTabla);
     if (!objTablaFilas) {
-        AvisoError(kErrArgumento, QStringLiteral("Número filas Tabla"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("Número filas Tabla"));
         return 0;
     }
     return objTablaFilas->lngFilas();
@@ -153,7 +153,7 @@ bool ClsFormato::booGridCampos(ColTextos& p_Lista) const {
         if (const ClsCampo* c = campo(elemento)) {
             c->PropiedadesGrid(p_Lista);
         } else {
-            AvisoError(QStringLiteral("Esta intentando cargar una Tabla en un Grid Campos"), QStringLiteral("Carga de Campos"));
+            Avisar(QStringLiteral("Esta intentando cargar una Tabla en un Grid Campos"), QStringLiteral("Carga de Campos"));
             booOk = false;
         }
     }
@@ -286,13 +286,13 @@ bool ClsFormato::booAgregarCampo(const Mascara& p_Datos, bool p_booConClave, con
         const int intPosterior = m_colCampos.lngPosicion(p_strCampoPosterior);
         booOk = intPosterior > 0 && m_colCampos.AddAntes(std::move(objNuevo), intPosterior, strClave);
     }
-    if (!booOk) AvisoError(m_colCampos.booExiste(strClave) ? kErrClaveRepetida : kErrArgumento, QStringLiteral("Agregar Campo"));
+    if (!booOk) Avisar(m_colCampos.booExiste(strClave) ? plataforma::strFallo(plataforma::fallo::kClaveRepetida) : plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("Agregar Campo"));
     return booOk;
 }
 
 void ClsFormato::AgregarTabla(const std::shared_ptr<clsTabla>& p_Tabla) {
     if (p_Tabla->strNombre().isEmpty()) return;
-    if (!m_colCampos.Add(p_Tabla, p_Tabla->strNombre())) AvisoError(kErrClaveRepetida, QStringLiteral("Agregar Tabla"));
+    if (!m_colCampos.Add(p_Tabla, p_Tabla->strNombre())) Avisar(plataforma::strFallo(plataforma::fallo::kClaveRepetida), QStringLiteral("Agregar Tabla"));
 }
 
 void ClsFormato::ObtenerInforme(ColTextos& p_Datos) const {

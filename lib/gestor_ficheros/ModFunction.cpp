@@ -6,7 +6,7 @@ namespace gestor_ficheros::ModFunction {
 
 QString strAjustarTexto(int p_intLongitud, const QString& p_strTexto, bool p_booCortar) {
     if (p_intLongitud < 0) {
-        AvisoSimple(kErrArgumento);
+        AvisoSimple(plataforma::strFallo(plataforma::fallo::kArgumento));
         return QString();
     }
     if (p_strTexto.size() == p_intLongitud) return p_strTexto;

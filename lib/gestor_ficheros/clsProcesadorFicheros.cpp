@@ -44,7 +44,7 @@ qint32 clsProcesadorFicheros::lngLongitudCampo(const QString& p_strFormato, cons
                                                const QString& p_strCampo) const {
     const auto objFormato = objFormatoNombrado(p_strFormato);
     if (!objFormato) {
-        AvisoError(kErrArgumento, QStringLiteral("Longitud Campo"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("Longitud Campo"));
         return 0;
     }
     return objFormato->lngLongitudCampo(p_strTabla, p_strCampo);
@@ -53,7 +53,7 @@ qint32 clsProcesadorFicheros::lngLongitudCampo(const QString& p_strFormato, cons
 qint32 clsProcesadorFicheros::lngContadorCampo(const QString& p_strFormato, const QString& p_strCampo) const {
     const auto objFormato = objFormatoNombrado(p_strFormato);
     if (!objFormato) {
-        AvisoError(kErrArgumento, QStringLiteral("Contador Campo"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("Contador Campo"));
         return 0;
     }
     return objFormato->lngContadorCampo(p_strCampo);
@@ -64,7 +64,7 @@ qint32 clsProcesadorFicheros::lngContadorCampo(const QString& p_strFormato, cons
 QString clsProcesadorFicheros::strCUR_FIC(plataforma::Moneda p_curValor, int p_intDecimal,
                                           const QString& p_strSeparadorDecimales, bool /*p_booConsigno*/) const {
     if (p_intDecimal < 0) {
-        AvisoError(kErrArgumento, QStringLiteral("strCUR_FIC"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("strCUR_FIC"));
         return QString();
     }
     const bool booNegativo = p_curValor.lngEscalado() < 0;
@@ -116,7 +116,7 @@ bool clsProcesadorFicheros::booFormat_Con_Sin_Tabla(ColPares& p_Datos) const {
 bool clsProcesadorFicheros::booGridCampos_Formato(const QString& p_strFormato, ColTextos& p_Lista) const {
     const auto objFormato = objFormatoNombrado(p_strFormato);
     if (!objFormato) {
-        AvisoError(kErrArgumento, QStringLiteral("Grid Campos"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("Grid Campos"));
         return false;
     }
     return objFormato->booGridCampos(p_Lista);
@@ -144,7 +144,7 @@ bool clsProcesadorFicheros::booValidarCampo(const Mascara& p_Datos, ColPares& p_
 void clsProcesadorFicheros::ObtenerDatosFormato(const QString& p_strFormato, ColFilasDatos& p_Datos) const {
     const auto objFormato = objFormatoNombrado(p_strFormato);
     if (!objFormato) {
-        AvisoError(kErrArgumento, QStringLiteral("Obtener Datos Formato"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("Obtener Datos Formato"));
         return;
     }
     objFormato->ObtenerDatosFormato(p_Datos);
@@ -158,7 +158,7 @@ bool clsProcesadorFicheros::booAgregarFormato(const QString& p_strFormato) {
     if (objFormato->strNombre().isEmpty()) return false;
     const QString strClave = objFormato->strNombre();
     if (!m_colFormatos.Add(std::move(objFormato), strClave)) {
-        AvisoError(QStringLiteral("Ya hay un formato con el mismo código"), QStringLiteral("Error del Formato"));
+        Avisar(QStringLiteral("Ya hay un formato con el mismo código"), QStringLiteral("Error del Formato"));
         return false;
     }
     return true;
@@ -166,7 +166,7 @@ bool clsProcesadorFicheros::booAgregarFormato(const QString& p_strFormato) {
 
 bool clsProcesadorFicheros::booTratarFicheroFor(const QString& p_strFichero) {
     if (p_strFichero.isEmpty()) {
-        AvisoError(QStringLiteral("No se pueden abrir el fichero '") + p_strFichero + QStringLiteral(" ' nombre Vacío"),
+        Avisar(QStringLiteral("No se pueden abrir el fichero '") + p_strFichero + QStringLiteral(" ' nombre Vacío"),
                    QStringLiteral("Guardar Cambios"));
         return false;
     }
@@ -178,7 +178,7 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const QString& p_strFichero) {
     m_colFormatos.Clear();
     QFile fichero(plataforma::strRutaLocal(p_strFichero));
     if (!fichero.open(QIODevice::ReadOnly)) {
-        AvisoError(fichero.exists() ? kErrAccesoFichero : kErrFicheroNoEncontrado, QStringLiteral("Carga Formatos"));
+        Avisar(fichero.exists() ? plataforma::strFallo(plataforma::fallo::kAccesoFichero) : plataforma::strFallo(plataforma::fallo::kFicheroNoEncontrado), QStringLiteral("Carga Formatos"));
         return false;
     }
     if (!booFormatos_Cargar(fichero)) return false;
@@ -190,7 +190,7 @@ bool clsProcesadorFicheros::booFormatos_Cargar(QIODevice& p_dispositivo) {
     m_strFicheroCargado.clear();
     m_colFormatos.Clear();
     if (!p_dispositivo.isReadable()) {
-        AvisoError(kErrAccesoFichero, QStringLiteral("Carga Formatos"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kAccesoFichero), QStringLiteral("Carga Formatos"));
         return false;
     }
     const QByteArray bytDatos = p_dispositivo.readAll();
@@ -209,7 +209,7 @@ bool clsProcesadorFicheros::booFormatos_Cargar(QIODevice& p_dispositivo) {
 
         if (!objFormato || strFormatoLinea != objFormato->strNombre()) {
             if (objTablaAbierta) {
-                AvisoError(strAvisoTabla(), QStringLiteral("Preocesador Ficheros"));
+                Avisar(strAvisoTabla(), QStringLiteral("Preocesador Ficheros"));
                 return false;
             }
             if (!booAgregarFormato(strFormatoLinea)) return false;
@@ -230,7 +230,7 @@ bool clsProcesadorFicheros::booFormatos_Cargar(QIODevice& p_dispositivo) {
         }
     }
     if (objTablaAbierta) {
-        AvisoError(strAvisoTabla(), QStringLiteral("Procesador Ficheros"));
+        Avisar(strAvisoTabla(), QStringLiteral("Procesador Ficheros"));
         return false;
     }
     for (const auto& objFormatoLayout : m_colFormatos) {

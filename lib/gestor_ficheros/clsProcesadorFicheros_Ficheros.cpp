@@ -26,7 +26,7 @@ bool clsProcesadorFicheros::booFSP_COL(const QString& p_strRegistro, ColTextos& 
                                        int p_intCampos) const {
     p_Datos.Clear();
     if (p_strRegistro.size() > kLongitudMaximaLinea) {
-        AvisoError(kErrDesbordamiento, QStringLiteral("FSP_COL"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kDesbordamiento), QStringLiteral("FSP_COL"));
         return false;
     }
     // A separator of more than one character never matches: the whole line is one item.
@@ -64,7 +64,7 @@ bool clsProcesadorFicheros::booCOL_FTX(QIODevice& p_dispositivo, const ColTextos
         if (!(p_booSinSaltoL && intLinea == p_Datos.Count())) bytLinea += bytSalto;
         if (p_dispositivo.write(bytLinea) != bytLinea.size()) {
             // One notice for the whole list: the lines after a failed one usually fail the same way.
-            if (booOk) AvisoError(kErrEscritura, QStringLiteral("COL_FXT"));
+            if (booOk) Avisar(plataforma::strFallo(plataforma::fallo::kEscritura), QStringLiteral("COL_FXT"));
             booOk = false;
         }
     }
@@ -74,7 +74,7 @@ bool clsProcesadorFicheros::booCOL_FTX(QIODevice& p_dispositivo, const ColTextos
 bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const ColTextos& p_Datos, bool p_booSinSaltoL) const {
     QSaveFile fichero(plataforma::strRutaLocal(p_strFichero));
     if (!fichero.open(QIODevice::WriteOnly)) {
-        AvisoError(kErrAccesoFichero, QStringLiteral("COL_FXT"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kAccesoFichero), QStringLiteral("COL_FXT"));
         return false;
     }
     if (!booCOL_FTX(fichero, p_Datos, p_booSinSaltoL)) {
@@ -82,7 +82,7 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const ColTex
         return false;
     }
     if (!fichero.commit()) {
-        AvisoError(kErrEscritura, QStringLiteral("COL_FXT"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kEscritura), QStringLiteral("COL_FXT"));
         return false;
     }
     return true;
@@ -99,7 +99,7 @@ bool clsProcesadorFicheros::booCOL_IMP(const ColTextos& p_Datos, bool p_booFinal
     if (!m_impresora && p_Datos.Count() > 0) {
         m_impresora = plataforma::ProveedorImpresoras().Crear(QString());
         if (!m_impresora) {
-            AvisoError(kErrImpresora, QStringLiteral("COL_IMP"));
+            Avisar(plataforma::strFallo(plataforma::fallo::kImpresora), QStringLiteral("COL_IMP"));
             return false;
         }
     }
@@ -113,13 +113,13 @@ bool clsProcesadorFicheros::booCOL_IMP(const ColTextos& p_Datos, bool p_booFinal
             m_impresora->FijarY(0);
         }
         if (!m_impresora->booImprimir(strLinea)) {
-            if (booOk) AvisoError(m_impresora->strUltimoError(), QStringLiteral("COL_IMP"));
+            if (booOk) Avisar(m_impresora->strUltimoError(), QStringLiteral("COL_IMP"));
             booOk = false;
         }
     }
     if (p_booFinalizarImpreso && m_impresora) {
         if (!m_impresora->booFinDocumento()) {
-            AvisoError(m_impresora->strUltimoError(), QStringLiteral("COL_IMP"));
+            Avisar(m_impresora->strUltimoError(), QStringLiteral("COL_IMP"));
             booOk = false;
         }
         m_impresora.reset();
@@ -165,7 +165,7 @@ bool clsProcesadorFicheros::booFormato_A_Fichero(const QString& p_strFormato, co
 bool clsProcesadorFicheros::booLstbox_Maestro_For(const QString& p_strFor, ColValores& p_Maestro, ColTextos& p_colList) const {
     const auto objFormato = objFormatoNombrado(p_strFor);
     if (!objFormato) {
-        AvisoError(kErrArgumento, QStringLiteral("Listbox_MAO"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("Listbox_MAO"));
         return false;
     }
     return objFormato->booLstbox_Maestro_For(p_Maestro, p_colList);
@@ -177,7 +177,7 @@ void clsProcesadorFicheros::TratarFicheroDatos(const QString& p_strFichero, ColV
     p_Contenedor.Clear();
     QFile fichero(plataforma::strRutaLocal(p_strFichero));
     if (!fichero.open(QIODevice::ReadOnly)) {
-        AvisoError(fichero.exists() ? kErrAccesoFichero : kErrFicheroNoEncontrado, QStringLiteral("Tratamiento Datos"));
+        Avisar(fichero.exists() ? plataforma::strFallo(plataforma::fallo::kAccesoFichero) : plataforma::strFallo(plataforma::fallo::kFicheroNoEncontrado), QStringLiteral("Tratamiento Datos"));
         return;
     }
     TratarFicheroDatos(fichero, p_Contenedor);

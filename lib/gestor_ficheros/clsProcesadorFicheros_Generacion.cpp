@@ -19,14 +19,14 @@ QString clsProcesadorFicheros::strConstruir(const QString& p_strTipo, const Dato
     m_booValorRechazado = false;
     const QString strNombre = plataforma::strMayusculas(plataforma::strRecortar(p_strTipo));
     if (p_booComprobarVacio && p_intElementos == 0) {
-        AvisoError(QStringLiteral("Intenta generar un registro del tipo '") + strNombre + QStringLiteral("' sin datos."),
+        Avisar(QStringLiteral("Intenta generar un registro del tipo '") + strNombre + QStringLiteral("' sin datos."),
                    QStringLiteral("Generar Registro"));
         return QString();
     }
     const auto objFormato = objFormatoNombrado(strNombre);
     if (!objFormato) {
-        AvisoError(kErrArgumento, p_strTituloError);
-        AvisoError(QStringLiteral("No se encuentra el formato '") + strNombre + QStringLiteral("'."),
+        Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), p_strTituloError);
+        Avisar(QStringLiteral("No se encuentra el formato '") + strNombre + QStringLiteral("'."),
                    QStringLiteral("Generar registro"));
         return QString();
     }
@@ -121,7 +121,7 @@ bool clsProcesadorFicheros::booVerificarRegistro_Extendida(const QString& p_strR
     if (p_strFormato.isEmpty()) return booVerificarIdentificando(p_strRegistro, p_Errores, p_strFormato);
     const auto objFormato = objFormatoNombrado(p_strFormato);
     if (!objFormato) {
-        AvisoError(kErrArgumento, QStringLiteral("booVerificarRegistro_Extendida: '") + p_strFormato + QStringLiteral("'"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("booVerificarRegistro_Extendida: '") + p_strFormato + QStringLiteral("'"));
         return false;
     }
     return objFormato->booVerificarRegistro(p_strRegistro, p_Errores, nullptr);
@@ -131,7 +131,7 @@ bool clsProcesadorFicheros::booFTO_VerificarRegistro(const QString& p_strRegistr
                                                      const QString& p_strFormato) const {
     const auto objFormato = objFormatoNombrado(p_strFormato);
     if (!objFormato) {
-        AvisoError(kErrArgumento, QStringLiteral("FTO_VerificarRegistro"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("FTO_VerificarRegistro"));
         p_Errores.Add(kNoPertenece);
         return false;
     }
@@ -142,7 +142,7 @@ QString clsProcesadorFicheros::strCorregirErroresFormato(const QString& p_strReg
                                                          ColPares& p_colModificaciones) const {
     const auto objFormato = objFormatoNombrado(p_strFormato);
     if (!objFormato) {
-        AvisoError(kErrArgumento, QStringLiteral("strCorregirErroresFormato"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("strCorregirErroresFormato"));
         return QString();
     }
     clsInformeErrores objInforme;

@@ -21,7 +21,7 @@ std::shared_ptr<ClsFormato> clsProcesadorFicheros::objFormatoPedido(const QStrin
                                                                  const QString& p_strTitulo) const {
     if (p_booNombrado) {
         auto objFormato = objFormatoNombrado(p_strFormato);
-        if (!objFormato) AvisoError(kErrArgumento, p_strTitulo);
+        if (!objFormato) Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), p_strTitulo);
         return objFormato;
     }
     auto objFormato = objIdentificarFormato(p_strRegistro);
@@ -91,7 +91,7 @@ QString clsProcesadorFicheros::strFTO_ExtraerCampo(const QString& p_strRegistro,
     if (!p_strFormato.isEmpty()) {
         objFormato = objFormatoNombrado(p_strFormato);
         if (!objFormato) {
-            AvisoError(kErrArgumento, kTituloExtraer);
+            Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), kTituloExtraer);
             return QString();
         }
     } else {
@@ -103,12 +103,12 @@ QString clsProcesadorFicheros::strFTO_ExtraerCampo(const QString& p_strRegistro,
 
 qint32 clsProcesadorFicheros::lngNumFilasTabla(const QString& p_strFormato, const QString& p_strTabla) const {
     if (p_strFormato.isEmpty()) {
-        AvisoError(QStringLiteral("Nombre de Formato vácio"), QStringLiteral("Número Filas Tabla"));
+        Avisar(QStringLiteral("Nombre de Formato vácio"), QStringLiteral("Número Filas Tabla"));
         return 0;
     }
     const auto objFormato = objFormatoNombrado(p_strFormato);
     if (!objFormato) {
-        AvisoError(kErrArgumento, QStringLiteral("Número Filas Tabla "));
+        Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("Número Filas Tabla "));
         return 0;
     }
     return objFormato->lngNumFilasTabla(p_strTabla);
@@ -125,12 +125,12 @@ qint32 clsProcesadorFicheros::lngFTO_ExtraerCampo(const QString& p_strRegistro, 
     if (strTexto.isEmpty()) strTexto = QStringLiteral("0");
     double dblValor = 0;
     if (!plataforma::regional::booLeerNumero(strTexto, &dblValor)) {
-        AvisoError(kErrTipos, kTituloExtraer);
+        Avisar(plataforma::strFallo(plataforma::fallo::kTipos), kTituloExtraer);
         return 0;
     }
     dblValor = Conversiones::dblRedondearPar(dblValor);
     if (dblValor < std::numeric_limits<qint32>::min() || dblValor > std::numeric_limits<qint32>::max()) {
-        AvisoError(kErrDesbordamiento, kTituloExtraer);
+        Avisar(plataforma::strFallo(plataforma::fallo::kDesbordamiento), kTituloExtraer);
         return 0;
     }
     return static_cast<qint32>(dblValor);
@@ -149,7 +149,7 @@ plataforma::Moneda clsProcesadorFicheros::curFTO_ExtraerCampo(const QString& p_s
     if (strTexto.isEmpty()) strTexto = QStringLiteral("0");
     plataforma::Moneda curValor;
     if (!plataforma::regional::booLeerMoneda(strTexto, &curValor)) {
-        AvisoError(kErrTipos, kTituloExtraer);
+        Avisar(plataforma::strFallo(plataforma::fallo::kTipos), kTituloExtraer);
         return plataforma::Moneda();
     }
     if (p_booImporte && !curValor.booCero()) curValor.booDividir(plataforma::Moneda::desdeEntero(100), &curValor);
@@ -167,7 +167,7 @@ plataforma::Moneda clsProcesadorFicheros::curFTO_ExtraerCampoDecimal(const QStri
     if (!reDecimal.match(strTexto).hasMatch()
         || !plataforma::regional::booLeerMoneda(QString(strTexto).replace(QLatin1Char('.'), plataforma::regional::kSeparadorDecimal),
                                                 &curValor)) {
-        AvisoError(kErrTipos, kTituloExtraer);
+        Avisar(plataforma::strFallo(plataforma::fallo::kTipos), kTituloExtraer);
         return plataforma::Moneda();
     }
     return curValor;

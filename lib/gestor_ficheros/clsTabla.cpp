@@ -27,7 +27,7 @@ qint32 clsTabla::lngLongRealTabla() const {
 qint32 clsTabla::lngLongitudCampo(const QString& p_strCampo) const {
     const auto* pCampo = m_colCampos.Item(p_strCampo);
     if (!pCampo) {
-        AvisoError(kErrArgumento, QStringLiteral("Longitud Campo"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("Longitud Campo"));
         return 0;
     }
     return (*pCampo)->intLongCampo();
@@ -36,7 +36,7 @@ qint32 clsTabla::lngLongitudCampo(const QString& p_strCampo) const {
 QString clsTabla::strExtraerCampo(const QString& p_strRegistro, const QString& p_strCampo) const {
     const auto* pCampo = m_colCampos.Item(p_strCampo);
     if (!pCampo) {
-        AvisoError(kErrArgumento, QStringLiteral("Extraer Campo"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("Extraer Campo"));
         return QString();
     }
     QString strValor;
@@ -48,12 +48,12 @@ void clsTabla::AsignarPropiedades(const Mascara& p_Datos) {
     const QString* pstrNombre = p_Datos.Item(3);
     const QString* pstrFilas = p_Datos.Item(4);
     const QString* pstrCampos = p_Datos.Item(5);
-    if (!pstrNombre || !pstrFilas || !pstrCampos) AvisoError(kErrSubindice, QStringLiteral("Asignar Propiedades"));
+    if (!pstrNombre || !pstrFilas || !pstrCampos) Avisar(plataforma::strFallo(plataforma::fallo::kSubindice), QStringLiteral("Asignar Propiedades"));
     qint64 llFilas = 0;
     m_lngFilas = 0;
     if (pstrFilas && Conversiones::booLeerEntero(*pstrFilas, &llFilas)) {
         if (llFilas < std::numeric_limits<qint32>::min() || llFilas > std::numeric_limits<qint32>::max())
-            AvisoError(kErrDesbordamiento, QStringLiteral("Asignar Propiedades"));
+            Avisar(plataforma::strFallo(plataforma::fallo::kDesbordamiento), QStringLiteral("Asignar Propiedades"));
         else
             m_lngFilas = static_cast<qint32>(llFilas);
     }
@@ -61,7 +61,7 @@ void clsTabla::AsignarPropiedades(const Mascara& p_Datos) {
     if (pstrCampos) {
         const double dblCampos = Conversiones::dblRedondearPar(plataforma::dblVal(*pstrCampos));
         if (dblCampos < std::numeric_limits<qint16>::min() || dblCampos > std::numeric_limits<qint16>::max())
-            AvisoError(kErrDesbordamiento, QStringLiteral("Asignar Propiedades"));
+            Avisar(plataforma::strFallo(plataforma::fallo::kDesbordamiento), QStringLiteral("Asignar Propiedades"));
         else
             m_intCamposEsperados = static_cast<qint32>(dblCampos);
     }
@@ -69,7 +69,7 @@ void clsTabla::AsignarPropiedades(const Mascara& p_Datos) {
 
 void clsTabla::AgregarCampo(const Mascara& p_Datos, bool p_booConClave) {
     if (m_intCamposEsperados <= 0) {
-        AvisoError(QStringLiteral("La tabla '") + m_strNombre + QStringLiteral("' ya tiene los campos que necesita."),
+        Avisar(QStringLiteral("La tabla '") + m_strNombre + QStringLiteral("' ya tiene los campos que necesita."),
                    QStringLiteral("Gestor Ficheros"));
         return;
     }
@@ -77,7 +77,7 @@ void clsTabla::AgregarCampo(const Mascara& p_Datos, bool p_booConClave) {
     campo->AsignarPropiedades(p_Datos, p_booConClave);
     const QString strClave = campo->strNombreCampo();
     if (!m_colCampos.Add(std::move(campo), strClave))
-        AvisoError(kErrClaveRepetida, QStringLiteral("Agregar Campo"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kClaveRepetida), QStringLiteral("Agregar Campo"));
     --m_intCamposEsperados;
 }
 
@@ -89,7 +89,7 @@ bool clsTabla::booAgregar_LngIni_Campos(qint32& p_lngInicial) {
     }
     if (m_colCampos.Count() == 0) {
         // No first field to measure from: the table takes no room.
-        AvisoError(kErrSubindice, QStringLiteral("Longitud Inicial Campo"));
+        Avisar(plataforma::strFallo(plataforma::fallo::kSubindice), QStringLiteral("Longitud Inicial Campo"));
         return true;
     }
     p_lngInicial = (*m_colCampos.Item(1))->lngPosicionInicial(1) + m_lngFilas * lngLongitud;
@@ -149,7 +149,7 @@ bool clsTabla::booLstbox_Maestro(ColValores& p_Datos, ColTextos& p_colLst, QStri
 QString clsTabla::strValorFichero(const ColValores* p_Datos, const QString& /*p_strMa*/, bool* p_pbooRechazado) const {
     const ValorFichero* pFilas = p_Datos ? p_Datos->Item(m_strNombre) : nullptr;
     if (!pFilas || !pFilas->booColeccion()) {
-        AvisoError(QStringLiteral("No se encuentra la Tabla '") + m_strNombre + QStringLiteral("' en el objeto '") + m_strNombre
+        Avisar(QStringLiteral("No se encuentra la Tabla '") + m_strNombre + QStringLiteral("' en el objeto '") + m_strNombre
                        + QStringLiteral("'."),
                    QStringLiteral("Valor Fichero"));
         return QString();

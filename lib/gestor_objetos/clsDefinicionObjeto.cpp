@@ -174,7 +174,7 @@ Variante clsDefinicionObjeto::varValorDefecto(const QString& p_strPropiedad) con
         if (strDefecto.isEmpty()) return Variante(qint32(0));
         const double dbl = std::nearbyint(plataforma::dblVal(strDefecto));
         if (dbl < std::numeric_limits<qint32>::min() || dbl > std::numeric_limits<qint32>::max()) {
-            Avisar(kDesbordamiento, strTitulo);
+            Avisar(plataforma::strFallo(plataforma::fallo::kDesbordamiento), strTitulo);
             return Variante(qint32(0));
         }
         return Variante(static_cast<qint32>(dbl));
@@ -208,7 +208,7 @@ qint16 clsDefinicionObjeto::intDecimales(const QString& p_strPropiedad) const {
     if (str.isEmpty()) return 0;
     const double dbl = std::nearbyint(plataforma::dblVal(str));
     if (dbl < std::numeric_limits<qint16>::min() || dbl > std::numeric_limits<qint16>::max()) {
-        Avisar(kDesbordamiento, strTitulo);
+        Avisar(plataforma::strFallo(plataforma::fallo::kDesbordamiento), strTitulo);
         return 0;
     }
     return static_cast<qint16>(dbl);
@@ -282,7 +282,7 @@ Moneda clsDefinicionObjeto::curDefectoModImp(const QString& p_strTexto) const {
                                   QLatin1Char(',') + m.captured(3) + QLatin1Char('0');
         if (plataforma::regional::booLeerMoneda(strNumero, &cur)) return cur;
     }
-    Avisar(kDesbordamiento, QStringLiteral("Valor por defecto"));
+    Avisar(plataforma::strFallo(plataforma::fallo::kDesbordamiento), QStringLiteral("Valor por defecto"));
     return Moneda();
 }
 

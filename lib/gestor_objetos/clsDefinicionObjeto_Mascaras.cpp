@@ -162,7 +162,7 @@ QString clsDefinicionObjeto::strRepresentar(Representacion p_representacion, con
                     // Hundredths for two decimals and so on, as a whole number.
                     for (int i = 0; i < intDec; ++i) {
                         if (!cur.booMultiplicar(Moneda::desdeEntero(10), &cur)) {
-                            Avisar(kDesbordamiento, strTitulo);
+                            Avisar(plataforma::strFallo(plataforma::fallo::kDesbordamiento), strTitulo);
                             return QString();
                         }
                     }

@@ -5,6 +5,7 @@
 #include "plataforma/PaginasCodigo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/Textos.h"
+#include "plataforma/Mensajes.h"
 
 #include <QDir>
 #include <QFile>

@@ -167,7 +167,7 @@ void AsignarValorControl(QObject* p_Control, const QString& p_strTipo, const QSt
         if (str.isEmpty() || !plataforma::regional::booLeerNumero(str, &dbl)) return;
         qint16 intCodigo = 0;
         if (!plataforma::Variante(str).booAEntero16(&intCodigo)) {
-            Avisar(kDesbordamiento, kTituloAsignar);
+            Avisar(plataforma::strFallo(plataforma::fallo::kDesbordamiento), kTituloAsignar);
             return;
         }
         for (int i = 0; i < pCombo->count(); ++i) {

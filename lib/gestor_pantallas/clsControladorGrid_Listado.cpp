@@ -122,7 +122,7 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
                 if (strMayusculas(strRecortar(strTotal)) != strPropiedad) continue;
                 const Moneda curValor = objConversion.curPAN_MEM_Currency(strTexto, 2);
                 if (!vecTotales[j - 1].booSumar(curValor, &vecTotales[j - 1]))
-                    Avisar(kDesbordamiento, kTituloListado);
+                    Avisar(plataforma::strFallo(plataforma::fallo::kDesbordamiento), kTituloListado);
             }
         }
         vecLineas.push_back(lstTextos);

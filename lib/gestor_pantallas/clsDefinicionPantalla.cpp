@@ -27,7 +27,7 @@ bool clsDefinicionPantalla::booInicializarPantalla(QWidget* p_Form, const QStrin
         }
         qint32 lngIndice = -1;
         if (!B_Controles::booIndiceControl(*objFila.Item(kDefIndice), lngIndice)) {
-            Avisar(kDesbordamiento, strTitulo);
+            Avisar(plataforma::strFallo(plataforma::fallo::kDesbordamiento), strTitulo);
             booCompleta = false;
             continue;
         }

@@ -80,7 +80,7 @@ bool clsInterfazPantalla::booObtenerControl(QWidget* p_Form, const QString& p_st
     }
     qint32 lngIndice = -1;
     if (!B_Controles::booIndiceControl(*pEnlace->Item(kEnlaceIndice), lngIndice)) {
-        Avisar(kDesbordamiento, strTitulo);
+        Avisar(plataforma::strFallo(plataforma::fallo::kDesbordamiento), strTitulo);
         return false;
     }
     return B_Controles::booAsignarControl(p_Form, *pEnlace->Item(kEnlaceControl), lngIndice,
@@ -111,7 +111,7 @@ bool clsInterfazPantalla::Transferencia(QWidget* p_Form, const gestor_objetos::C
         bool booFallo = false;
         qint32 lngIndice = -1;
         if (!B_Controles::booIndiceControl(*objEnlace.Item(kEnlaceIndice), lngIndice)) {
-            Avisar(kDesbordamiento, kTituloTransferencia);
+            Avisar(plataforma::strFallo(plataforma::fallo::kDesbordamiento), kTituloTransferencia);
             booFallo = true;
         }
 

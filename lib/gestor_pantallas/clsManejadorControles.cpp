@@ -192,7 +192,7 @@ void clsManejadorControles::ResizeControl(QWidget* p_Form, const ValoresMini& p_
         const double dbl = std::nearbyint(m.lngValor(p_colControl, kOBJ1, QString::fromLatin1(p_strBase)) -
                                           static_cast<double>(p_lngDif) / p_lngProporcion);
         if (!(dbl >= std::numeric_limits<qint32>::min() && dbl <= std::numeric_limits<qint32>::max())) {
-            Avisar(kDesbordamiento, strTitulo);
+            Avisar(plataforma::strFallo(plataforma::fallo::kDesbordamiento), strTitulo);
             return;
         }
         if (!pWidget) {
