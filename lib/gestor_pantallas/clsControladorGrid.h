@@ -6,6 +6,7 @@
 #include "plataforma/Variante.h"
 #include "gestor_datos/clsGestorConexSQL.h"
 #include "gestor_objetos/clsgestorObjetos.h"
+#include "ListadoCompuesto.h"
 
 #include <QPointer>
 #include <QString>
@@ -17,6 +18,7 @@
 namespace gestor_pantallas {
 
 class clsGestorPantallas;
+class IMedidasListado;
 
 // A grid column as the caller sets it up: 1-based column, width in twips (0 hides it) and the grid's
 // alignment code.
@@ -86,6 +88,14 @@ public:
                           const ListaObjetos& p_Datos, const gestor_objetos::clsgestorObjetos& p_GestorObjetos,
                           const QString& p_strObjeto, const QString& p_strIdioma,
                           const almacen::ListaTextos& p_colTotales, bool p_booHorizontal, qint32 p_lngTama);
+    // The listing ImprimirFlexGrid prints, composed for a printer of those measures without drawing
+    // anything. What is wrong with the rows is reported here, as ImprimirFlexGrid reports it.
+    ListadoCompuesto ComponerFlexGrid(const QString& p_strTitulo, const QString& p_strTitulo2, QTableWidget* p_Grid,
+                                      const ListaObjetos& p_Datos,
+                                      const gestor_objetos::clsgestorObjetos& p_GestorObjetos,
+                                      const QString& p_strObjeto, const QString& p_strIdioma,
+                                      const almacen::ListaTextos& p_colTotales, qint32 p_lngTama,
+                                      const IMedidasListado& p_Medidas) const;
     // Selects data row p_lngNum as a whole row.
     void SeleccionarFilaGrid(QTableWidget* p_Grid, qint32 p_lngNum);
 

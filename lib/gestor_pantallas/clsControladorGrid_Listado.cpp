@@ -1,4 +1,4 @@
-// The grid controller: the printed listing of a grid's rows.
+// The grid controller: the printed listing of a grid's rows, composed and then printed.
 #include "clsControladorGrid.h"
 
 #include "AvisosPantallas.h"
@@ -62,17 +62,33 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
                                           const almacen::ListaTextos& p_colTotales, bool p_booHorizontal,
                                           qint32 p_lngTama) {
     const QString strTitulo = strRecortar(p_strTitulo);
-    const QString strTitulo2 = strRecortar(p_strTitulo2);
-    EstadoImpresion objEstado(!strTitulo.isEmpty() ? strTitulo : strTitulo2);
+    EstadoImpresion objEstado(!strTitulo.isEmpty() ? strTitulo : strRecortar(p_strTitulo2));
 
     std::unique_ptr<plataforma::IImpresora> objImpresora = plataforma::ProveedorImpresoras().Crear(QString());
     if (!objImpresora) {
         Avisar(QStringLiteral("No hay ninguna impresora instalada."), kTituloListado);
         return;
     }
+    // Before composing: the page is measured in this orientation.
     if (!objImpresora->booFijarOrientacion(p_booHorizontal ? plataforma::Orientacion::Horizontal
                                                            : plataforma::Orientacion::Vertical))
         Avisar(objImpresora->strUltimoError(), kTituloListado);
+
+    const BFG_IMP::MedidasImpresora objMedidas(*objImpresora);
+    const ListadoCompuesto objListado = ComponerFlexGrid(p_strTitulo, p_strTitulo2, p_Grid, p_Datos, p_GestorObjetos,
+                                                         p_strObjeto, p_strIdioma, p_colTotales, p_lngTama, objMedidas);
+    BFG_IMP::ImprimirListado(*objImpresora, objListado);
+    if (!objImpresora->booFinDocumento()) Avisar(objImpresora->strUltimoError(), kTituloListado);
+}
+
+ListadoCompuesto clsControladorGrid::ComponerFlexGrid(const QString& p_strTitulo, const QString& p_strTitulo2,
+                                                      QTableWidget* p_Grid, const ListaObjetos& p_Datos,
+                                                      const gestor_objetos::clsgestorObjetos& p_GestorObjetos,
+                                                      const QString& p_strObjeto, const QString& p_strIdioma,
+                                                      const almacen::ListaTextos& p_colTotales, qint32 p_lngTama,
+                                                      const IMedidasListado& p_Medidas) const {
+    const QString strTitulo = strRecortar(p_strTitulo);
+    const QString strTitulo2 = strRecortar(p_strTitulo2);
 
     gestor_objetos::ListaPropiedades colPropiedades;
     p_GestorObjetos.ObtenerListaPropiedades(p_strObjeto, colPropiedades);
@@ -146,9 +162,9 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
         return str;
     };
 
-    plataforma::IImpresora& objImp = *objImpresora;
-    const auto imprimir = [&](bool p_booNegrita, const QString& p_str) {
-        BFG_IMP::ImprimirCadena(objImp, p_booNegrita, p_str, p_lngTama);
+    BFG_IMP::ComposicionCadenas objComposicion(p_Medidas, p_lngTama);
+    const auto anadir = [&](bool p_booNegrita, const QString& p_str) {
+        objComposicion.Anadir(p_booNegrita, p_str);
     };
     const QString strCabecera = strLinea(vecLineas.front());
     const QString strRegla(strCabecera.size() + 10, QLatin1Char('-'));
@@ -156,22 +172,22 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
         return BFG_STR::strJustificar(strMayusculas(p_str), BFG_STR::kModoTexto, BFG_STR::kAlineacionCentro,
                                       strRegla.size());
     };
-    imprimir(true, strRegla);
+    anadir(true, strRegla);
     if (!strTitulo.isEmpty()) {
-        imprimir(true, QString());
-        imprimir(true, strTituloCentrado(strTitulo));
+        anadir(true, QString());
+        anadir(true, strTituloCentrado(strTitulo));
         if (!strTitulo2.isEmpty()) {
-            imprimir(true, QString());
-            imprimir(true, strTituloCentrado(strTitulo2));
+            anadir(true, QString());
+            anadir(true, strTituloCentrado(strTitulo2));
         }
-        imprimir(true, QString());
+        anadir(true, QString());
     }
-    imprimir(true, kCincoBlancos + strCabecera);
-    imprimir(true, strRegla);
-    imprimir(true, QString());
+    anadir(true, kCincoBlancos + strCabecera);
+    anadir(true, strRegla);
+    anadir(true, QString());
 
     for (size_t n = 1; n < vecLineas.size(); ++n) {
-        imprimir(false, BFG_STR::strJustificar(QString::number(n), BFG_STR::kModoTexto, BFG_STR::kAlineacionDerecha, 4) +
+        anadir(false, BFG_STR::strJustificar(QString::number(n), BFG_STR::kModoTexto, BFG_STR::kAlineacionDerecha, 4) +
                             QLatin1Char('.') + strLinea(vecLineas[n]));
     }
 
@@ -184,13 +200,13 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
             strTotales += QLatin1Char(' ') + BFG_STR::strJustificar(strTotal, BFG_STR::kModoTexto,
                                                                     BFG_STR::kAlineacionDerecha, vecAnchos[j]);
         }
-        imprimir(true, QString());
-        imprimir(true, strRegla);
-        imprimir(true, kCincoBlancos + strTotales);
-        imprimir(true, strRegla);
+        anadir(true, QString());
+        anadir(true, strRegla);
+        anadir(true, kCincoBlancos + strTotales);
+        anadir(true, strRegla);
     }
 
-    if (!objImpresora->booFinDocumento()) Avisar(objImpresora->strUltimoError(), kTituloListado);
+    return objComposicion.Listado();
 }
 
 }  // namespace gestor_pantallas
