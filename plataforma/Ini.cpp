@@ -1,10 +1,9 @@
 #include "Ini.h"
 
+#include "EscrituraSegura.h"
 #include "PaginasCodigo.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace plataforma {
 
@@ -202,11 +201,15 @@ QString strLeerClavesIni(const QString& p_strFichero, const QString& p_strSeccio
 }
 
 bool booEscribirIni(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
-                    const QString& p_strValor)
+                    const QString& p_strValor, QString* p_strMotivo)
 {
     QStringList lstLineas;
-    if (!booLeerLineas(p_strFichero, &lstLineas))
-        return false;  // rewriting a file we cannot read would lose it
+    if (!booLeerLineas(p_strFichero, &lstLineas)) {
+        // Rewriting a file we cannot read would lose its lines.
+        if (p_strMotivo)
+            *p_strMotivo = QStringLiteral("No se puede leer %1").arg(p_strFichero);
+        return false;
+    }
 
     const QString strClave = strRecortar(p_strClave).toString();
     qsizetype lngCabecera = 0;
@@ -233,17 +236,7 @@ bool booEscribirIni(const QString& p_strFichero, const QString& p_strSeccion, co
         bytDatos += bytA1252(strLinea);
         bytDatos += "\r\n";
     }
-
-    // Written beside the file and renamed over it on commit: a failure leaves the old file whole.
-    QSaveFile fic(p_strFichero);
-    if (!fic.open(QIODevice::WriteOnly))
-        return false;
-    if (fic.write(bytDatos) != bytDatos.size()) {
-        fic.cancelWriting();
-        fic.commit();
-        return false;
-    }
-    return fic.commit();
+    return booReemplazarFichero(p_strFichero, bytDatos, p_strMotivo);
 }
 
 }  // namespace plataforma

@@ -20,8 +20,10 @@ QString strLeerINI(const QString& p_strFichero, const QString& p_strSeccion, con
 
 void EscribirINI(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
                  const QString& p_strValor) {
-    if (!plataforma::booEscribirIni(plataforma::strRutaLocal(p_strFichero), p_strSeccion, p_strClave, p_strValor))
-        AvisoSimple(plataforma::strFallo(plataforma::fallo::kAccesoFichero));
+    QString strMotivo;
+    if (plataforma::booEscribirIni(plataforma::strRutaLocal(p_strFichero), p_strSeccion, p_strClave, p_strValor, &strMotivo))
+        return;
+    AvisoSimple(plataforma::strFallo(plataforma::fallo::kAccesoFichero) + QLatin1Char('\n') + strMotivo);
 }
 
 }  // namespace gestor_ficheros::BFG_FINI

@@ -4,6 +4,7 @@
 #include "plataforma/Rutas.h"
 #include "plataforma/Sistema.h"
 #include "entorno_pruebas.h"
+#include "tests/soporte/sin_sitio.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,26 @@ TEST(GeneralIni, EscribirFallaSinCarpeta) {
     QTemporaryDir dir;
     EXPECT_EQ(General::INI_intEscribirString(dir.filePath("no/hay/x.ini"), "A", "B", "C"), 0);
 }
+
+class GeneralIniSinSitio : public ::testing::TestWithParam<soporte_pruebas::EscenarioSinSitio> {};
+
+TEST_P(GeneralIniSinSitio, EscrituraSinSitioDaCeroYDejaElFichero) {
+    soporte_pruebas::CarpetaSinSitio carpeta(GetParam());
+    if (!carpeta.strNoDisponible().isEmpty()) GTEST_SKIP() << carpeta.strNoDisponible().toStdString();
+    const QString strIni = carpeta.strRuta("ZRM.INI");
+    const QByteArray bytAnterior = "[A]\r\nClave=valor\r\n";
+    ASSERT_TRUE(soporte_pruebas::booEscribirFichero(strIni, bytAnterior));
+    const auto bytResultado = carpeta.bytEjecutar([&] {
+        return QByteArray::number(
+            General::INI_intEscribirString(strIni, "A", "Clave", QString(soporte_pruebas::kTamanoSinSitio, u'v')));
+    });
+    EXPECT_EQ(bytResultado, QByteArray("0"));
+    EXPECT_EQ(soporte_pruebas::bytLeerFichero(strIni), bytAnterior);
+    EXPECT_EQ(carpeta.lstEntradas(), QStringList{"ZRM.INI"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Escenarios, GeneralIniSinSitio, ::testing::ValuesIn(soporte_pruebas::kEscenariosSinSitio),
+                         soporte_pruebas::strNombreEscenario);
 
 TEST(GeneralIni, ClavesDeUnaSeccion) {
     QTemporaryDir dir;

@@ -3,6 +3,7 @@
 #include "gestor_ficheros/BFG_STR.h"
 #include "plataforma/Mensajes.h"
 #include "gestor_ficheros/ModFunction.h"
+#include "tests/soporte/sin_sitio.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QDir>
@@ -122,3 +123,27 @@ TEST(BFG_FINI, EscrituraImposibleAvisa) {
                           QStringLiteral("V"));
     EXPECT_EQ(registro->Count(), 1);
 }
+
+namespace {
+class BFG_FINISinSitio : public ::testing::TestWithParam<soporte_pruebas::EscenarioSinSitio> {};
+}  // namespace
+
+TEST_P(BFG_FINISinSitio, EscrituraSinSitioAvisaYDejaElFichero) {
+    soporte_pruebas::CarpetaSinSitio carpeta(GetParam());
+    if (!carpeta.strNoDisponible().isEmpty()) GTEST_SKIP() << carpeta.strNoDisponible().toStdString();
+    const QString strIni = carpeta.strRuta(QStringLiteral("Prueba.ini"));
+    const QByteArray bytAnterior = "[Opciones]\r\nClave=valor\r\n";
+    ASSERT_TRUE(soporte_pruebas::booEscribirFichero(strIni, bytAnterior));
+    const auto bytResultado = carpeta.bytEjecutar([&] {
+        plataforma::RegistroMensajesEnUso registro;
+        BFG_FINI::EscribirINI(strIni, QStringLiteral("Opciones"), QStringLiteral("Clave"),
+                              QString(soporte_pruebas::kTamanoSinSitio, QLatin1Char('v')));
+        return QByteArray::number(registro->Count()) + " avisos";
+    });
+    EXPECT_EQ(bytResultado, QByteArray("1 avisos"));
+    EXPECT_EQ(soporte_pruebas::bytLeerFichero(strIni), bytAnterior);
+    EXPECT_EQ(carpeta.lstEntradas(), QStringList{QStringLiteral("Prueba.ini")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Escenarios, BFG_FINISinSitio, ::testing::ValuesIn(soporte_pruebas::kEscenariosSinSitio),
+                         soporte_pruebas::strNombreEscenario);
