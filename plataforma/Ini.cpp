@@ -200,9 +200,23 @@ QString strLeerClavesIni(const QString& p_strFichero, const QString& p_strSeccio
     return strLista.first(qMax(qsizetype(0), qsizetype(p_intTamBuffer) - 2));
 }
 
+bool booCabeEnUnaLineaIni(const QString& p_strSeccion, const QString& p_strClave, const QString& p_strValor)
+{
+    for (const QString* pstr : {&p_strSeccion, &p_strClave, &p_strValor}) {
+        if (pstr->contains(u'\r') || pstr->contains(u'\n'))
+            return false;
+    }
+    return true;
+}
+
 bool booEscribirIni(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
                     const QString& p_strValor, QString* p_strMotivo)
 {
+    if (!booCabeEnUnaLineaIni(p_strSeccion, p_strClave, p_strValor)) {
+        if (p_strMotivo)
+            *p_strMotivo = QStringLiteral("La sección, la clave o el valor lleva un salto de línea");
+        return false;
+    }
     QStringList lstLineas;
     if (!booLeerLineas(p_strFichero, &lstLineas)) {
         // Rewriting a file we cannot read would lose its lines.

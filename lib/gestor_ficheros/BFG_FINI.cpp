@@ -23,7 +23,10 @@ void EscribirINI(const QString& p_strFichero, const QString& p_strSeccion, const
     QString strMotivo;
     if (plataforma::booEscribirIni(plataforma::strRutaLocal(p_strFichero), p_strSeccion, p_strClave, p_strValor, &strMotivo))
         return;
-    AvisoSimple(plataforma::strFallo(plataforma::fallo::kAccesoFichero) + QLatin1Char('\n') + strMotivo);
+    const qint16 intFallo = plataforma::booCabeEnUnaLineaIni(p_strSeccion, p_strClave, p_strValor)
+                                ? plataforma::fallo::kAccesoFichero
+                                : plataforma::fallo::kArgumento;
+    AvisoSimple(plataforma::strFallo(intFallo) + QLatin1Char('\n') + strMotivo);
 }
 
 }  // namespace gestor_ficheros::BFG_FINI

@@ -300,6 +300,33 @@ TEST_F(IniTest, EscrituraFallidaDejaElFicheroAnterior) {
     EXPECT_EQ(lstEntradas(), QStringList({"a.ini", "carpeta"}));
 }
 
+TEST_F(IniTest, SaltoDeLineaEnSeccionClaveOValorNoSeEscribe) {
+    struct Caso { const char* strSeccion; const char* strClave; const char* strValor; };
+    const Caso kCasos[] = {
+        {"Datos", "Ruta", "x\r\n[B]\r\nRuta=inyectada"},  // would add a section ahead of the real one
+        {"Datos", "Ruta", "x\n[B]\nRuta=inyectada"},
+        {"Datos", "Ruta", "x\r[B]\rRuta=inyectada"},
+        {"Datos", "Nueva", "\r\n"},
+        {"Datos", "Ruta\r\n[B]\r\nRuta", "inyectada"},
+        {"Datos", "Nueva\n", "v"},
+        {"Datos", "\rNueva", "v"},
+        {"Datos]\r\n[B", "Ruta", "inyectada"},
+        {"B\n", "Ruta", "v"},
+        {"\rB", "Ruta", "v"},
+    };
+    const QString strNuevo = strRuta("nuevo.ini");
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(QString::fromUtf8(c.strSeccion).toStdString() + " " + c.strClave + " " + c.strValor);
+        const QString strFic = strFichero("saltos.ini", kbytBase);
+        EXPECT_FALSE(booEscribirIni(strFic, strU(c.strSeccion), strU(c.strClave), strU(c.strValor)));
+        EXPECT_EQ(bytLeerFichero(strFic), kbytBase);
+        EXPECT_EQ(strLeerIni(strFic, "B", "Ruta", "d", 256), "d");
+        EXPECT_FALSE(booEscribirIni(strNuevo, strU(c.strSeccion), strU(c.strClave), strU(c.strValor)));
+        EXPECT_FALSE(QFileInfo::exists(strNuevo));
+    }
+    EXPECT_EQ(lstEntradas(), QStringList({"saltos.ini"}));
+}
+
 namespace {
 
 class IniSinSitio : public ::testing::TestWithParam<soporte_pruebas::EscenarioSinSitio> {};

@@ -53,6 +53,24 @@ TEST(GeneralIni, EscribirFallaSinCarpeta) {
     EXPECT_EQ(General::INI_intEscribirString(dir.filePath("no/hay/x.ini"), "A", "B", "C"), 0);
 }
 
+TEST(GeneralIni, SaltoDeLineaNoSeEscribe) {
+    QTemporaryDir dir;
+    const QString strIni = dir.filePath("saltos.ini");
+    const QByteArray bytAnterior = "[A]\r\nClave=valor\r\n";
+    for (const char* strSalto : {"\r", "\n", "\r\n"}) {
+        // The break in the section, in the key or in the value, each followed by lines of its own.
+        for (int intPosicion = 0; intPosicion < 3; ++intPosicion) {
+            SCOPED_TRACE(QByteArray(strSalto).toHex().toStdString() + " en " + std::to_string(intPosicion));
+            QStringList lst{"A", "Clave", "x"};
+            lst[intPosicion] += QString::fromLatin1(strSalto) + "[B]" + strSalto + "Clave=inyectada";
+            ASSERT_TRUE(soporte_pruebas::booEscribirFichero(strIni, bytAnterior));
+            EXPECT_EQ(General::INI_intEscribirString(strIni, lst[0], lst[1], lst[2]), 0);
+            EXPECT_EQ(soporte_pruebas::bytLeerFichero(strIni), bytAnterior);
+            EXPECT_EQ(General::INI_strLeerString(strIni, "B", "Clave", "d"), "d");
+        }
+    }
+}
+
 class GeneralIniSinSitio : public ::testing::TestWithParam<soporte_pruebas::EscenarioSinSitio> {};
 
 TEST_P(GeneralIniSinSitio, EscrituraSinSitioDaCeroYDejaElFichero) {

@@ -124,6 +124,28 @@ TEST(BFG_FINI, EscrituraImposibleAvisa) {
     EXPECT_EQ(registro->Count(), 1);
 }
 
+TEST(BFG_FINI, SaltoDeLineaAvisaYNoSeEscribe) {
+    plataforma::RegistroMensajesEnUso registro;
+    QTemporaryDir dir;
+    const QString strIni = dir.filePath(QStringLiteral("Saltos.ini"));
+    const QByteArray bytAnterior = "[A]\r\nClave=valor\r\n";
+    for (const char* strSalto : {"\r", "\n", "\r\n"}) {
+        for (int intPosicion = 0; intPosicion < 3; ++intPosicion) {
+            SCOPED_TRACE(QByteArray(strSalto).toHex().toStdString() + " en " + std::to_string(intPosicion));
+            QStringList lst{QStringLiteral("A"), QStringLiteral("Clave"), QStringLiteral("x")};
+            lst[intPosicion] += QString::fromLatin1(strSalto) + QStringLiteral("[B]") + QString::fromLatin1(strSalto) +
+                                QStringLiteral("Clave=inyectada");
+            ASSERT_TRUE(soporte_pruebas::booEscribirFichero(strIni, bytAnterior));
+            registro->Limpiar();
+            BFG_FINI::EscribirINI(strIni, lst[0], lst[1], lst[2]);
+            EXPECT_EQ(registro->Count(), 1);
+            EXPECT_EQ(soporte_pruebas::bytLeerFichero(strIni), bytAnterior);
+            EXPECT_EQ(BFG_FINI::strLeerINI(strIni, QStringLiteral("B"), QStringLiteral("Clave"), QStringLiteral("d")),
+                      QStringLiteral("d"));
+        }
+    }
+}
+
 namespace {
 class BFG_FINISinSitio : public ::testing::TestWithParam<soporte_pruebas::EscenarioSinSitio> {};
 }  // namespace
