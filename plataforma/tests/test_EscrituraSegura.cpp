@@ -78,7 +78,7 @@ TEST_F(EscrituraSegura, PermisosDelNuevoFichero) {
     struct Caso { const char* strNombre; mode_t modoAnterior; PermisosFichero permisos; mode_t modoEsperado; };
     const Caso kCasos[] = {
         {"a", 0640, PermisosFichero::DelAnterior, 0640},
-        {"b", 0604, PermisosFichero::DelAnterior, 0604},  // the umask plays no part in the old file's bits
+        {"b", 0604, PermisosFichero::DelAnterior, 0604},  // the umask leaves the old file's bits alone
         {"c", 0644, PermisosFichero::SoloPropietario, 0600},
         {"d", 0, PermisosFichero::DelAnterior, 0644},  // a new file: rw-rw-rw- less the umask
         {"e", 0, PermisosFichero::SoloPropietario, 0600},
