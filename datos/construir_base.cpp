@@ -1,9 +1,10 @@
 // Build step: turns the SQL scripts of datos/ into one database file.
 //   construir_base <output file> <script.sql> [<script.sql> ...]
-// The file is built beside the output and renamed over it only when every script ran, so a failed
-// build never leaves a half-made database in the installation.
+// The file is built beside the output and renamed over it in one step only when every script ran, so a
+// failed or interrupted build never leaves a half-made database, nor none, in the installation.
 
 #include "plataforma/BaseSqlite.h"
+#include "plataforma/EscrituraSegura.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -58,9 +59,9 @@ int main(int argc, char** argv) {
     const bool booOk = booConstruir(strTemporal, lstArgs.mid(2));
     QFile::remove(strTemporal + QStringLiteral(".lck"));
     if (booOk) {
-        QFile::remove(strSalida);
-        if (QFile::rename(strTemporal, strSalida)) return 0;
-        booFallo(QStringLiteral("no se puede escribir ") + strSalida);
+        QString strMotivo;
+        if (plataforma::booSustituirFichero(strTemporal, strSalida, &strMotivo)) return 0;
+        booFallo(strMotivo);
     }
     limpiar();
     return 1;

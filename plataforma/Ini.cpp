@@ -1,10 +1,9 @@
 #include "Ini.h"
 
+#include "EscrituraSegura.h"
 #include "PaginasCodigo.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace plataforma {
 
@@ -201,12 +200,30 @@ QString strLeerClavesIni(const QString& p_strFichero, const QString& p_strSeccio
     return strLista.first(qMax(qsizetype(0), qsizetype(p_intTamBuffer) - 2));
 }
 
-bool booEscribirIni(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
-                    const QString& p_strValor)
+bool booCabeEnUnaLineaIni(const QString& p_strSeccion, const QString& p_strClave, const QString& p_strValor)
 {
+    for (const QString* pstr : {&p_strSeccion, &p_strClave, &p_strValor}) {
+        if (pstr->contains(u'\r') || pstr->contains(u'\n'))
+            return false;
+    }
+    return true;
+}
+
+bool booEscribirIni(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
+                    const QString& p_strValor, QString* p_strMotivo)
+{
+    if (!booCabeEnUnaLineaIni(p_strSeccion, p_strClave, p_strValor)) {
+        if (p_strMotivo)
+            *p_strMotivo = QStringLiteral("La sección, la clave o el valor lleva un salto de línea");
+        return false;
+    }
     QStringList lstLineas;
-    if (!booLeerLineas(p_strFichero, &lstLineas))
-        return false;  // rewriting a file we cannot read would lose it
+    if (!booLeerLineas(p_strFichero, &lstLineas)) {
+        // Rewriting a file we cannot read would lose its lines.
+        if (p_strMotivo)
+            *p_strMotivo = QStringLiteral("No se puede leer %1").arg(p_strFichero);
+        return false;
+    }
 
     const QString strClave = strRecortar(p_strClave).toString();
     qsizetype lngCabecera = 0;
@@ -233,17 +250,7 @@ bool booEscribirIni(const QString& p_strFichero, const QString& p_strSeccion, co
         bytDatos += bytA1252(strLinea);
         bytDatos += "\r\n";
     }
-
-    // Written beside the file and renamed over it on commit: a failure leaves the old file whole.
-    QSaveFile fic(p_strFichero);
-    if (!fic.open(QIODevice::WriteOnly))
-        return false;
-    if (fic.write(bytDatos) != bytDatos.size()) {
-        fic.cancelWriting();
-        fic.commit();
-        return false;
-    }
-    return fic.commit();
+    return booReemplazarFichero(p_strFichero, bytDatos, p_strMotivo);
 }
 
 }  // namespace plataforma

@@ -25,11 +25,19 @@ QString strLeerClavesIni(const QString& p_strFichero, const QString& p_strSeccio
 // All key names of a section in file order, uncut.
 QStringList lstClavesIni(const QString& p_strFichero, const QString& p_strSeccion);
 
+// True when the section, the key and the value each hold no CR or LF. Written, a line break would start
+// lines of its own (a section or key of the caller's choosing ahead of the real one), so the writer
+// refuses any other text.
+bool booCabeEnUnaLineaIni(const QString& p_strSeccion, const QString& p_strClave, const QString& p_strValor);
+
 // Sets a key: replaces the line of the first matching key ("Clave=valor", the key spelt as in the
 // file), or adds one after the last non-blank line of the first matching section, or adds the section
 // at the end of the file, creating the file (not its folder) when missing. Every other line stays as
-// it was; the file is written with CR LF and replaces the old one only once complete. True on success.
+// it was; the file is written with CR LF and replaces the old one only once complete and on disk
+// (plataforma/EscrituraSegura.h), keeping its permissions. False, with nothing written, when a text
+// holds a line break, the file cannot be read or the new one cannot be written; *p_strMotivo (when
+// given) then says why.
 bool booEscribirIni(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
-                    const QString& p_strValor);
+                    const QString& p_strValor, QString* p_strMotivo = nullptr);
 
 }  // namespace plataforma

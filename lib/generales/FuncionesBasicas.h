@@ -48,7 +48,8 @@ qint16 INI_intLeerSeccion(const QString& p_strFichero, const QString& p_strSecci
 // One value, at most 254 characters; the default when file, section or key is missing.
 QString INI_strLeerString(const QString& p_strFichero, const QString& p_strSeccion,
                           const QString& p_strEntrada, const QString& p_strDefecto);
-// 1 on success, 0 on failure.
+// 1 on success, 0 on failure: a section, key or value with a line break, or a file that cannot be
+// written, leaves the file as it was.
 qint16 INI_intEscribirString(const QString& p_strFichero, const QString& p_strSeccion,
                              const QString& p_strEntrada, const QString& p_strValor);
 // Splits at every occurrence of the separator into p_strDestino[1..n]; returns n. A separator at the

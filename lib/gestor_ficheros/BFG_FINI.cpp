@@ -20,8 +20,13 @@ QString strLeerINI(const QString& p_strFichero, const QString& p_strSeccion, con
 
 void EscribirINI(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
                  const QString& p_strValor) {
-    if (!plataforma::booEscribirIni(plataforma::strRutaLocal(p_strFichero), p_strSeccion, p_strClave, p_strValor))
-        AvisoSimple(plataforma::strFallo(plataforma::fallo::kAccesoFichero));
+    QString strMotivo;
+    if (plataforma::booEscribirIni(plataforma::strRutaLocal(p_strFichero), p_strSeccion, p_strClave, p_strValor, &strMotivo))
+        return;
+    const qint16 intFallo = plataforma::booCabeEnUnaLineaIni(p_strSeccion, p_strClave, p_strValor)
+                                ? plataforma::fallo::kAccesoFichero
+                                : plataforma::fallo::kArgumento;
+    AvisoSimple(plataforma::strFallo(intFallo) + QLatin1Char('\n') + strMotivo);
 }
 
 }  // namespace gestor_ficheros::BFG_FINI

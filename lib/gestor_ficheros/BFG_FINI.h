@@ -11,8 +11,8 @@ namespace gestor_ficheros::BFG_FINI {
 QString strLeerINI(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
                    const QString& p_strDefecto);
 
-// Writes the key, creating the file, section or key as needed. A write that cannot be done shows a
-// plain box with its reason.
+// Writes the key, creating the file, section or key as needed. A write that cannot be done (a text with
+// a line break among them) leaves the file as it was and shows a plain box with its reason.
 void EscribirINI(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
                  const QString& p_strValor);
 

@@ -3,6 +3,7 @@
 
 #include "Conversiones.h"
 #include "ErroresEjecucion.h"
+#include "plataforma/EscrituraSegura.h"
 #include "plataforma/Impresora.h"
 #include "ModFunction.h"
 #include "plataforma/PaginasCodigo.h"
@@ -10,7 +11,6 @@
 #include "plataforma/Textos.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace gestor_ficheros {
 
@@ -72,20 +72,24 @@ bool clsProcesadorFicheros::booCOL_FTX(QIODevice& p_dispositivo, const ColTextos
 }
 
 bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const ColTextos& p_Datos, bool p_booSinSaltoL) const {
-    QSaveFile fichero(plataforma::strRutaLocal(p_strFichero));
-    if (!fichero.open(QIODevice::WriteOnly)) {
-        Avisar(plataforma::strFallo(plataforma::fallo::kAccesoFichero), QStringLiteral("COL_FXT"));
-        return false;
-    }
-    if (!booCOL_FTX(fichero, p_Datos, p_booSinSaltoL)) {
-        fichero.cancelWriting();
-        return false;
-    }
-    if (!fichero.commit()) {
-        Avisar(plataforma::strFallo(plataforma::fallo::kEscritura), QStringLiteral("COL_FXT"));
-        return false;
-    }
-    return true;
+    // A line that cannot be written has had its notice from the lines' writer; making the file and
+    // putting it in place are told here. Either way the old file stays as it was.
+    bool booAbierto = false;
+    bool booLineas = true;
+    QString strMotivo;
+    const bool booOk = plataforma::booReemplazarFichero(
+        plataforma::strRutaLocal(p_strFichero),
+        [&](QIODevice& p_dispositivo) {
+            booAbierto = true;
+            booLineas = booCOL_FTX(p_dispositivo, p_Datos, p_booSinSaltoL);
+            return booLineas;
+        },
+        &strMotivo);
+    if (!booOk && booLineas)
+        Avisar(plataforma::strFallo(booAbierto ? plataforma::fallo::kEscritura : plataforma::fallo::kAccesoFichero) +
+                   QLatin1Char('\n') + strMotivo,
+               QStringLiteral("COL_FXT"));
+    return booOk;
 }
 
 bool clsProcesadorFicheros::booGenerarFichero(const QString& p_strFichero, const ColTextos& p_Datos) const {

@@ -2,13 +2,13 @@
 #include "clsgestorObjetos.h"
 
 #include "AvisosObjetos.h"
+#include "plataforma/EscrituraSegura.h"
 #include "plataforma/PaginasCodigo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/Textos.h"
 #include "plataforma/Mensajes.h"
 
 #include <QDir>
-#include <QFile>
 
 using plataforma::Moneda;
 using plataforma::TipoVariante;
@@ -177,19 +177,18 @@ void clsgestorObjetos::MostrarValoresObjeto(const QString& p_strRuta, const Obje
     if (strCarpeta.isEmpty()) strCarpeta = plataforma::strCarpetaPrograma();
     else if (QDir::isRelativePath(plataforma::strRutaLocal(strCarpeta)))
         strCarpeta = plataforma::strCombinarRuta(plataforma::strCarpetaPrograma(), strCarpeta);
-    QFile objFichero(plataforma::strCombinarRuta(strCarpeta, QStringLiteral("ZRM_") + p_strObjeto + QStringLiteral(".TXT")));
-    if (!objFichero.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    // The values may be a filer's personal data.
-    objFichero.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ListaPropiedades colNombres;
     ObtenerListaPropiedades(p_strObjeto, colNombres);
+    QByteArray bytVolcado;
     for (const QString& strNombre : colNombres) {
         const Variante* pValor = p_Valores.Item(strNombre);
         if (!pValor) break;
-        const QByteArray bytLinea = plataforma::bytA1252(strNombre + QLatin1Char('=') + pValor->strTexto() + QStringLiteral("\r\n"));
-        if (objFichero.write(bytLinea) != bytLinea.size()) break;
+        bytVolcado += plataforma::bytA1252(strNombre + QLatin1Char('=') + pValor->strTexto() + QStringLiteral("\r\n"));
     }
-    objFichero.close();
+    // The values may be a filer's personal data. A dump that cannot be written leaves the last one whole.
+    plataforma::booReemplazarFichero(
+        plataforma::strCombinarRuta(strCarpeta, QStringLiteral("ZRM_") + p_strObjeto + QStringLiteral(".TXT")), bytVolcado,
+        nullptr, plataforma::PermisosFichero::SoloPropietario);
 }
 
 bool clsgestorObjetos::booObtenerMAC_IMP(const ObjetoMemoria& p_ValoresObjeto, const QString& p_strNombreObjeto,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "plataforma/Ini.h"
+#include "tests/soporte/sin_sitio.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QDir>
@@ -298,3 +299,65 @@ TEST_F(IniTest, EscrituraFallidaDejaElFicheroAnterior) {
     }
     EXPECT_EQ(lstEntradas(), QStringList({"a.ini", "carpeta"}));
 }
+
+TEST_F(IniTest, SaltoDeLineaEnSeccionClaveOValorNoSeEscribe) {
+    struct Caso { const char* strSeccion; const char* strClave; const char* strValor; };
+    const Caso kCasos[] = {
+        {"Datos", "Ruta", "x\r\n[B]\r\nRuta=inyectada"},  // would add a section ahead of the real one
+        {"Datos", "Ruta", "x\n[B]\nRuta=inyectada"},
+        {"Datos", "Ruta", "x\r[B]\rRuta=inyectada"},
+        {"Datos", "Nueva", "\r\n"},
+        {"Datos", "Ruta\r\n[B]\r\nRuta", "inyectada"},
+        {"Datos", "Nueva\n", "v"},
+        {"Datos", "\rNueva", "v"},
+        {"Datos]\r\n[B", "Ruta", "inyectada"},
+        {"B\n", "Ruta", "v"},
+        {"\rB", "Ruta", "v"},
+    };
+    const QString strNuevo = strRuta("nuevo.ini");
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(QString::fromUtf8(c.strSeccion).toStdString() + " " + c.strClave + " " + c.strValor);
+        const QString strFic = strFichero("saltos.ini", kbytBase);
+        EXPECT_FALSE(booEscribirIni(strFic, strU(c.strSeccion), strU(c.strClave), strU(c.strValor)));
+        EXPECT_EQ(bytLeerFichero(strFic), kbytBase);
+        EXPECT_EQ(strLeerIni(strFic, "B", "Ruta", "d", 256), "d");
+        EXPECT_FALSE(booEscribirIni(strNuevo, strU(c.strSeccion), strU(c.strClave), strU(c.strValor)));
+        EXPECT_FALSE(QFileInfo::exists(strNuevo));
+    }
+    EXPECT_EQ(lstEntradas(), QStringList({"saltos.ini"}));
+}
+
+namespace {
+
+class IniSinSitio : public ::testing::TestWithParam<soporte_pruebas::EscenarioSinSitio> {};
+
+}  // namespace
+
+// The key replaced in place, a key added, and a file made new: none may come out short or empty.
+TEST_P(IniSinSitio, EscrituraSinSitioDejaElFicheroAnterior) {
+    soporte_pruebas::CarpetaSinSitio carpeta(GetParam());
+    if (!carpeta.strNoDisponible().isEmpty()) GTEST_SKIP() << carpeta.strNoDisponible().toStdString();
+    struct Caso { const char* strFichero; bool booExiste; const char* strClave; };
+    const Caso kCasos[] = {{"a.ini", true, "Ruta"}, {"a.ini", true, "Nueva"}, {"nuevo.ini", false, "Ruta"}};
+    const QString strValor(soporte_pruebas::kTamanoSinSitio, u'x');
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(std::string(c.strFichero) + " " + c.strClave);
+        const QString strFic = carpeta.strRuta(c.strFichero);
+        if (c.booExiste) {
+            ASSERT_TRUE(booEscribirFichero(strFic, kbytBase));
+        }
+        const auto bytResultado = carpeta.bytEjecutar([&] {
+            return QByteArray(booEscribirIni(strFic, "Datos", c.strClave, strValor) ? "escrito" : "no escrito");
+        });
+        EXPECT_EQ(bytResultado, QByteArray("no escrito"));
+        if (c.booExiste) {
+            EXPECT_EQ(bytLeerFichero(strFic), kbytBase);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(strFic));
+        }
+        EXPECT_EQ(carpeta.lstEntradas(), QStringList({"a.ini"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Escenarios, IniSinSitio, ::testing::ValuesIn(soporte_pruebas::kEscenariosSinSitio),
+                         soporte_pruebas::strNombreEscenario);

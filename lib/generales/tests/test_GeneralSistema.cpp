@@ -4,6 +4,7 @@
 #include "plataforma/Rutas.h"
 #include "plataforma/Sistema.h"
 #include "entorno_pruebas.h"
+#include "tests/soporte/sin_sitio.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,44 @@ TEST(GeneralIni, EscribirFallaSinCarpeta) {
     QTemporaryDir dir;
     EXPECT_EQ(General::INI_intEscribirString(dir.filePath("no/hay/x.ini"), "A", "B", "C"), 0);
 }
+
+TEST(GeneralIni, SaltoDeLineaNoSeEscribe) {
+    QTemporaryDir dir;
+    const QString strIni = dir.filePath("saltos.ini");
+    const QByteArray bytAnterior = "[A]\r\nClave=valor\r\n";
+    for (const char* strSalto : {"\r", "\n", "\r\n"}) {
+        // The break in the section, in the key or in the value, each followed by lines of its own.
+        for (int intPosicion = 0; intPosicion < 3; ++intPosicion) {
+            SCOPED_TRACE(QByteArray(strSalto).toHex().toStdString() + " en " + std::to_string(intPosicion));
+            QStringList lst{"A", "Clave", "x"};
+            lst[intPosicion] += QString::fromLatin1(strSalto) + "[B]" + strSalto + "Clave=inyectada";
+            ASSERT_TRUE(soporte_pruebas::booEscribirFichero(strIni, bytAnterior));
+            EXPECT_EQ(General::INI_intEscribirString(strIni, lst[0], lst[1], lst[2]), 0);
+            EXPECT_EQ(soporte_pruebas::bytLeerFichero(strIni), bytAnterior);
+            EXPECT_EQ(General::INI_strLeerString(strIni, "B", "Clave", "d"), "d");
+        }
+    }
+}
+
+class GeneralIniSinSitio : public ::testing::TestWithParam<soporte_pruebas::EscenarioSinSitio> {};
+
+TEST_P(GeneralIniSinSitio, EscrituraSinSitioDaCeroYDejaElFichero) {
+    soporte_pruebas::CarpetaSinSitio carpeta(GetParam());
+    if (!carpeta.strNoDisponible().isEmpty()) GTEST_SKIP() << carpeta.strNoDisponible().toStdString();
+    const QString strIni = carpeta.strRuta("ZRM.INI");
+    const QByteArray bytAnterior = "[A]\r\nClave=valor\r\n";
+    ASSERT_TRUE(soporte_pruebas::booEscribirFichero(strIni, bytAnterior));
+    const auto bytResultado = carpeta.bytEjecutar([&] {
+        return QByteArray::number(
+            General::INI_intEscribirString(strIni, "A", "Clave", QString(soporte_pruebas::kTamanoSinSitio, u'v')));
+    });
+    EXPECT_EQ(bytResultado, QByteArray("0"));
+    EXPECT_EQ(soporte_pruebas::bytLeerFichero(strIni), bytAnterior);
+    EXPECT_EQ(carpeta.lstEntradas(), QStringList{"ZRM.INI"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Escenarios, GeneralIniSinSitio, ::testing::ValuesIn(soporte_pruebas::kEscenariosSinSitio),
+                         soporte_pruebas::strNombreEscenario);
 
 TEST(GeneralIni, ClavesDeUnaSeccion) {
     QTemporaryDir dir;

@@ -3,6 +3,7 @@
 #include "plataforma/Mensajes.h"
 #include "ayudas_pruebas.h"
 #include "gestor_ficheros/clsProcesadorFicheros.h"
+#include "tests/soporte/sin_sitio.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QBuffer>
@@ -127,6 +128,37 @@ TEST(FicherosDeLineas, SaltosDeLineaYPaginaDeCodigos) {
     ASSERT_EQ(registro->Count(), 1);
     EXPECT_EQ(registro->Ultimo().strTitulo, QStringLiteral("COL_FXT"));
 }
+
+namespace {
+class FicherosSinSitio : public ::testing::TestWithParam<soporte_pruebas::EscenarioSinSitio> {};
+}  // namespace
+
+// The record file handed in replaced, and one made new: a failure keeps what was there and says so.
+TEST_P(FicherosSinSitio, EscrituraSinSitioAvisaYDejaElFichero) {
+    soporte_pruebas::CarpetaSinSitio carpeta(GetParam());
+    if (!carpeta.strNoDisponible().isEmpty()) GTEST_SKIP() << carpeta.strNoDisponible().toStdString();
+    const QByteArray bytAnterior("INI20060101\r\nDEC12345678Z\r\nFIR\r\n");
+    const QString strAnterior = carpeta.strRuta(QStringLiteral("M582.TXT"));
+    ASSERT_TRUE(soporte_pruebas::booEscribirFichero(strAnterior, bytAnterior));
+    ColTextos colLineas;
+    for (int i = 0; i < 100; ++i) colLineas.Add(QString(soporte_pruebas::kTamanoSinSitio / 100, QLatin1Char('0' + i % 10)));
+    for (const QString& strFichero : {strAnterior, carpeta.strRuta(QStringLiteral("NUEVO.TXT"))}) {
+        SCOPED_TRACE(strFichero.toStdString());
+        const auto bytResultado = carpeta.bytEjecutar([&] {
+            plataforma::RegistroMensajesEnUso registro;
+            clsProcesadorFicheros objProcesador;
+            const bool booOk = objProcesador.booGenerarFichero(strFichero, colLineas);
+            return QByteArray(booOk ? "escrito, " : "no escrito, ") + QByteArray::number(registro->Count()) + " " +
+                   registro->Ultimo().strTitulo.toUtf8();
+        });
+        EXPECT_EQ(bytResultado, QByteArray("no escrito, 1 COL_FXT"));
+        EXPECT_EQ(carpeta.lstEntradas(), QStringList{QStringLiteral("M582.TXT")});
+    }
+    EXPECT_EQ(soporte_pruebas::bytLeerFichero(strAnterior), bytAnterior);
+}
+
+INSTANTIATE_TEST_SUITE_P(Escenarios, FicherosSinSitio, ::testing::ValuesIn(soporte_pruebas::kEscenariosSinSitio),
+                         soporte_pruebas::strNombreEscenario);
 
 TEST(FicherosDeDatos, BloquesIniDatoFir) {
     plataforma::RegistroMensajesEnUso registro;

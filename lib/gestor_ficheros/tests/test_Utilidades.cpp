@@ -3,6 +3,7 @@
 #include "gestor_ficheros/BFG_STR.h"
 #include "plataforma/Mensajes.h"
 #include "gestor_ficheros/ModFunction.h"
+#include "tests/soporte/sin_sitio.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QDir>
@@ -122,3 +123,49 @@ TEST(BFG_FINI, EscrituraImposibleAvisa) {
                           QStringLiteral("V"));
     EXPECT_EQ(registro->Count(), 1);
 }
+
+TEST(BFG_FINI, SaltoDeLineaAvisaYNoSeEscribe) {
+    plataforma::RegistroMensajesEnUso registro;
+    QTemporaryDir dir;
+    const QString strIni = dir.filePath(QStringLiteral("Saltos.ini"));
+    const QByteArray bytAnterior = "[A]\r\nClave=valor\r\n";
+    for (const char* strSalto : {"\r", "\n", "\r\n"}) {
+        for (int intPosicion = 0; intPosicion < 3; ++intPosicion) {
+            SCOPED_TRACE(QByteArray(strSalto).toHex().toStdString() + " en " + std::to_string(intPosicion));
+            QStringList lst{QStringLiteral("A"), QStringLiteral("Clave"), QStringLiteral("x")};
+            lst[intPosicion] += QString::fromLatin1(strSalto) + QStringLiteral("[B]") + QString::fromLatin1(strSalto) +
+                                QStringLiteral("Clave=inyectada");
+            ASSERT_TRUE(soporte_pruebas::booEscribirFichero(strIni, bytAnterior));
+            registro->Limpiar();
+            BFG_FINI::EscribirINI(strIni, lst[0], lst[1], lst[2]);
+            EXPECT_EQ(registro->Count(), 1);
+            EXPECT_EQ(soporte_pruebas::bytLeerFichero(strIni), bytAnterior);
+            EXPECT_EQ(BFG_FINI::strLeerINI(strIni, QStringLiteral("B"), QStringLiteral("Clave"), QStringLiteral("d")),
+                      QStringLiteral("d"));
+        }
+    }
+}
+
+namespace {
+class BFG_FINISinSitio : public ::testing::TestWithParam<soporte_pruebas::EscenarioSinSitio> {};
+}  // namespace
+
+TEST_P(BFG_FINISinSitio, EscrituraSinSitioAvisaYDejaElFichero) {
+    soporte_pruebas::CarpetaSinSitio carpeta(GetParam());
+    if (!carpeta.strNoDisponible().isEmpty()) GTEST_SKIP() << carpeta.strNoDisponible().toStdString();
+    const QString strIni = carpeta.strRuta(QStringLiteral("Prueba.ini"));
+    const QByteArray bytAnterior = "[Opciones]\r\nClave=valor\r\n";
+    ASSERT_TRUE(soporte_pruebas::booEscribirFichero(strIni, bytAnterior));
+    const auto bytResultado = carpeta.bytEjecutar([&] {
+        plataforma::RegistroMensajesEnUso registro;
+        BFG_FINI::EscribirINI(strIni, QStringLiteral("Opciones"), QStringLiteral("Clave"),
+                              QString(soporte_pruebas::kTamanoSinSitio, QLatin1Char('v')));
+        return QByteArray::number(registro->Count()) + " avisos";
+    });
+    EXPECT_EQ(bytResultado, QByteArray("1 avisos"));
+    EXPECT_EQ(soporte_pruebas::bytLeerFichero(strIni), bytAnterior);
+    EXPECT_EQ(carpeta.lstEntradas(), QStringList{QStringLiteral("Prueba.ini")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Escenarios, BFG_FINISinSitio, ::testing::ValuesIn(soporte_pruebas::kEscenariosSinSitio),
+                         soporte_pruebas::strNombreEscenario);

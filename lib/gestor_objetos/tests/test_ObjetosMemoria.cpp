@@ -4,6 +4,7 @@
 #include "plataforma/PaginasCodigo.h"
 #include "plataforma/Rutas.h"
 #include "datos_objetos.h"
+#include "tests/soporte/sin_sitio.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QDir>
@@ -310,5 +311,32 @@ TEST_F(ObjetosMemoria, VolcadoDeValores) {
     EXPECT_FALSE(QFile::exists(dirPrograma.filePath(QStringLiteral("FUERA.TXT"))));
     EXPECT_EQ(m_registro->Count(), 0);
 }
+
+class VolcadoSinSitio : public ::testing::TestWithParam<soporte_pruebas::EscenarioSinSitio> {};
+
+// A dump that does not fit leaves the previous one whole, and still shows nothing.
+TEST_P(VolcadoSinSitio, VolcadoSinSitioDejaElAnterior) {
+    soporte_pruebas::CarpetaSinSitio carpeta(GetParam());
+    if (!carpeta.strNoDisponible().isEmpty()) GTEST_SKIP() << carpeta.strNoDisponible().toStdString();
+    clsgestorObjetos gestor;
+    ASSERT_TRUE(booCargar(gestor, lstObjetosPrueba()));
+    ObjetoMemoria objDeclarante = objCrear(gestor, QStringLiteral("DECLARANTE"));
+    ASSERT_TRUE(gestor.AsignarValor(QStringLiteral("DECLARANTE"), QStringLiteral("NOMBRE"),
+                                    Variante(QString(soporte_pruebas::kTamanoSinSitio, QLatin1Char('n'))), objDeclarante));
+    const QString strVolcado = carpeta.strRuta(QStringLiteral("ZRM_DECLARANTE.TXT"));
+    const QByteArray bytAnterior("NIF=\r\nNOMBRE=Anterior\r\nACTIVO=Falso\r\n");
+    ASSERT_TRUE(soporte_pruebas::booEscribirFichero(strVolcado, bytAnterior));
+    const auto bytResultado = carpeta.bytEjecutar([&] {
+        plataforma::RegistroMensajesEnUso registro;
+        gestor.MostrarValoresObjeto(carpeta.strCarpeta(), objDeclarante, QStringLiteral("DECLARANTE"));
+        return QByteArray::number(registro->Count()) + " avisos";
+    });
+    EXPECT_EQ(bytResultado, QByteArray("0 avisos"));
+    EXPECT_EQ(soporte_pruebas::bytLeerFichero(strVolcado), bytAnterior);
+    EXPECT_EQ(carpeta.lstEntradas(), QStringList{QStringLiteral("ZRM_DECLARANTE.TXT")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Escenarios, VolcadoSinSitio, ::testing::ValuesIn(soporte_pruebas::kEscenariosSinSitio),
+                         soporte_pruebas::strNombreEscenario);
 
 }  // namespace

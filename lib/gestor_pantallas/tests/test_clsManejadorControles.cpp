@@ -314,6 +314,22 @@ TEST_F(ValoresRecordados, IdaYVueltaPorElFichero) {
     }
 }
 
+// A label of several lines would write lines of its own into the file: its key keeps the value saved
+// before, and the other controls are saved all the same.
+TEST_F(ValoresRecordados, TextoDeVariasLineasNoEntraEnElFichero) {
+    plataforma::RegistroMensajesEnUso registro;
+    ASSERT_TRUE(plataforma::booEscribirIni(strIni(), "Lista", "Total", "Guardado"));
+    VentanaControles f;
+    clsManejadorControles m;
+    Registrar(m, f);
+    f.ui.lblTotal->setText("1\r\n[Lista]\r\nPersona=Inyectada");
+    f.ui.opt_1->setChecked(true);
+    m.GuardarControlesConMemoria(&f, strIni());
+    EXPECT_EQ(plataforma::strLeerIni(strIni(), "Lista", "Total", "", 256), "Guardado");
+    EXPECT_EQ(plataforma::strLeerIni(strIni(), "Lista", "Persona", "", 256), "Verdadero");
+    EXPECT_EQ(plataforma::lstClavesIni(strIni(), "Lista"), QStringList({"Total", "Nombre", "Activo", "Persona"}));
+}
+
 // After the first failure of a pass the later controls are neither given nor written a value.
 TEST_F(ValoresRecordados, UnFalloDetieneElRestoDeLaPasada) {
     plataforma::RegistroMensajesEnUso registro;
