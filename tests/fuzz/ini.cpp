@@ -1,5 +1,5 @@
-// INI files: any file content can be read; a key written into it reads back as written, and every
-// other key of the section and of another section keeps its value.
+// INI files: any file content can be read; a key written into it reads back as written, every other
+// key of the section and of another section keeps its value, and a value with a line break is refused.
 
 #include "ayuda_arnes.h"
 #include "plataforma/Ini.h"
@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_datos, size_t p_lngTamano
     const QByteArray bytFichero = partes.bytSiguiente();
     const QString strSeccion = strNombre(partes.strSiguiente(), QStringLiteral("S"));
     const QString strClave = strNombre(partes.strSiguiente(), QStringLiteral("K"));
-    const QString strNuevo = strValor(partes.strSiguiente());
+    const QString strCrudo = partes.strSiguiente();
+    const QString strNuevo = strValor(strCrudo);
     const QString strOtra = strNombre(partes.strSiguiente(), QStringLiteral("OTRA"));
 
     const QString strRuta = dir.filePath(QStringLiteral("prueba.ini"));
@@ -63,6 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_datos, size_t p_lngTamano
     const auto lstAntes = valores(strSeccion);
     const auto lstOtraAntes = valores(strOtra);
     plataforma::strLeerClavesIni(strRuta, strSeccion, 64);
+
+    // A line break in a value would write lines of its own: the write is refused, the file untouched.
+    if (strCrudo.contains(QLatin1Char('\r')) || strCrudo.contains(QLatin1Char('\n'))) {
+        ARNES_COMPROBAR(!plataforma::booEscribirIni(strRuta, strSeccion, strClave, strCrudo));
+        QFile fic(strRuta);
+        ARNES_COMPROBAR(fic.open(QIODevice::ReadOnly) && fic.readAll() == bytFichero);
+    }
 
     if (!plataforma::booEscribirIni(strRuta, strSeccion, strClave, strNuevo)) return 0;
 
