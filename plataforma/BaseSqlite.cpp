@@ -52,7 +52,11 @@ bool booDuplicado(int p_lngCodigo) {
     return p_lngCodigo == SQLITE_CONSTRAINT_PRIMARYKEY || p_lngCodigo == SQLITE_CONSTRAINT_UNIQUE;
 }
 
-enum class ClaseDeclarada { Otra, Booleano, Moneda, Fecha };
+}  // namespace
+
+enum class ClaseDeclarada : unsigned char { PorSaber, Otra, Booleano, Moneda, Fecha };
+
+namespace {
 
 ClaseDeclarada claseDeclarada(const char* p_strTipo) {
     if (p_strTipo == nullptr) return ClaseDeclarada::Otra;
@@ -93,13 +97,12 @@ QString strMonedaOReal(double p_dbl) {
 }
 
 // The text the original's engine gave a stored value under the Spanish regional settings.
-QString strTextoRegionalColumna(sqlite3_stmt* p_stmt, int p_lngColumna) {
-    const ClaseDeclarada clase = claseDeclarada(sqlite3_column_decltype(p_stmt, p_lngColumna));
+QString strTextoRegionalColumna(sqlite3_stmt* p_stmt, int p_lngColumna, ClaseDeclarada p_clase) {
     switch (sqlite3_column_type(p_stmt, p_lngColumna)) {
         case SQLITE_INTEGER: {
             const qint64 lng = sqlite3_column_int64(p_stmt, p_lngColumna);
-            if (clase == ClaseDeclarada::Booleano) return regional::strBooleano(lng != 0);
-            if (clase == ClaseDeclarada::Moneda) {
+            if (p_clase == ClaseDeclarada::Booleano) return regional::strBooleano(lng != 0);
+            if (p_clase == ClaseDeclarada::Moneda) {
                 constexpr qint64 kLimite = std::numeric_limits<qint64>::max() / Moneda::kEscala;
                 if (lng >= -kLimite && lng <= kLimite)
                     return regional::strMoneda(Moneda::desdeEscalado(lng * Moneda::kEscala));
@@ -108,15 +111,15 @@ QString strTextoRegionalColumna(sqlite3_stmt* p_stmt, int p_lngColumna) {
         }
         case SQLITE_FLOAT: {
             const double dbl = sqlite3_column_double(p_stmt, p_lngColumna);
-            if (clase == ClaseDeclarada::Booleano) return regional::strBooleano(dbl != 0);
-            if (clase == ClaseDeclarada::Moneda) return strMonedaOReal(dbl);
+            if (p_clase == ClaseDeclarada::Booleano) return regional::strBooleano(dbl != 0);
+            if (p_clase == ClaseDeclarada::Moneda) return strMonedaOReal(dbl);
             return regional::strDoble(dbl);
         }
         case SQLITE_TEXT: {
             const auto* c = reinterpret_cast<const char*>(sqlite3_column_text(p_stmt, p_lngColumna));
-            const QString str = QString::fromUtf8(c, sqlite3_column_bytes(p_stmt, p_lngColumna));
+            QString str = QString::fromUtf8(c, sqlite3_column_bytes(p_stmt, p_lngColumna));
             FechaHora fec;
-            if (clase == ClaseDeclarada::Fecha && booLeerFechaGuardada(str, &fec)) return regional::strFecha(fec);
+            if (p_clase == ClaseDeclarada::Fecha && booLeerFechaGuardada(str, &fec)) return regional::strFecha(fec);
             return str;
         }
         case SQLITE_BLOB: {
@@ -458,6 +461,8 @@ SentenciaSqlite::~SentenciaSqlite() { finalizar(); }
 SentenciaSqlite::SentenciaSqlite(SentenciaSqlite&& p_otra) noexcept
     : m_stmt(std::exchange(p_otra.m_stmt, nullptr)),
       m_booTerminada(p_otra.m_booTerminada),
+      m_booEnCurso(std::exchange(p_otra.m_booEnCurso, false)),
+      m_lstClases(std::move(p_otra.m_lstClases)),
       m_lngCodigo(p_otra.m_lngCodigo),
       m_strError(std::move(p_otra.m_strError)) {}
 
@@ -466,6 +471,8 @@ SentenciaSqlite& SentenciaSqlite::operator=(SentenciaSqlite&& p_otra) noexcept {
         finalizar();
         m_stmt = std::exchange(p_otra.m_stmt, nullptr);
         m_booTerminada = p_otra.m_booTerminada;
+        m_booEnCurso = std::exchange(p_otra.m_booEnCurso, false);
+        m_lstClases = std::move(p_otra.m_lstClases);
         m_lngCodigo = p_otra.m_lngCodigo;
         m_strError = std::move(p_otra.m_strError);
     }
@@ -475,6 +482,8 @@ SentenciaSqlite& SentenciaSqlite::operator=(SentenciaSqlite&& p_otra) noexcept {
 void SentenciaSqlite::finalizar() {
     if (m_stmt != nullptr) sqlite3_finalize(std::exchange(m_stmt, nullptr));
     m_booTerminada = false;
+    m_booEnCurso = false;
+    m_lstClases.clear();
     m_lngCodigo = SQLITE_OK;
     m_strError.clear();
 }
@@ -582,6 +591,11 @@ ResultadoPaso SentenciaSqlite::resPaso() {
         return ResultadoPaso::Error;
     }
     const int lngRc = sqlite3_step(m_stmt);
+    // The first row of a run: the columns are those of the statement as it is prepared now.
+    if (lngRc == SQLITE_ROW && !m_booEnCurso)
+        m_lstClases.fill(ClaseDeclarada::PorSaber, sqlite3_column_count(m_stmt));
+    m_booEnCurso = lngRc == SQLITE_ROW;
+    if (!m_booEnCurso) m_lstClases.clear();
     if (lngRc == SQLITE_ROW || lngRc == SQLITE_DONE) {
         m_lngCodigo = SQLITE_OK;
         m_strError.clear();
@@ -598,6 +612,8 @@ bool SentenciaSqlite::booReiniciar() {
     // The code reset returns is the last step's failure, already recorded; the reset itself succeeds.
     sqlite3_reset(m_stmt);
     m_booTerminada = false;
+    m_booEnCurso = false;
+    m_lstClases.clear();
     m_lngCodigo = SQLITE_OK;
     m_strError.clear();
     return true;
@@ -631,8 +647,16 @@ double SentenciaSqlite::dblReal(int p_lngColumna) const {
     return m_stmt != nullptr ? sqlite3_column_double(m_stmt, p_lngColumna) : 0.0;
 }
 
+ClaseDeclarada SentenciaSqlite::claseColumna(int p_lngColumna) const {
+    if (p_lngColumna < 0 || p_lngColumna >= m_lstClases.size())
+        return claseDeclarada(sqlite3_column_decltype(m_stmt, p_lngColumna));
+    ClaseDeclarada& clase = m_lstClases[p_lngColumna];
+    if (clase == ClaseDeclarada::PorSaber) clase = claseDeclarada(sqlite3_column_decltype(m_stmt, p_lngColumna));
+    return clase;
+}
+
 QString SentenciaSqlite::strTextoRegional(int p_lngColumna) const {
-    return m_stmt != nullptr ? strTextoRegionalColumna(m_stmt, p_lngColumna) : QString();
+    return m_stmt != nullptr ? strTextoRegionalColumna(m_stmt, p_lngColumna, claseColumna(p_lngColumna)) : QString();
 }
 
 Variante SentenciaSqlite::varValor(int p_lngColumna) const {
@@ -646,7 +670,8 @@ Variante SentenciaSqlite::varValor(int p_lngColumna) const {
         }
         case SQLITE_FLOAT: return Variante(sqlite3_column_double(m_stmt, p_lngColumna));
         case SQLITE_TEXT: return Variante(strTexto(p_lngColumna));
-        case SQLITE_BLOB: return Variante(strTextoRegionalColumna(m_stmt, p_lngColumna));
+        // A BLOB reads the same whatever its declared type.
+        case SQLITE_BLOB: return Variante(strTextoRegionalColumna(m_stmt, p_lngColumna, ClaseDeclarada::Otra));
         default: return Variante::nulo();
     }
 }

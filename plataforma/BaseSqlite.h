@@ -2,6 +2,7 @@
 
 #include "Variante.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -30,6 +31,9 @@ enum class ErrorApertura {
 };
 
 enum class ResultadoPaso { Fila, Fin, Error };
+
+// What the regional text of a value takes from its column's declared type; defined with the reading.
+enum class ClaseDeclarada : unsigned char;
 
 class SentenciaSqlite;
 
@@ -170,9 +174,14 @@ private:
     friend class ConexionSqlite;
     bool booEnlace(int p_lngResultado);
     int lngIndice(const QString& p_strNombre);
+    ClaseDeclarada claseColumna(int p_lngColumna) const;
 
     sqlite3_stmt* m_stmt = nullptr;
     bool m_booTerminada = false;
+    bool m_booEnCurso = false;  // the last step gave a row
+    // The class of each column's declared type, worked out at its first read in a run. SQLite prepares
+    // a statement again when a run starts after a change of the schema, so each run starts afresh.
+    mutable QList<ClaseDeclarada> m_lstClases;
     int m_lngCodigo = 0;
     QString m_strError;
 };

@@ -29,6 +29,11 @@ bool booBAS_CargarColeccion(const BaseDatos& p_Dtb, ListaFilas& p_Col, const QSt
     QStringList lstClaves;
     for (int i = 0; i < sen.lngColumnas(); ++i)
         lstClaves << plataforma::strMayusculas(plataforma::strRecortar(sen.strNombreColumna(i)));
+    // With keys that all go in, every row starts as a copy of one empty row, which allocates its list
+    // once and shares the keys; otherwise the first row stops at the repeated key.
+    FilaDatos objModelo;
+    bool booModelo = true;
+    for (const QString& strClave : lstClaves) booModelo = booModelo && objModelo.Add(QStringLiteral(""), strClave);
     for (;;) {
         const ResultadoPaso res = sen.resPaso();
         if (res == ResultadoPaso::Fin) break;
@@ -37,11 +42,19 @@ bool booBAS_CargarColeccion(const BaseDatos& p_Dtb, ListaFilas& p_Col, const QSt
             return false;
         }
         FilaDatos objFila;
-        for (int i = 0; i < lstClaves.size(); ++i) {
-            const QString str = sen.strTextoRegional(i);
-            if (!objFila.Add(str.isNull() ? QStringLiteral("") : str, lstClaves[i])) {
-                avisos::Avisar(avisos::strClaveRepetida(lstClaves[i]), strTitulo);
-                return false;
+        if (booModelo) {
+            objFila = objModelo;
+            for (int i = 0; i < lstClaves.size(); ++i) {
+                QString str = sen.strTextoRegional(i);
+                if (!str.isNull()) *objFila.Item(i + 1) = std::move(str);
+            }
+        } else {
+            for (int i = 0; i < lstClaves.size(); ++i) {
+                const QString str = sen.strTextoRegional(i);
+                if (!objFila.Add(str.isNull() ? QStringLiteral("") : str, lstClaves[i])) {
+                    avisos::Avisar(avisos::strClaveRepetida(lstClaves[i]), strTitulo);
+                    return false;
+                }
             }
         }
         p_Col.Add(std::move(objFila));

@@ -34,6 +34,42 @@ QString strValorColumna(const SentenciaSqlite& p_Rst, int p_lngColumna) {
     return str.isNull() ? QStringLiteral("") : str;
 }
 
+// Spaces off both ends, as strRecortar, but within the text itself: a value just read is held nowhere
+// else, so trimming it copies nothing.
+void RecortarEnSitio(QString& p_str) {
+    const QChar* c = p_str.constData();
+    qsizetype n = p_str.size();
+    while (n > 0 && c[n - 1] == QLatin1Char(' ')) --n;
+    qsizetype i = 0;
+    while (i < n && c[i] == QLatin1Char(' ')) ++i;
+    if (n < p_str.size()) p_str.truncate(n);
+    if (i > 0) p_str.remove(0, i);
+}
+
+// The empty row every record starts from, when each field has its column and the row takes each key:
+// then no record can fail, and a copy of this row allocates its list once, at its first value, and
+// shares the keys.
+bool booFilaModelo(const ListaTextos& p_Campos, const QList<int>& p_lstColumnas, bool p_booIndexar,
+                   FilaDatos* p_Fila) {
+    // The engine numbers fields with 16 bits.
+    const int lngCampos = std::min(p_Campos.Count(), 32767);
+    for (int i = 1; i <= lngCampos; ++i) {
+        if (p_lstColumnas.value(i - 1, -1) < 0) return false;
+        if (!p_Fila->Add(QStringLiteral(""), p_booIndexar ? *p_Campos.Item(i) : QString())) return false;
+    }
+    return true;
+}
+
+// A record into a copy of the model row; NULL keeps the model's empty text.
+void LeerEnModelo(const SentenciaSqlite& p_Rst, const QList<int>& p_lstColumnas, FilaDatos& p_Fila) {
+    for (int i = 1; i <= p_Fila.Count(); ++i) {
+        QString str = p_Rst.strTextoRegional(p_lstColumnas[i - 1]);
+        if (str.isNull()) continue;
+        RecortarEnSitio(str);
+        *p_Fila.Item(i) = std::move(str);
+    }
+}
+
 // The result column of each requested name, found without regard to case as the engine finds fields.
 QList<int> lstColumnasPorNombre(const SentenciaSqlite& p_Rst, const ListaTextos& p_Campos) {
     QHash<QString, int> hshColumnas;
@@ -170,6 +206,8 @@ bool clsSGBD::booRecuperarDatos_Extendida(const BaseDatos& p_Dtb, ListaTextos& p
     if (!booConsulta(p_Dtb, strSQL, sen)) return false;
 
     QList<int> lstColumnas;
+    FilaDatos objModelo;
+    bool booModelo = false;
     bool booPrimero = true;
     for (;;) {
         const ResultadoPaso res = sen.resPaso();
@@ -189,10 +227,16 @@ bool clsSGBD::booRecuperarDatos_Extendida(const BaseDatos& p_Dtb, ListaTextos& p
             } else {
                 lstColumnas = lstColumnasPorNombre(sen, p_Campos);
             }
+            booModelo = booFilaModelo(p_Campos, lstColumnas, p_booIndexar, &objModelo);
         }
         FilaDatos objFila;
-        // A record that cannot be read ends the reading; the rows before it stay.
-        if (!booLeerRegistro(sen, p_Campos, lstColumnas, objFila, p_booIndexar)) return false;
+        if (booModelo) {
+            objFila = objModelo;
+            LeerEnModelo(sen, lstColumnas, objFila);
+        } else if (!booLeerRegistro(sen, p_Campos, lstColumnas, objFila, p_booIndexar)) {
+            // A record that cannot be read ends the reading; the rows before it stay.
+            return false;
+        }
         p_Datos.Add(std::move(objFila));
     }
     return true;

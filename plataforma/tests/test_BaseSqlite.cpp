@@ -397,6 +397,44 @@ TEST_F(BaseSqliteSentencias, TextoRegionalSegunTipoDeclarado) {
     EXPECT_EQ(sen.strTextoRegional(2), QStringLiteral("2006-03-31"));
 }
 
+// A run reads the columns as the schema stands when it starts: SQLite prepares the statement again
+// after a change, whether the run starts after a reset, after the end of the previous run or on a
+// statement that has been moved.
+TEST_F(BaseSqliteSentencias, TextoRegionalTrasCambiarElEsquema) {
+    ConexionSqlite con;
+    ASSERT_TRUE(con.booAbrir(strRuta("esquema.db"), kCrear));
+    ASSERT_TRUE(con.booEjecutar(QStringLiteral("CREATE TABLE T (V BOOLEAN); INSERT INTO T VALUES (1)")));
+    SentenciaSqlite sen;
+    ASSERT_TRUE(con.booPreparar(QStringLiteral("SELECT * FROM T"), &sen));
+    ASSERT_TRUE(sen.booPaso());
+    EXPECT_EQ(sen.strTextoRegional(0), QStringLiteral("Verdadero"));
+
+    ASSERT_TRUE(sen.booReiniciar());
+    ASSERT_TRUE(con.booEjecutar(QStringLiteral(
+        "DROP TABLE T; CREATE TABLE T (V INTEGER, F DATE); INSERT INTO T VALUES (1, '2006-03-31')")));
+    ASSERT_TRUE(sen.booPaso());
+    ASSERT_EQ(sen.lngColumnas(), 2);
+    EXPECT_EQ(sen.strTextoRegional(0), QStringLiteral("1"));
+    EXPECT_EQ(sen.strTextoRegional(1), QStringLiteral("31/03/2006"));
+    EXPECT_FALSE(sen.booPaso());
+    ASSERT_TRUE(sen.booTerminada());
+
+    ASSERT_TRUE(con.booEjecutar(QStringLiteral(
+        "DROP TABLE T; CREATE TABLE T (V CURRENCY, F TEXT); INSERT INTO T VALUES (2.5, '2006-03-31')")));
+    ASSERT_TRUE(sen.booPaso());
+    EXPECT_EQ(sen.strTextoRegional(1), QStringLiteral("2006-03-31"));
+    SentenciaSqlite senMovida(std::move(sen));
+    EXPECT_EQ(senMovida.strTextoRegional(0), QStringLiteral("2,5"));
+    EXPECT_EQ(senMovida.strTextoRegional(1), QStringLiteral("2006-03-31"));
+
+    ASSERT_TRUE(senMovida.booReiniciar());
+    ASSERT_TRUE(con.booEjecutar(QStringLiteral(
+        "DROP TABLE T; CREATE TABLE T (V YESNO, F DATETIME); INSERT INTO T VALUES (0, '2006-03-31 10:00:00')")));
+    ASSERT_TRUE(senMovida.booPaso());
+    EXPECT_EQ(senMovida.strTextoRegional(0), QStringLiteral("Falso"));
+    EXPECT_EQ(senMovida.strTextoRegional(1), QStringLiteral("31/03/2006 10:00:00"));
+}
+
 TEST_F(BaseSqliteSentencias, VarianteDeIdaYVuelta) {
     struct Caso { const char* strNombre; Variante var; const char* strTipo; Variante varLeida; const char* strRegional; };
     const Caso kCasos[] = {

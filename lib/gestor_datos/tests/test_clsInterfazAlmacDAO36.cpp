@@ -255,6 +255,37 @@ TEST_F(AlmacenDAO36, FilasConClave) {
     EXPECT_EQ(lstTitulos(*registro), QStringList{"booBAS_CargarColeccion"});
 }
 
+// Each row is a value of its own, keys included; NULL reads as the empty text.
+TEST_F(AlmacenDAO36, FilasConClaveIndependientes) {
+    RegistroMensajesEnUso registro;
+    ListaFilas colFilas;
+    ASSERT_TRUE(m_objAlmacen.booCargarColeccion(
+        colFilas, QStringLiteral("SELECT NIF, SALDO FROM PERSONAS ORDER BY NIF"), 0));
+    ASSERT_EQ(colFilas.Count(), 4);
+    ASSERT_TRUE(colFilas.Item(1)->Remove(QStringLiteral("nif")));
+    *colFilas.Item(2)->Item(QStringLiteral("SALDO")) = QStringLiteral("cambiado");
+    EXPECT_EQ(colFilas.Item(1)->Item(QStringLiteral("NIF")), nullptr);
+    EXPECT_EQ(lstFilas(colFilas), (QStringList{"1,5", strU("X1|cambiado"), strU("árbol|"), strU("ÑANDÚ|2")}));
+    for (int i = 2; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(colFilas.Item(i)->lngPosicion(QStringLiteral("NIF")), 1);
+        EXPECT_EQ(colFilas.Item(i)->lngPosicion(QStringLiteral("SALDO")), 2);
+        EXPECT_FALSE(colFilas.Item(i)->Item(2)->isNull());
+    }
+    EXPECT_EQ(registro->Count(), 0);
+}
+
+// Column names that fold to one key: the first row already fails, with its box, and no row stays.
+TEST_F(AlmacenDAO36, FilasConClaveRepetida) {
+    RegistroMensajesEnUso registro;
+    ListaFilas colFilas;
+    colFilas.Add(FilaDatos());
+    EXPECT_FALSE(m_objAlmacen.booCargarColeccion(
+        colFilas, QStringLiteral("SELECT NIF, NOMBRE AS [ nif ] FROM PERSONAS"), 0));
+    EXPECT_EQ(colFilas.Count(), 0);
+    EXPECT_EQ(lstTitulos(*registro), QStringList{"booBAS_CargarColeccion"});
+}
+
 TEST_F(AlmacenDAO36, ConectarYCerrar) {
     RegistroMensajesEnUso registro;
     // An exclusive open refused while another connection has the file says nothing.

@@ -114,6 +114,43 @@ TEST_F(SGBD, ValoresDeLasFilas) {
     EXPECT_EQ(*colQuery.Item(2)->Item(QStringLiteral("ent")), QStringLiteral("-7"));
 }
 
+// Only spaces go, at both ends, whatever else the text holds; every value is a text even when empty
+// or NULL. Each row is a value of its own: changing one leaves the others as they were read.
+TEST_F(SGBD, RecorteYFilasIndependientes) {
+    RegistroMensajesEnUso registro;
+    ASSERT_TRUE(m_Dtb->booEjecutar(strU(
+        "CREATE TABLE B (N INTEGER, V TEXT);"
+        "INSERT INTO B VALUES (1, ' a'), (2, 'a '), (3, '   '), (4, '  a  b  '), (5, char(9) || 'a' || char(9)), "
+        "(6, '  ñandú  '), (7, ''), (8, NULL), (9, ' ' || char(160) || 'x' || char(160) || ' '), (10, 'sin')")));
+    const QStringList kEsperados = {strU("a"), strU("a"), strU(""), strU("a  b"), strU("\ta\t"), strU("ñandú"),
+                                    strU(""), strU(""), strU("\u00a0x\u00a0"), strU("sin")};
+    for (const bool booIndexar : {false, true}) {
+        SCOPED_TRACE(booIndexar);
+        ListaTextos colCampos = colLista("N,V");
+        ListaFilas colFilas;
+        ASSERT_TRUE(m_objSGBD.booRecuperarDatos_Extendida(m_Dtb, colCampos, colLista("B"), QString(), colLista("N"),
+                                                          colFilas, QString(), booIndexar));
+        ASSERT_EQ(colFilas.Count(), kEsperados.size());
+        for (int i = 1; i <= colFilas.Count(); ++i) {
+            SCOPED_TRACE(i);
+            const QString& strValor = *colFilas.Item(i)->Item(2);
+            EXPECT_EQ(strValor, kEsperados[i - 1]);
+            EXPECT_FALSE(strValor.isNull());
+            EXPECT_EQ(colFilas.Item(i)->strClave(2), booIndexar ? QStringLiteral("V") : QString());
+        }
+        *colFilas.Item(1)->Item(2) = QStringLiteral("cambiado");
+        ASSERT_TRUE(colFilas.Item(2)->Remove(1));
+        EXPECT_EQ(lstFilas(colFilas).mid(0, 3), (QStringList{"1|cambiado", "a", "3|"}));
+        if (booIndexar) {
+            EXPECT_EQ(colFilas.Item(2)->Item(QStringLiteral("N")), nullptr);
+            ASSERT_NE(colFilas.Item(3)->Item(QStringLiteral("n")), nullptr);
+            EXPECT_EQ(*colFilas.Item(3)->Item(QStringLiteral("n")), QStringLiteral("3"));
+            EXPECT_EQ(*colFilas.Item(2)->Item(QStringLiteral("v")), QStringLiteral("a"));
+        }
+    }
+    EXPECT_EQ(registro->Count(), 0);
+}
+
 TEST_F(SGBD, SentenciaCompletaDevuelveTodasLasColumnas) {
     RegistroMensajesEnUso registro;
     // Two columns of one name stay apart: they are read by position.
