@@ -20,6 +20,19 @@ namespace plataforma {
 
 namespace {
 
+// UTF-8 decoded character for character. Qt drops a byte-order mark at the start of a text, which
+// would make a stored text read back shorter and make the collation below compare a key's tail
+// without its first character; each leading mark is kept here.
+QString strDeUtf8(const char* p_c, qsizetype p_lngBytes) {
+    qsizetype lngMarcas = 0;
+    while (p_lngBytes - 3 * lngMarcas >= 3 && static_cast<unsigned char>(p_c[3 * lngMarcas]) == 0xEF &&
+           static_cast<unsigned char>(p_c[3 * lngMarcas + 1]) == 0xBB &&
+           static_cast<unsigned char>(p_c[3 * lngMarcas + 2]) == 0xBF)
+        ++lngMarcas;
+    if (lngMarcas == 0) return QString::fromUtf8(p_c, p_lngBytes);
+    return QString(lngMarcas, QChar(0xFEFF)) + QString::fromUtf8(p_c + 3 * lngMarcas, p_lngBytes - 3 * lngMarcas);
+}
+
 // Case folding for every letter, not ASCII alone. The ASCII loop is only a shortcut: up to the first
 // non-ASCII byte both paths see the same characters folded to lower case, so they order alike.
 int compararSinMayusculas(void*, int p_lngLong1, const void* p_v1, int p_lngLong2, const void* p_v2) {
@@ -36,8 +49,8 @@ int compararSinMayusculas(void*, int p_lngLong1, const void* p_v1, int p_lngLong
         if (a != b) return a < b ? -1 : 1;
     }
     if (i == lngComun) return p_lngLong1 == p_lngLong2 ? 0 : (p_lngLong1 < p_lngLong2 ? -1 : 1);
-    const QString str1 = QString::fromUtf8(reinterpret_cast<const char*>(c1 + i), p_lngLong1 - i);
-    const QString str2 = QString::fromUtf8(reinterpret_cast<const char*>(c2 + i), p_lngLong2 - i);
+    const QString str1 = strDeUtf8(reinterpret_cast<const char*>(c1 + i), p_lngLong1 - i);
+    const QString str2 = strDeUtf8(reinterpret_cast<const char*>(c2 + i), p_lngLong2 - i);
     return QString::compare(str1, str2, Qt::CaseInsensitive);
 }
 
@@ -117,7 +130,7 @@ QString strTextoRegionalColumna(sqlite3_stmt* p_stmt, int p_lngColumna, ClaseDec
         }
         case SQLITE_TEXT: {
             const auto* c = reinterpret_cast<const char*>(sqlite3_column_text(p_stmt, p_lngColumna));
-            QString str = QString::fromUtf8(c, sqlite3_column_bytes(p_stmt, p_lngColumna));
+            QString str = strDeUtf8(c, sqlite3_column_bytes(p_stmt, p_lngColumna));
             FechaHora fec;
             if (p_clase == ClaseDeclarada::Fecha && booLeerFechaGuardada(str, &fec)) return regional::strFecha(fec);
             return str;
@@ -636,7 +649,7 @@ bool SentenciaSqlite::booNulo(int p_lngColumna) const {
 QString SentenciaSqlite::strTexto(int p_lngColumna) const {
     if (booNulo(p_lngColumna)) return QString();
     const auto* c = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, p_lngColumna));
-    return QString::fromUtf8(c, sqlite3_column_bytes(m_stmt, p_lngColumna));
+    return strDeUtf8(c, sqlite3_column_bytes(m_stmt, p_lngColumna));
 }
 
 qint64 SentenciaSqlite::lngEntero(int p_lngColumna) const {

@@ -141,6 +141,49 @@ TEST_F(BaseSqliteNocase, IgualdadDistinctYOrden) {
     EXPECT_EQ(strValor(conEscritura, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
 }
 
+// Keys holding a byte-order mark or other default-ignorable characters: the index stays sound, every
+// key is found by its own value, and what was stored reads back with every character.
+TEST_F(BaseSqliteNocase, CaracteresIgnorablesEnClaves) {
+    const QString strBase = strRuta("ignorables.db");
+    crear(strBase, QStringLiteral("CREATE TABLE T (K TEXT COLLATE NOCASE NOT NULL PRIMARY KEY)"));
+    ConexionSqlite con;
+    ASSERT_TRUE(con.booAbrir(strBase));
+    const QChar chrBom(0xFEFF);
+    const QStringList lstClaves = {
+        QStringLiteral("xx"),
+        QString(chrBom) + QStringLiteral("xx"),
+        QStringLiteral("x") + chrBom,
+        QString(chrBom) + chrBom + QStringLiteral("x"),
+        QStringLiteral("x") + QChar(0x200B) + QStringLiteral("x"),
+        QChar(0x200B) + QStringLiteral("XX"),
+        QChar(0x00AD) + QStringLiteral("x"),
+        QStringLiteral("x") + QChar(0x2060),
+        QString(chrBom),
+    };
+    for (const QString& strClave : lstClaves) {
+        SentenciaSqlite sen;
+        ASSERT_TRUE(con.booPreparar(QStringLiteral("INSERT OR IGNORE INTO T VALUES (?1)"), &sen));
+        sen.booEnlazarTexto(1, strClave);
+        ASSERT_EQ(sen.resPaso(), ResultadoPaso::Fin) << sen.strError().toStdString();
+    }
+    EXPECT_EQ(strValor(con, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    for (const QString& strClave : lstClaves) {
+        SCOPED_TRACE(strClave.toStdString());
+        SentenciaSqlite sen;
+        ASSERT_TRUE(con.booPreparar(QStringLiteral("SELECT K FROM T WHERE K = ?1"), &sen));
+        sen.booEnlazarTexto(1, strClave);
+        ASSERT_TRUE(sen.booPaso());
+        EXPECT_EQ(sen.strTexto(0).compare(strClave, Qt::CaseInsensitive), 0);
+    }
+    // A text stored with a leading mark keeps it, through the plain and the regional reading.
+    SentenciaSqlite sen;
+    ASSERT_TRUE(con.booPreparar(QStringLiteral("SELECT K FROM T WHERE K = ?1"), &sen));
+    sen.booEnlazarTexto(1, QString(chrBom) + chrBom + QStringLiteral("x"));
+    ASSERT_TRUE(sen.booPaso());
+    EXPECT_EQ(sen.strTexto(0), QString(chrBom) + chrBom + QStringLiteral("x"));
+    EXPECT_EQ(sen.strTextoRegional(0), QString(chrBom) + chrBom + QStringLiteral("x"));
+}
+
 // ---------------------------------------------------------------------------------------------------
 
 using BaseSqliteBloqueo = BaseSqlite;

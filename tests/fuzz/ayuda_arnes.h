@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 
 #include <cstdint>
 #include <cstdio>
@@ -29,7 +30,13 @@ public:
         m_lngPos = lngFin + 1;
         return byt;
     }
-    QString strSiguiente() { return QString::fromUtf8(bytSiguiente()); }
+    QString strSiguiente() { return strDeUtf8(bytSiguiente()); }
+
+    // Every character of the bytes, a leading byte-order mark included (Qt's decoder drops it).
+    static QString strDeUtf8(const QByteArray& p_byt) {
+        QStringDecoder decodificador(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return decodificador.decode(p_byt);
+    }
     bool booQuedan() const { return m_lngPos < m_byt.size(); }
 
 private:
