@@ -132,7 +132,7 @@ bool clsAdaptadorRejilla::booFijarTextMatrix(qint32 p_lngFila, qint32 p_lngColum
         if (lngColAlignment(p_lngColumna) == kAlineacionGeneral)
             pItem->setTextAlignment(alineacion(kAlineacionGeneral, p_strTexto));
     } else {
-        m_Grid->setItem(p_lngFila - lngFixedRows(), p_lngColumna, itemNuevo(p_lngColumna, p_strTexto));
+        m_Grid->setItem(p_lngFila - lngFixedRows(), p_lngColumna, itemNuevo(lngColAlignment(p_lngColumna), p_strTexto));
     }
     return true;
 }
@@ -199,23 +199,38 @@ bool clsAdaptadorRejilla::booFijarColAlignment(qint32 p_lngColumna, qint32 p_lng
     return true;
 }
 
-QTableWidgetItem* clsAdaptadorRejilla::itemNuevo(qint32 p_lngColumna, const QString& p_strTexto) const {
+QTableWidgetItem* clsAdaptadorRejilla::itemNuevo(qint32 p_lngCodigo, const QString& p_strTexto) {
     auto* pItem = new QTableWidgetItem(p_strTexto);
     // The grid shows; it is not edited in place.
     pItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    pItem->setTextAlignment(alineacion(lngColAlignment(p_lngColumna), p_strTexto));
+    pItem->setTextAlignment(alineacion(p_lngCodigo, p_strTexto));
     return pItem;
 }
 
 bool clsAdaptadorRejilla::booAddItem(const QString& p_strTexto, qint32 p_lngFila) {
+    return booInsertarFilas(p_lngFila, 1) && booFijarFila(p_lngFila, p_strTexto);
+}
+
+bool clsAdaptadorRejilla::booInsertarFilas(qint32 p_lngFila, qint32 p_lngCuantas) {
     if (!booGrid()) return false;
     if (p_lngFila < lngFixedRows() || p_lngFila > lngRows()) return booFallo(kFilaNoValida);
+    if (p_lngCuantas <= 0) return true;
+    const SinDesplazamiento objSinDesplazamiento(m_Grid);
+    m_Grid->model()->insertRows(p_lngFila - lngFixedRows(), p_lngCuantas);
+    return true;
+}
+
+bool clsAdaptadorRejilla::booFijarFila(qint32 p_lngFila, const QString& p_strTexto) {
+    if (!booFilaDatos(p_lngFila)) return false;
     const int intFila = p_lngFila - lngFixedRows();
     const QStringList lstCeldas = p_strTexto.split(QLatin1Char('\t'));
+    // The codes once a row, not once a cell.
+    const QVariantList lstAlineaciones = m_Grid->property(kPropiedadAlineaciones).toList();
     const SinDesplazamiento objSinDesplazamiento(m_Grid);
-    m_Grid->insertRow(intFila);
-    for (int j = 0; j < lngCols(); ++j)
-        m_Grid->setItem(intFila, j, itemNuevo(j, j < lstCeldas.size() ? lstCeldas.at(j) : QString()));
+    for (int j = 0; j < lngCols(); ++j) {
+        const qint32 lngCodigo = j < lstAlineaciones.size() ? lstAlineaciones.at(j).toInt() : kAlineacionGeneral;
+        m_Grid->setItem(intFila, j, itemNuevo(lngCodigo, j < lstCeldas.size() ? lstCeldas.at(j) : QString()));
+    }
     return true;
 }
 
