@@ -38,6 +38,16 @@ private:
     bool m_booAntes;
 };
 
+// A Latin letter other than the exponent's: the text is no number. Most cells of a list are names and
+// codes, and this spares them the full reading of a number, once a cell.
+bool booLetraNoNumerica(const QString& p_strTexto) {
+    for (const QChar c : p_strTexto) {
+        const char16_t u = c.unicode();
+        if (((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z')) && u != u'e' && u != u'E') return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 clsAdaptadorRejilla::clsAdaptadorRejilla(QTableWidget* p_Grid) : m_Grid(p_Grid) {}
@@ -248,7 +258,7 @@ bool clsAdaptadorRejilla::booRemoveItems(qint32 p_lngDesde, qint32 p_lngCuantas)
 Qt::Alignment clsAdaptadorRejilla::alineacion(qint32 p_lngCodigo, const QString& p_strTexto) {
     if (p_lngCodigo < 0 || p_lngCodigo >= kAlineacionGeneral) {
         double dbl = 0;
-        const bool booNumero = plataforma::regional::booLeerNumero(p_strTexto, &dbl);
+        const bool booNumero = !booLetraNoNumerica(p_strTexto) && plataforma::regional::booLeerNumero(p_strTexto, &dbl);
         return (booNumero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     }
     static const Qt::Alignment kHorizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
