@@ -192,11 +192,13 @@ bool clsControladorGrid::booRellenarGrid(QTableWidget* p_Grid, const ListaObjeto
     // one after them.
     const qint32 lngNuevas = colDatos.Count();
     if (lngNuevas > 0 && !objRejilla.booInsertarFilas(1, lngNuevas)) fnAvisoRejilla();
+    // One value set serves every row: the screen only reads it.
+    gestor_objetos::ConjuntoValores colFila;
+    colFila.Add(nullptr, m_strItem);
     for (int i = 1; i <= lngNuevas; ++i) {
         QString strLinea;
         if (objPantalla && *colDatos.Item(i)) {
-            gestor_objetos::ConjuntoValores colFila;
-            colFila.Add(*colDatos.Item(i), m_strItem);
+            *colFila.Item(1) = *colDatos.Item(i);
             strLinea = objPantalla->strMEM_GRID(colFila, objGestor, m_GestorPantallas, p_strIdioma);
         }
         if (!objRejilla.booFijarFila(i, strLinea)) fnAvisoRejilla();
