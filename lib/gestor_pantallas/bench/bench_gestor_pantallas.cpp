@@ -20,12 +20,20 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
 
 constexpr int kVueltas = 5;
 const int kFilas[] = {2500, 5000, 10000};
+
+// The time this thread has run, which a busy machine stretches less than the elapsed time.
+double dblSegundosCpu() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + ts.tv_nsec / 1e9;
+}
 
 QString strNif(int p_i) { return QStringLiteral("%1Z").arg(p_i, 8, 10, QLatin1Char('0')); }
 
@@ -103,6 +111,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         double dblMejor = 0;
+        double dblMejorCpu = 0;
         for (int v = 0; v < intVueltas; ++v) {
             VentanaLista frm;
             frm.show();
@@ -118,11 +127,13 @@ int main(int argc, char** argv) {
                             QStringLiteral("LISTA_DECLARANTES"), QStringLiteral("LST01_ITEM"), QStringLiteral("C"),
                             frm.grdLista);
             QElapsedTimer reloj;
+            const double dblCpuAntes = dblSegundosCpu();
             reloj.start();
             ctl.CargarGrid(colOrden, true);
             // The paint of the filled grid counts too.
             QCoreApplication::processEvents();
             const double dblSegundos = reloj.nsecsElapsed() / 1e9;
+            const double dblCpu = dblSegundosCpu() - dblCpuAntes;
             if (registro->Count() > 0) {
                 std::fprintf(stderr, "Aviso durante la carga: %s\n", qPrintable(registro->Ultimo().strTexto));
                 return 1;
@@ -131,12 +142,13 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "La rejilla tiene %d filas de %d\n", frm.grdLista->rowCount(), lngFilas);
                 return 1;
             }
-            std::printf("%6d filas, vuelta %d: %.3f s\n", lngFilas, v + 1, dblSegundos);
+            std::printf("%6d filas, vuelta %d: %.3f s (cpu %.3f s)\n", lngFilas, v + 1, dblSegundos, dblCpu);
             std::fflush(stdout);
             if (v == 0 || dblSegundos < dblMejor) dblMejor = dblSegundos;
+            if (v == 0 || dblCpu < dblMejorCpu) dblMejorCpu = dblCpu;
         }
-        std::printf("%6d filas, ventana visible: mejor %.3f s, %.1f us por fila\n", lngFilas, dblMejor,
-                    dblMejor * 1e6 / lngFilas);
+        std::printf("%6d filas, ventana visible: mejor %.3f s, %.1f us por fila (cpu: mejor %.3f s)\n", lngFilas,
+                    dblMejor, dblMejor * 1e6 / lngFilas, dblMejorCpu);
         std::fflush(stdout);
     }
     return 0;
