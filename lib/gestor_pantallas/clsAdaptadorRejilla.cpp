@@ -38,6 +38,16 @@ private:
     bool m_booAntes;
 };
 
+// A Latin letter other than the exponent's: the text is no number. Most cells of a list are names and
+// codes, and this spares them the full reading of a number, once a cell.
+bool booLetraNoNumerica(const QString& p_strTexto) {
+    for (const QChar c : p_strTexto) {
+        const char16_t u = c.unicode();
+        if (((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z')) && u != u'e' && u != u'E') return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 clsAdaptadorRejilla::clsAdaptadorRejilla(QTableWidget* p_Grid) : m_Grid(p_Grid) {}
@@ -132,7 +142,7 @@ bool clsAdaptadorRejilla::booFijarTextMatrix(qint32 p_lngFila, qint32 p_lngColum
         if (lngColAlignment(p_lngColumna) == kAlineacionGeneral)
             pItem->setTextAlignment(alineacion(kAlineacionGeneral, p_strTexto));
     } else {
-        m_Grid->setItem(p_lngFila - lngFixedRows(), p_lngColumna, itemNuevo(p_lngColumna, p_strTexto));
+        m_Grid->setItem(p_lngFila - lngFixedRows(), p_lngColumna, itemNuevo(lngColAlignment(p_lngColumna), p_strTexto));
     }
     return true;
 }
@@ -199,23 +209,38 @@ bool clsAdaptadorRejilla::booFijarColAlignment(qint32 p_lngColumna, qint32 p_lng
     return true;
 }
 
-QTableWidgetItem* clsAdaptadorRejilla::itemNuevo(qint32 p_lngColumna, const QString& p_strTexto) const {
+QTableWidgetItem* clsAdaptadorRejilla::itemNuevo(qint32 p_lngCodigo, const QString& p_strTexto) {
     auto* pItem = new QTableWidgetItem(p_strTexto);
     // The grid shows; it is not edited in place.
     pItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    pItem->setTextAlignment(alineacion(lngColAlignment(p_lngColumna), p_strTexto));
+    pItem->setTextAlignment(alineacion(p_lngCodigo, p_strTexto));
     return pItem;
 }
 
 bool clsAdaptadorRejilla::booAddItem(const QString& p_strTexto, qint32 p_lngFila) {
+    return booInsertarFilas(p_lngFila, 1) && booFijarFila(p_lngFila, p_strTexto);
+}
+
+bool clsAdaptadorRejilla::booInsertarFilas(qint32 p_lngFila, qint32 p_lngCuantas) {
     if (!booGrid()) return false;
     if (p_lngFila < lngFixedRows() || p_lngFila > lngRows()) return booFallo(kFilaNoValida);
+    if (p_lngCuantas <= 0) return true;
+    const SinDesplazamiento objSinDesplazamiento(m_Grid);
+    m_Grid->model()->insertRows(p_lngFila - lngFixedRows(), p_lngCuantas);
+    return true;
+}
+
+bool clsAdaptadorRejilla::booFijarFila(qint32 p_lngFila, const QString& p_strTexto) {
+    if (!booFilaDatos(p_lngFila)) return false;
     const int intFila = p_lngFila - lngFixedRows();
     const QStringList lstCeldas = p_strTexto.split(QLatin1Char('\t'));
+    // The codes once a row, not once a cell.
+    const QVariantList lstAlineaciones = m_Grid->property(kPropiedadAlineaciones).toList();
     const SinDesplazamiento objSinDesplazamiento(m_Grid);
-    m_Grid->insertRow(intFila);
-    for (int j = 0; j < lngCols(); ++j)
-        m_Grid->setItem(intFila, j, itemNuevo(j, j < lstCeldas.size() ? lstCeldas.at(j) : QString()));
+    for (int j = 0; j < lngCols(); ++j) {
+        const qint32 lngCodigo = j < lstAlineaciones.size() ? lstAlineaciones.at(j).toInt() : kAlineacionGeneral;
+        m_Grid->setItem(intFila, j, itemNuevo(lngCodigo, j < lstCeldas.size() ? lstCeldas.at(j) : QString()));
+    }
     return true;
 }
 
@@ -233,7 +258,7 @@ bool clsAdaptadorRejilla::booRemoveItems(qint32 p_lngDesde, qint32 p_lngCuantas)
 Qt::Alignment clsAdaptadorRejilla::alineacion(qint32 p_lngCodigo, const QString& p_strTexto) {
     if (p_lngCodigo < 0 || p_lngCodigo >= kAlineacionGeneral) {
         double dbl = 0;
-        const bool booNumero = plataforma::regional::booLeerNumero(p_strTexto, &dbl);
+        const bool booNumero = !booLetraNoNumerica(p_strTexto) && plataforma::regional::booLeerNumero(p_strTexto, &dbl);
         return (booNumero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     }
     static const Qt::Alignment kHorizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};

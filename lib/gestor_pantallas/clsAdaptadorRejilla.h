@@ -48,6 +48,11 @@ public:
 
     // Inserts a data row at p_lngFila (1 .. Rows; Rows appends) with the tab-separated cell texts.
     bool booAddItem(const QString& p_strTexto, qint32 p_lngFila);
+    // Inserts p_lngCuantas data rows without cells at p_lngFila (1 .. Rows) at once, for booFijarFila
+    // to fill: the table lays itself out once instead of once a row.
+    bool booInsertarFilas(qint32 p_lngFila, qint32 p_lngCuantas);
+    // Gives every cell of a data row a new cell with the tab-separated texts, as booAddItem does.
+    bool booFijarFila(qint32 p_lngFila, const QString& p_strTexto);
     // Removes a data row; the grid never gives up its last data row.
     bool booRemoveItem(qint32 p_lngFila);
     // Removes p_lngCuantas data rows from p_lngDesde on at once, with the same rule.
@@ -63,7 +68,8 @@ private:
     bool booGrid() const;
     bool booFilaDatos(qint32 p_lngFila) const;
     bool booColumna(qint32 p_lngColumna) const;
-    QTableWidgetItem* itemNuevo(qint32 p_lngColumna, const QString& p_strTexto) const;
+    // A cell of the grid with the alignment of a column's code.
+    static QTableWidgetItem* itemNuevo(qint32 p_lngCodigo, const QString& p_strTexto);
 
     QPointer<QTableWidget> m_Grid;
     mutable QString m_strUltimoError;

@@ -151,10 +151,15 @@ void clsControladorGrid::HabilitarControlesDependientes() {
     }
 }
 
-bool clsControladorGrid::booAtenderEventos() const {
+bool clsControladorGrid::booAtenderEventos(bool p_booYa) {
+    // Each time the window processes events it repaints the grid, which costs far more than a row.
+    constexpr qint64 kIntervaloEventos = 50;
+    if (!p_booYa && m_relojEventos.isValid() && !m_relojEventos.hasExpired(kIntervaloEventos)) return true;
     const std::shared_ptr<bool> booVivo = m_booVivo;
     QCoreApplication::processEvents();
-    return *booVivo;
+    if (!*booVivo) return false;
+    m_relojEventos.start();
+    return true;
 }
 
 }  // namespace gestor_pantallas

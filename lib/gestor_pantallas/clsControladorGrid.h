@@ -8,6 +8,7 @@
 #include "gestor_objetos/clsgestorObjetos.h"
 #include "ListadoCompuesto.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QTableWidget>
@@ -40,8 +41,9 @@ struct ControlDependiente {
 // row through the screen strItem under a header of property descriptions, selects again the row that was
 // selected before a reload, enables the controls that need a row, and prints the grid as a listing.
 //
-// A load lets the window process events after every row. A load asked for while another one runs on
-// the same grid is refused, so that the rows of two loads never mix.
+// A load lets the window process events as it goes, about every 50 ms and after the last row, so that
+// the window stays painted and its timers run. A load asked for while another one runs on the same grid
+// is refused, so that the rows of two loads never mix.
 class clsControladorGrid {
 public:
     using ListaObjetos = plataforma::Coleccion<std::shared_ptr<gestor_objetos::ObjetoMemoria>>;
@@ -112,8 +114,9 @@ private:
                          const QString& p_strIdioma);
     qint32 lngBuscarFilaSeleccion() const;
     void HabilitarControlesDependientes();
-    // Lets the window process pending events; false when this controller went away meanwhile.
-    bool booAtenderEventos() const;
+    // Lets the window process pending events when it last did so during this load 50 ms ago or more, or
+    // at once with p_booYa; false when this controller went away meanwhile.
+    bool booAtenderEventos(bool p_booYa = false);
 
     ListaObjetos m_Datos;
     QString m_strIdioma = QStringLiteral("C");
@@ -133,6 +136,8 @@ private:
 
     bool m_booCargando = false;
     std::shared_ptr<bool> m_booVivo;
+    // Since the window last processed events during a load; invalid when a load starts.
+    QElapsedTimer m_relojEventos;
 };
 
 }  // namespace gestor_pantallas

@@ -55,6 +55,26 @@ private:
     std::shared_ptr<bool> m_booVivo;
 };
 
+// Holds a grid's updates for as long as it lives, unless they are held already; the grid is painted once,
+// filled, when the window next processes events.
+class ActualizacionesRetenidas {
+public:
+    explicit ActualizacionesRetenidas(QTableWidget* p_Grid) : m_Grid(p_Grid) {
+        if (!m_Grid || !m_Grid->updatesEnabled()) return;
+        m_Grid->setUpdatesEnabled(false);
+        m_booRetenidas = true;
+    }
+    ~ActualizacionesRetenidas() {
+        if (m_booRetenidas && m_Grid) m_Grid->setUpdatesEnabled(true);
+    }
+    ActualizacionesRetenidas(const ActualizacionesRetenidas&) = delete;
+    ActualizacionesRetenidas& operator=(const ActualizacionesRetenidas&) = delete;
+
+private:
+    QPointer<QTableWidget> m_Grid;
+    bool m_booRetenidas = false;
+};
+
 }  // namespace
 
 void clsControladorGrid::CargarGrid(const gestor_datos::ListaCamposOrden& p_CamposOrden, bool p_booFilaTopRow) {
@@ -62,6 +82,7 @@ void clsControladorGrid::CargarGrid(const gestor_datos::ListaCamposOrden& p_Camp
     const std::shared_ptr<bool> booVivo = m_booVivo;
     CargaEnCurso objCarga(m_booCargando, booVivo);
     RellenoEnCurso objRelleno(m_Grid);
+    m_relojEventos.invalidate();
 
     m_Datos = ListaObjetos();
     // A failed load leaves Datos empty or partial, and the grid shows what there is.
@@ -131,6 +152,7 @@ void clsControladorGrid::CargarFlexGrid(QTableWidget* p_Grid, const ListaObjetos
                                         const QString& p_strObjeto, const QString& p_strIdioma) {
     RellenoEnCurso objRelleno(p_Grid);
     if (p_Grid && !objRelleno.booConcedido()) return;
+    m_relojEventos.invalidate();
     booRellenarGrid(p_Grid, p_Datos, p_GestorObjetos, p_strObjeto, p_strIdioma);
 }
 
@@ -145,6 +167,7 @@ bool clsControladorGrid::booRellenarGrid(QTableWidget* p_Grid, const ListaObjeto
     // The caller's collection may change while events are processed; the rows shown are these.
     const ListaObjetos colDatos = p_Datos;
     const auto fnAvisoRejilla = [&] { Avisar(objRejilla.strUltimoError(), kTituloCargar); };
+    const ActualizacionesRetenidas objRetenidas(p_Grid);
 
     // One old data row stays, so that the grid is never without one; a table made without rows gets it.
     if (objRejilla.lngRows() == clsAdaptadorRejilla::lngFixedRows() && !objRejilla.booAddItem(QString(), 1))
@@ -164,17 +187,27 @@ bool clsControladorGrid::booRellenarGrid(QTableWidget* p_Grid, const ListaObjeto
     }
     const gestor_objetos::clsgestorObjetos& objGestor = m_GestorObjetos ? *m_GestorObjetos : p_GestorObjetos;
 
-    for (int i = 1; i <= colDatos.Count(); ++i) {
+    // All the rows go in at once before the old one, which moves down and ends last, and are filled in
+    // order; those not filled yet have no cells. A fill that stops leaves the rows it filled, and the old
+    // one after them.
+    const qint32 lngNuevas = colDatos.Count();
+    if (lngNuevas > 0 && !objRejilla.booInsertarFilas(1, lngNuevas)) fnAvisoRejilla();
+    // One value set serves every row: the screen only reads it.
+    gestor_objetos::ConjuntoValores colFila;
+    colFila.Add(nullptr, m_strItem);
+    for (int i = 1; i <= lngNuevas; ++i) {
         QString strLinea;
         if (objPantalla && *colDatos.Item(i)) {
-            gestor_objetos::ConjuntoValores colFila;
-            colFila.Add(*colDatos.Item(i), m_strItem);
+            *colFila.Item(1) = *colDatos.Item(i);
             strLinea = objPantalla->strMEM_GRID(colFila, objGestor, m_GestorPantallas, p_strIdioma);
         }
-        // The old row moves down and ends last.
-        if (!objRejilla.booAddItem(strLinea, i)) fnAvisoRejilla();
-        if (!booAtenderEventos()) return false;
-        if (!objRejilla.Grid()) return true;
+        if (!objRejilla.booFijarFila(i, strLinea)) fnAvisoRejilla();
+        const bool booVivo = booAtenderEventos(i == lngNuevas);
+        if (!objRejilla.Grid()) return booVivo;
+        if (!booVivo) {
+            if (i < lngNuevas) objRejilla.booRemoveItems(i + 1, lngNuevas - i);
+            return false;
+        }
     }
 
     for (int j = 1; j <= colPropiedades.Count(); ++j) {

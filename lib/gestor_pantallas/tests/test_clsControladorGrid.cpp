@@ -4,6 +4,7 @@
 #include "gestor_pantallas/clsAdaptadorRejilla.h"
 
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 using gestor_pantallas::clsAdaptadorRejilla;
@@ -228,6 +229,10 @@ TEST_F(ControladorGrid, AnchoCeroOcultaLaColumna) {
     EXPECT_EQ(objRejilla.lngColWidth(0), 1440);
     EXPECT_EQ(grd.item(0, 3)->textAlignment(), (Qt::AlignRight | Qt::AlignVCenter).toInt());
     EXPECT_EQ(grd.item(0, 0)->textAlignment(), (Qt::AlignHCenter | Qt::AlignVCenter).toInt());
+    EXPECT_EQ(grd.item(0, 1)->textAlignment(), (Qt::AlignLeft | Qt::AlignTop).toInt());
+    // Without a code of their own: numbers right, other texts left.
+    EXPECT_EQ(grd.item(0, 2)->textAlignment(), (Qt::AlignRight | Qt::AlignVCenter).toInt());
+    EXPECT_EQ(grd.item(0, 4)->textAlignment(), (Qt::AlignLeft | Qt::AlignVCenter).toInt());
     // The hidden column still holds its texts.
     EXPECT_EQ(lstFila(1).at(1), "Aguirre Lasa, Jon");
 }
@@ -310,6 +315,136 @@ TEST_F(ControladorGrid, ControladorQueDesapareceDuranteLaCarga) {
     m_objAlmacen->fnAlConsultar = nullptr;
     nuevo.CargarGrid(colOrden({"NIF"}), false);
     EXPECT_EQ(nuevo.lngFilas(), 4);
+}
+
+// Counts the paint events a widget receives.
+class ContadorPintadas : public QObject {
+public:
+    explicit ContadorPintadas(QWidget* p_Control) { p_Control->installEventFilter(this); }
+    int intPintadas = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* p_Evento) override {
+        if (p_Evento->type() == QEvent::Paint) ++intPintadas;
+        return false;
+    }
+};
+
+// A shown list of 104 filers whose grid is slow to take each cell (a millisecond), so that the fill lasts
+// well beyond the pauses in which the window processes its events.
+class ControladorGridCargaLarga : public ControladorGrid {
+protected:
+    static constexpr int kFilas = 104;
+
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(ControladorGrid::SetUp());
+        plataforma::ConexionSqlite con;
+        ASSERT_TRUE(con.booAbrir(m_dir.filePath("QH582W05.MDB")));
+        for (int i = 0; i < kFilas - 4; ++i)
+            ASSERT_TRUE(con.booEjecutar(QStringLiteral("INSERT INTO DECLARANTES VALUES ('5%1Z', 'Relleno', 1, 0, NULL)")
+                                            .arg(i, 7, 10, QLatin1Char('0'))));
+        con.cerrar();
+        m_lstNif = QStringList{"11111111H", "22222222J", "33333333C", "44444444A"};
+        for (int i = 0; i < kFilas - 4; ++i) m_lstNif << QStringLiteral("5%1Z").arg(i, 7, 10, QLatin1Char('0'));
+        QObject::connect(m_Form.grdLista->model(), &QAbstractItemModel::dataChanged, m_Form.grdLista, [this] {
+            if (m_booLento) QThread::msleep(1);
+        });
+        m_Form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Form));
+    }
+    // Whether the fill has begun: the first filer is in the grid's first row.
+    bool booRellenando() const {
+        const QTableWidgetItem* pItem = m_Form.grdLista->item(0, 0);
+        return pItem && pItem->text() == m_lstNif.first();
+    }
+
+    QStringList m_lstNif;
+    bool m_booLento = false;
+};
+
+// While the rows go in the window goes on serving its timers and painting, again and again, and every
+// load asked for meanwhile on that grid is refused.
+TEST_F(ControladorGridCargaLarga, LaVentanaSigueAtendidaYNoAdmiteOtraCarga) {
+    plataforma::RegistroMensajesEnUso registro;
+    clsControladorGrid ctl;
+    Preparar(ctl);
+    Inicializar(ctl);
+    clsControladorGrid otro;
+    Inicializar(otro);
+    ContadorPintadas objPintadas(m_Form.cmdModificar);
+    int intVueltas = 0;
+    int intPintadasAlEmpezar = -1;
+    int intPintadasAlAcabar = -1;
+    QTimer tmr;
+    tmr.setInterval(0);
+    QObject::connect(&tmr, &QTimer::timeout, [&] {
+        if (!ctl.booCargando()) return;
+        m_Form.cmdModificar->update();
+        if (!booRellenando()) return;
+        ++intVueltas;
+        if (intPintadasAlEmpezar < 0) intPintadasAlEmpezar = objPintadas.intPintadas;
+        intPintadasAlAcabar = objPintadas.intPintadas;
+        ctl.CargarGrid(colOrden({"NIF"}), false);
+        otro.CargarGrid(colOrden({"NIF"}), false);
+        otro.CargarFlexGrid(m_Form.grdLista, ctl.Datos(), m_objObjetos, "LST01_ITEM", "C");
+    });
+    tmr.start();
+    m_booLento = true;
+    ctl.CargarGrid(colOrden({"NIF"}), false);
+    m_booLento = false;
+
+    EXPECT_GE(intVueltas, 3);
+    EXPECT_GE(intPintadasAlAcabar - intPintadasAlEmpezar, 2);
+    EXPECT_FALSE(ctl.booCargando());
+    EXPECT_EQ(registro->Count(), 0) << registro->Ultimo().strTexto.toStdString();
+    EXPECT_EQ(m_objAlmacen->lstSQL.size(), 1);
+    EXPECT_EQ(lstNif(ctl), m_lstNif);
+    ASSERT_EQ(m_Form.grdLista->rowCount(), kFilas);
+    for (int i = 0; i < kFilas; ++i) EXPECT_EQ(lstFila(i + 1).at(0), m_lstNif.at(i)) << i;
+    EXPECT_EQ(lstFila(kFilas).at(1), "Relleno");
+    EXPECT_EQ(ctl.lngFilaSeleccionada(), 1);
+}
+
+// A controller that goes away while its rows go in leaves those it filled, with the old row after them, and
+// no row without its cells.
+TEST_F(ControladorGridCargaLarga, ControladorQueDesapareceDuranteElRelleno) {
+    auto ctl = std::make_unique<clsControladorGrid>();
+    Preparar(*ctl);
+    Inicializar(*ctl);
+    // The row that stays from this load is the old row of the next.
+    ctl->AddCondicionConsulta("NIF", "=", Variante("44444444A"), "NIF");
+    ctl->CargarGrid(colOrden({"NIF"}), false);
+    ASSERT_EQ(m_Form.grdLista->rowCount(), 1);
+    ctl->RemoveCondicionConsulta("NIF");
+
+    QTimer tmr;
+    tmr.setInterval(0);
+    QObject::connect(&tmr, &QTimer::timeout, [&] {
+        if (ctl && booRellenando()) ctl.reset();
+    });
+    tmr.start();
+    clsControladorGrid* pCtl = ctl.get();
+    m_booLento = true;
+    pCtl->CargarGrid(colOrden({"NIF"}), false);
+    m_booLento = false;
+    tmr.stop();
+    ASSERT_EQ(ctl, nullptr);
+
+    QTableWidget& grd = *m_Form.grdLista;
+    const int intRellenas = grd.rowCount() - 1;
+    EXPECT_GE(intRellenas, 1);
+    EXPECT_LT(intRellenas, kFilas);
+    for (int i = 0; i < grd.rowCount(); ++i) {
+        for (int j = 0; j < grd.columnCount(); ++j) EXPECT_NE(grd.item(i, j), nullptr) << i << ", " << j;
+        const QString strNif = grd.item(i, 0) ? grd.item(i, 0)->text() : QString();
+        EXPECT_EQ(strNif, i < intRellenas ? m_lstNif.at(i) : "44444444A") << i;
+    }
+
+    clsControladorGrid nuevo;
+    Inicializar(nuevo);
+    nuevo.CargarGrid(colOrden({"NIF"}), false);
+    EXPECT_EQ(lstNif(nuevo), m_lstNif);
+    EXPECT_EQ(grd.rowCount(), kFilas);
 }
 
 TEST_F(ControladorGrid, CargarFlexGridEnUnaTablaSinFilas) {
