@@ -365,21 +365,15 @@ std::unique_ptr<IImpresora> ProveedorImpresorasQt::Crear(const QString& p_strNom
     return nullptr;
 }
 
-namespace {
-
-std::unique_ptr<IProveedorImpresoras>& proveedorEnUso() {
-    static std::unique_ptr<IProveedorImpresoras> proveedor = std::make_unique<ProveedorImpresorasQt>();
-    return proveedor;
+template <>
+std::unique_ptr<IProveedorImpresoras> Servicio<IProveedorImpresoras>::Defecto() {
+    return std::make_unique<ProveedorImpresorasQt>();
 }
 
-}  // namespace
-
-IProveedorImpresoras& ProveedorImpresoras() { return *proveedorEnUso(); }
+IProveedorImpresoras& ProveedorImpresoras() { return Servicio<IProveedorImpresoras>::EnUso(); }
 
 std::unique_ptr<IProveedorImpresoras> InstalarProveedorImpresoras(std::unique_ptr<IProveedorImpresoras> p_proveedor) {
-    if (!p_proveedor) p_proveedor = std::make_unique<ProveedorImpresorasQt>();
-    std::swap(proveedorEnUso(), p_proveedor);
-    return p_proveedor;
+    return Servicio<IProveedorImpresoras>::Instalar(std::move(p_proveedor));
 }
 
 }  // namespace plataforma

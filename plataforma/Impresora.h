@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Servicio.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -197,6 +199,8 @@ public:
 };
 
 // The provider in use; the Qt one until another is installed.
+template <>
+std::unique_ptr<IProveedorImpresoras> Servicio<IProveedorImpresoras>::Defecto();
 IProveedorImpresoras& ProveedorImpresoras();
 // Installs a provider (nullptr puts the Qt one back) and returns the one it replaces.
 std::unique_ptr<IProveedorImpresoras> InstalarProveedorImpresoras(std::unique_ptr<IProveedorImpresoras> p_proveedor);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Servicio.h"
+
 #include <QList>
 #include <QString>
 
@@ -64,6 +66,8 @@ private:
 };
 
 // The service in use. Until a program installs one, a recorder answers with default buttons.
+template <>
+std::unique_ptr<IServicioMensajes> Servicio<IServicioMensajes>::Defecto();
 IServicioMensajes& ServicioMensajes();
 // Installs a service and returns the one it replaces.
 std::unique_ptr<IServicioMensajes> InstalarServicioMensajes(std::unique_ptr<IServicioMensajes> p_servicio);
@@ -76,18 +80,6 @@ Respuesta MsgBox(const QString& p_strTexto, Icono p_icono = Icono::Informacion,
 Respuesta MsgBoxEstilo(const QString& p_strTexto, int p_intEstilo, const QString& p_strTitulo = QString());
 
 // Installs a recorder for the life of a scope (a test) and puts the previous service back afterwards.
-class RegistroMensajesEnUso {
-public:
-    RegistroMensajesEnUso();
-    ~RegistroMensajesEnUso();
-    RegistroMensajesEnUso(const RegistroMensajesEnUso&) = delete;
-    RegistroMensajesEnUso& operator=(const RegistroMensajesEnUso&) = delete;
-    RegistroMensajes& operator*() { return *m_pRegistro; }
-    RegistroMensajes* operator->() { return m_pRegistro; }
-
-private:
-    RegistroMensajes* m_pRegistro;
-    std::unique_ptr<IServicioMensajes> m_anterior;
-};
+using RegistroMensajesEnUso = ServicioEnUso<IServicioMensajes, RegistroMensajes>;
 
 }  // namespace plataforma

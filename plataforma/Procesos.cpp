@@ -78,29 +78,15 @@ bool ShellRegistro::booAbrir(const QString& p_strDocumentoOUrl) {
     return m_booRespuesta;
 }
 
-namespace {
-
-std::unique_ptr<IShell>& shellEnUso() {
-    static std::unique_ptr<IShell> shell = std::make_unique<ShellRegistro>(false);
-    return shell;
+template <>
+std::unique_ptr<IShell> Servicio<IShell>::Defecto() {
+    return std::make_unique<ShellRegistro>(false);
 }
 
-}  // namespace
-
-IShell& Shell() { return *shellEnUso(); }
+IShell& Shell() { return Servicio<IShell>::EnUso(); }
 
 std::unique_ptr<IShell> InstalarShell(std::unique_ptr<IShell> p_shell) {
-    if (!p_shell) p_shell = std::make_unique<ShellRegistro>(false);
-    std::swap(shellEnUso(), p_shell);
-    return p_shell;
+    return Servicio<IShell>::Instalar(std::move(p_shell));
 }
-
-ShellRegistroEnUso::ShellRegistroEnUso() {
-    auto registro = std::make_unique<ShellRegistro>();
-    m_pRegistro = registro.get();
-    m_anterior = InstalarShell(std::move(registro));
-}
-
-ShellRegistroEnUso::~ShellRegistroEnUso() { InstalarShell(std::move(m_anterior)); }
 
 }  // namespace plataforma

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Servicio.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -41,23 +43,13 @@ private:
 
 // The opener in use. The core library cannot reach the desktop, so until a program installs the Qt
 // opener a recorder refuses every open.
+template <>
+std::unique_ptr<IShell> Servicio<IShell>::Defecto();
 IShell& Shell();
 // Installs an opener and returns the one it replaces; nullptr puts the refusing recorder back.
 std::unique_ptr<IShell> InstalarShell(std::unique_ptr<IShell> p_shell);
 
 // Installs an accepting recorder for the life of a scope (a test) and puts the previous opener back.
-class ShellRegistroEnUso {
-public:
-    ShellRegistroEnUso();
-    ~ShellRegistroEnUso();
-    ShellRegistroEnUso(const ShellRegistroEnUso&) = delete;
-    ShellRegistroEnUso& operator=(const ShellRegistroEnUso&) = delete;
-    ShellRegistro& operator*() { return *m_pRegistro; }
-    ShellRegistro* operator->() { return m_pRegistro; }
-
-private:
-    ShellRegistro* m_pRegistro;
-    std::unique_ptr<IShell> m_anterior;
-};
+using ShellRegistroEnUso = ServicioEnUso<IShell, ShellRegistro>;
 
 }  // namespace plataforma

@@ -23,30 +23,20 @@ public:
     QDateTime Ahora() const override { return QDateTime::currentDateTime(); }
 };
 
-std::unique_ptr<IReloj>& relojEnUso() {
-    static std::unique_ptr<IReloj> reloj = std::make_unique<RelojSistema>();
-    return reloj;
-}
-
 }  // namespace
 
-const IReloj& Reloj() { return *relojEnUso(); }
+template <>
+std::unique_ptr<IReloj> Servicio<IReloj>::Defecto() {
+    return std::make_unique<RelojSistema>();
+}
+
+const IReloj& Reloj() { return Servicio<IReloj>::EnUso(); }
 
 std::unique_ptr<IReloj> InstalarReloj(std::unique_ptr<IReloj> p_reloj) {
-    if (!p_reloj) p_reloj = std::make_unique<RelojSistema>();
-    std::swap(relojEnUso(), p_reloj);
-    return p_reloj;
+    return Servicio<IReloj>::Instalar(std::move(p_reloj));
 }
 
 QDateTime Ahora() { return Reloj().Ahora(); }
 QDate Hoy() { return Reloj().Ahora().date(); }
-
-RelojFijoEnUso::RelojFijoEnUso(const QDateTime& p_fecAhora) {
-    auto reloj = std::make_unique<RelojFijo>(p_fecAhora);
-    m_pReloj = reloj.get();
-    m_anterior = InstalarReloj(std::move(reloj));
-}
-
-RelojFijoEnUso::~RelojFijoEnUso() { InstalarReloj(std::move(m_anterior)); }
 
 }  // namespace plataforma

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Servicio.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -32,6 +34,8 @@ private:
 };
 
 // The clock in use (the system's until one is installed).
+template <>
+std::unique_ptr<IReloj> Servicio<IReloj>::Defecto();
 const IReloj& Reloj();
 // Installs a clock and returns the one it replaces; nullptr puts the system clock back.
 std::unique_ptr<IReloj> InstalarReloj(std::unique_ptr<IReloj> p_reloj);
@@ -40,17 +44,6 @@ QDateTime Ahora();
 QDate Hoy();
 
 // Installs a fixed clock for the life of a scope (a test).
-class RelojFijoEnUso {
-public:
-    explicit RelojFijoEnUso(const QDateTime& p_fecAhora);
-    ~RelojFijoEnUso();
-    RelojFijoEnUso(const RelojFijoEnUso&) = delete;
-    RelojFijoEnUso& operator=(const RelojFijoEnUso&) = delete;
-    RelojFijo& operator*() { return *m_pReloj; }
-
-private:
-    RelojFijo* m_pReloj;
-    std::unique_ptr<IReloj> m_anterior;
-};
+using RelojFijoEnUso = ServicioEnUso<IReloj, RelojFijo>;
 
 }  // namespace plataforma
