@@ -54,12 +54,6 @@ std::unique_ptr<IServicioMensajes> Servicio<IServicioMensajes>::Defecto() {
     return std::make_unique<RegistroMensajes>();
 }
 
-IServicioMensajes& ServicioMensajes() { return Servicio<IServicioMensajes>::EnUso(); }
-
-std::unique_ptr<IServicioMensajes> InstalarServicioMensajes(std::unique_ptr<IServicioMensajes> p_servicio) {
-    return Servicio<IServicioMensajes>::Instalar(std::move(p_servicio));
-}
-
 Respuesta MsgBox(const QString& p_strTexto, Icono p_icono, const QString& p_strTitulo, Botones p_botones,
                  int p_intBotonDefecto) {
     Mensaje msg;

@@ -47,6 +47,10 @@ public:
     virtual Respuesta Mostrar(const Mensaje& p_msg) = 0;
 };
 
+// The recorder below is the default service.
+template <>
+std::unique_ptr<IServicioMensajes> Servicio<IServicioMensajes>::Defecto();
+
 // Keeps every box shown and answers from a script; with the script used up, each box gets its default
 // button, so nothing waits for a click.
 class RegistroMensajes : public IServicioMensajes {
@@ -66,11 +70,11 @@ private:
 };
 
 // The service in use. Until a program installs one, a recorder answers with default buttons.
-template <>
-std::unique_ptr<IServicioMensajes> Servicio<IServicioMensajes>::Defecto();
-IServicioMensajes& ServicioMensajes();
+inline IServicioMensajes& ServicioMensajes() { return Servicio<IServicioMensajes>::EnUso(); }
 // Installs a service and returns the one it replaces.
-std::unique_ptr<IServicioMensajes> InstalarServicioMensajes(std::unique_ptr<IServicioMensajes> p_servicio);
+inline std::unique_ptr<IServicioMensajes> InstalarServicioMensajes(std::unique_ptr<IServicioMensajes> p_servicio) {
+    return Servicio<IServicioMensajes>::Instalar(std::move(p_servicio));
+}
 
 // Shows a box through the service in use.
 Respuesta MsgBox(const QString& p_strTexto, Icono p_icono = Icono::Informacion,

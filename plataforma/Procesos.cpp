@@ -83,10 +83,4 @@ std::unique_ptr<IShell> Servicio<IShell>::Defecto() {
     return std::make_unique<ShellRegistro>(false);
 }
 
-IShell& Shell() { return Servicio<IShell>::EnUso(); }
-
-std::unique_ptr<IShell> InstalarShell(std::unique_ptr<IShell> p_shell) {
-    return Servicio<IShell>::Instalar(std::move(p_shell));
-}
-
 }  // namespace plataforma

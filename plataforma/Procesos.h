@@ -26,6 +26,10 @@ public:
     virtual bool booAbrir(const QString& p_strDocumentoOUrl) = 0;
 };
 
+// A refusing recorder is the default opener.
+template <>
+std::unique_ptr<IShell> Servicio<IShell>::Defecto();
+
 // Keeps every text it is asked to open and answers as it is told.
 class ShellRegistro : public IShell {
 public:
@@ -43,11 +47,11 @@ private:
 
 // The opener in use. The core library cannot reach the desktop, so until a program installs the Qt
 // opener a recorder refuses every open.
-template <>
-std::unique_ptr<IShell> Servicio<IShell>::Defecto();
-IShell& Shell();
+inline IShell& Shell() { return Servicio<IShell>::EnUso(); }
 // Installs an opener and returns the one it replaces; nullptr puts the refusing recorder back.
-std::unique_ptr<IShell> InstalarShell(std::unique_ptr<IShell> p_shell);
+inline std::unique_ptr<IShell> InstalarShell(std::unique_ptr<IShell> p_shell) {
+    return Servicio<IShell>::Instalar(std::move(p_shell));
+}
 
 // Installs an accepting recorder for the life of a scope (a test) and puts the previous opener back.
 using ShellRegistroEnUso = ServicioEnUso<IShell, ShellRegistro>;

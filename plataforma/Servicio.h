@@ -8,9 +8,11 @@ namespace plataforma {
 
 // The one instance of an interface that the components use (message box, clock, shell, printers...):
 // its default is made on first use, a program installs the real one and a test replaces it. Each
-// service declares in its header, and defines in its source, the specialization of Defecto:
-//     template <> std::unique_ptr<IReloj> Servicio<IReloj>::Defecto();
-// To be used from one thread at a time.
+// service declares after its interface, and defines in its source, the specialization of Defecto
+//     template <>
+//     std::unique_ptr<IReloj> Servicio<IReloj>::Defecto();
+// and may give the point names of its own (Reloj(), InstalarReloj()). To be used from one thread at a
+// time.
 template <typename I>
 class Servicio {
 public:

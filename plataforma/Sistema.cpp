@@ -30,12 +30,6 @@ std::unique_ptr<IReloj> Servicio<IReloj>::Defecto() {
     return std::make_unique<RelojSistema>();
 }
 
-const IReloj& Reloj() { return Servicio<IReloj>::EnUso(); }
-
-std::unique_ptr<IReloj> InstalarReloj(std::unique_ptr<IReloj> p_reloj) {
-    return Servicio<IReloj>::Instalar(std::move(p_reloj));
-}
-
 QDateTime Ahora() { return Reloj().Ahora(); }
 QDate Hoy() { return Reloj().Ahora().date(); }
 

@@ -22,6 +22,10 @@ public:
     virtual QDateTime Ahora() const = 0;
 };
 
+// The system's clock is the default.
+template <>
+std::unique_ptr<IReloj> Servicio<IReloj>::Defecto();
+
 // A clock stopped at a given moment, for tests.
 class RelojFijo : public IReloj {
 public:
@@ -34,11 +38,11 @@ private:
 };
 
 // The clock in use (the system's until one is installed).
-template <>
-std::unique_ptr<IReloj> Servicio<IReloj>::Defecto();
-const IReloj& Reloj();
+inline const IReloj& Reloj() { return Servicio<IReloj>::EnUso(); }
 // Installs a clock and returns the one it replaces; nullptr puts the system clock back.
-std::unique_ptr<IReloj> InstalarReloj(std::unique_ptr<IReloj> p_reloj);
+inline std::unique_ptr<IReloj> InstalarReloj(std::unique_ptr<IReloj> p_reloj) {
+    return Servicio<IReloj>::Instalar(std::move(p_reloj));
+}
 
 QDateTime Ahora();
 QDate Hoy();

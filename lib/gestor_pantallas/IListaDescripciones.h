@@ -42,6 +42,7 @@ public:
 
 }  // namespace gestor_pantallas
 
+// The window F_LISTA is the default.
 template <>
 std::unique_ptr<gestor_pantallas::IFabricaListasDescripciones>
 plataforma::Servicio<gestor_pantallas::IFabricaListasDescripciones>::Defecto();
