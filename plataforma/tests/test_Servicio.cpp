@@ -1,3 +1,4 @@
+#include "plataforma/Impresora.h"
 #include "plataforma/Servicio.h"
 #include "tests/soporte/soporte_pruebas.h"
 
@@ -83,4 +84,17 @@ TEST(ServicioEnUso, PasaLosArgumentosYAlSalirDejaElAnterior) {
     EXPECT_EQ(intDestruidos, 2);
     // The instance from before comes back itself, not a copy or a new default.
     EXPECT_EQ(&Punto::EnUso(), pAntes);
+}
+
+// Without a program behind it the library reaches no printer: it is asked and refuses, so printing
+// takes its "no printer installed" way.
+TEST(ProveedorImpresoras, SinProgramaRegistraYRehusa) {
+    auto* pRegistro = dynamic_cast<ProveedorImpresorasRegistro*>(&ProveedorImpresoras());
+    ASSERT_NE(pRegistro, nullptr);
+    const QStringList lstAntes = pRegistro->Pedidas();
+    EXPECT_TRUE(ProveedorImpresoras().lstImpresoras().isEmpty());
+    EXPECT_TRUE(ProveedorImpresoras().strPredeterminada().isEmpty());
+    EXPECT_EQ(ProveedorImpresoras().Crear(QString()), nullptr);
+    EXPECT_EQ(ProveedorImpresoras().Crear(kImpresoraPdf), nullptr);
+    EXPECT_EQ(pRegistro->Pedidas(), lstAntes + QStringList({QString(), kImpresoraPdf}));
 }
