@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BloqueoFichero.h"
 #include "Variante.h"
 
 #include <QString>
@@ -102,7 +103,7 @@ private:
     QStringList lstPrimeraColumna(SentenciaSqlite* p_sen);
 
     sqlite3* m_db = nullptr;
-    int m_fdBloqueo = -1;
+    BloqueoFichero m_bloqueo;
     QString m_strRuta;
     bool m_booSoloLectura = false;
     int m_lngEspera = kEsperaPorDefecto;
