@@ -137,6 +137,39 @@ bool booAliasValido(const QString& p_strAlias) {
 
 }  // namespace
 
+ClaseErrorSqlite claseErrorSqlite(int p_lngCodigoSqlite) {
+    switch (p_lngCodigoSqlite) {
+        case SQLITE_OK:
+        case SQLITE_ROW:
+        case SQLITE_DONE: return ClaseErrorSqlite::Ninguno;
+        case SQLITE_CONSTRAINT_PRIMARYKEY:
+        case SQLITE_CONSTRAINT_UNIQUE: return ClaseErrorSqlite::ClaveDuplicada;
+        case SQLITE_CONSTRAINT_NOTNULL: return ClaseErrorSqlite::Nulo;
+        case SQLITE_CONSTRAINT_CHECK: return ClaseErrorSqlite::Regla;
+        case SQLITE_CONSTRAINT_FOREIGNKEY: return ClaseErrorSqlite::Relacion;
+        default: break;
+    }
+    switch (p_lngCodigoSqlite & 0xff) {
+        case SQLITE_CONSTRAINT: return ClaseErrorSqlite::Restriccion;
+        case SQLITE_ERROR: return ClaseErrorSqlite::Sql;
+        case SQLITE_READONLY: return ClaseErrorSqlite::SoloLectura;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return ClaseErrorSqlite::Bloqueada;
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return ClaseErrorSqlite::NoSeAbre;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT: return ClaseErrorSqlite::NoEsBase;
+        case SQLITE_IOERR:
+        case SQLITE_FULL: return ClaseErrorSqlite::Disco;
+        case SQLITE_MISMATCH:
+        case SQLITE_TOOBIG:
+        case SQLITE_RANGE: return ClaseErrorSqlite::Tipo;
+        case SQLITE_MISUSE: return ClaseErrorSqlite::Uso;
+        default: return ClaseErrorSqlite::Otro;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------
 // ConexionSqlite
 

@@ -32,6 +32,27 @@ enum class ErrorApertura {
 
 enum class ResultadoPaso { Fila, Fin, Error };
 
+// What an (extended) SQLite result code stands for, so that the layers above need not know the
+// engine's codes.
+enum class ClaseErrorSqlite {
+    Ninguno,         // success, a row or the end of the rows
+    ClaveDuplicada,  // a primary key or a unique index
+    Nulo,            // NULL in a column that does not take it
+    Regla,           // a CHECK rule not met
+    Relacion,        // a reference to another table broken
+    Restriccion,     // any other constraint
+    Sql,             // SQL that does not compile
+    SoloLectura,
+    Bloqueada,
+    NoSeAbre,
+    NoEsBase,  // not a database, or a damaged one
+    Disco,     // a read or write failure, or a full disk
+    Tipo,      // a value of the wrong type or size
+    Uso,       // a statement the operation cannot take
+    Otro,
+};
+ClaseErrorSqlite claseErrorSqlite(int p_lngCodigoSqlite);
+
 class SentenciaSqlite;
 
 // One SQLite connection with the rules every database of the system follows: foreign keys on, a busy

@@ -2,6 +2,7 @@
 
 #include "Rutas.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -71,6 +72,16 @@ bool booProcesoVivo(qint64 p_lngPid) {
     // kill() with 0 or a negative id addresses groups, and a wider id would wrap onto another process.
     if (p_lngPid <= 0 || p_lngPid > std::numeric_limits<pid_t>::max()) return false;
     return ::kill(static_cast<pid_t>(p_lngPid), 0) == 0 || errno == EPERM;
+}
+
+bool booProcesoEnEjecucion(qint64 p_lngPid) {
+    if (!booProcesoVivo(p_lngPid)) return false;
+    QFile fic(QStringLiteral("/proc/%1/stat").arg(p_lngPid));
+    if (!fic.open(QIODevice::ReadOnly)) return true;
+    const QByteArray bytEstado = fic.read(1024);
+    // "pid (name) S ...": the name may hold blanks and parentheses, so the state follows the last ')'.
+    const qsizetype i = bytEstado.lastIndexOf(')');
+    return !(i >= 0 && i + 2 < bytEstado.size() && bytEstado[i + 2] == 'Z');
 }
 
 bool ShellRegistro::booAbrir(const QString& p_strDocumentoOUrl) {

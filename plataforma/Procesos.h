@@ -18,6 +18,9 @@ bool booLanzarProceso(const QString& p_strPrograma, const QStringList& p_lstArgu
 
 // Whether a process with that id is alive (one of another user counts); false for ids <= 0.
 bool booProcesoVivo(qint64 p_lngPid);
+// Whether it is alive and still running: a process that has ended but is not yet reaped (a zombie)
+// still answers to its id.
+bool booProcesoEnEjecucion(qint64 p_lngPid);
 
 // Opens a document or a web address with the desktop's program for it; tests replace it.
 class IShell {
