@@ -1,7 +1,7 @@
 # The libraries below the screens work without a window system: none of them may reach Qt Widgets, the
-# printer support or the platform's window parts, directly or through another library. Their link
-# graph is written down when the build is configured, and the test capas_enlace walks it, so that a
-# link added anywhere that breaks the rule fails the suite.
+# printer support or plataforma_gui, directly or through another library. Their link graph is written
+# down when the build is configured, and the test capas_enlace walks it, so that a link added anywhere
+# that breaks the rule fails the suite.
 
 set(ZRM_CAPAS_SIN_VENTANAS
   plataforma plataforma_impresion generales conversiones almacen gestor_objetos
@@ -61,8 +61,8 @@ set(ZRM_GRAFO_ENLACE ${CMAKE_BINARY_DIR}/capas_enlace.cmake)
 zrm_escribir_grafo(${ZRM_GRAFO_ENLACE})
 add_test(NAME capas_enlace
   COMMAND ${CMAKE_COMMAND} -DGRAFO=${ZRM_GRAFO_ENLACE} -P ${CMAKE_CURRENT_LIST_DIR}/ComprobarCapas.cmake)
-# The check itself, on a graph where one library reaches Qt Widgets through the platform's window part
-# and another does not: it must name the first, with its path, and only it.
+# The check itself, on a graph where one library reaches Qt Widgets through plataforma_gui and another
+# does not: it must name the first, with its path, and only it.
 add_test(NAME capas_enlace_detecta
   COMMAND ${CMAKE_COMMAND} -DGRAFO=${CMAKE_CURRENT_LIST_DIR}/tests/grafo_con_ventanas.cmake
           -P ${CMAKE_CURRENT_LIST_DIR}/ComprobarCapas.cmake)

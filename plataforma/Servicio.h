@@ -8,7 +8,7 @@ namespace plataforma {
 
 // The one instance of an interface that the components use (message box, clock, shell, printers...):
 // its default is made on first use, a program installs the real one and a test replaces it. Each
-// service declares after its interface, and defines in its source, the specialization of Defecto
+// service declares after its interface, and defines in its source, its own Defecto
 //     template <>
 //     std::unique_ptr<IReloj> Servicio<IReloj>::Defecto();
 // and may give the point names of its own (Reloj(), InstalarReloj()). To be used from one thread at a
