@@ -8,11 +8,6 @@
 
 #include <sqlite3.h>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <limits>
 #include <utility>
 
@@ -158,6 +153,39 @@ bool booAliasValido(const QString& p_strAlias) {
 
 }  // namespace
 
+ClaseErrorSqlite claseErrorSqlite(int p_lngCodigoSqlite) {
+    switch (p_lngCodigoSqlite) {
+        case SQLITE_OK:
+        case SQLITE_ROW:
+        case SQLITE_DONE: return ClaseErrorSqlite::Ninguno;
+        case SQLITE_CONSTRAINT_PRIMARYKEY:
+        case SQLITE_CONSTRAINT_UNIQUE: return ClaseErrorSqlite::ClaveDuplicada;
+        case SQLITE_CONSTRAINT_NOTNULL: return ClaseErrorSqlite::Nulo;
+        case SQLITE_CONSTRAINT_CHECK: return ClaseErrorSqlite::Regla;
+        case SQLITE_CONSTRAINT_FOREIGNKEY: return ClaseErrorSqlite::Relacion;
+        default: break;
+    }
+    switch (p_lngCodigoSqlite & 0xff) {
+        case SQLITE_CONSTRAINT: return ClaseErrorSqlite::Restriccion;
+        case SQLITE_ERROR: return ClaseErrorSqlite::Sql;
+        case SQLITE_READONLY: return ClaseErrorSqlite::SoloLectura;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return ClaseErrorSqlite::Bloqueada;
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return ClaseErrorSqlite::NoSeAbre;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT: return ClaseErrorSqlite::NoEsBase;
+        case SQLITE_IOERR:
+        case SQLITE_FULL: return ClaseErrorSqlite::Disco;
+        case SQLITE_MISMATCH:
+        case SQLITE_TOOBIG:
+        case SQLITE_RANGE: return ClaseErrorSqlite::Tipo;
+        case SQLITE_MISUSE: return ClaseErrorSqlite::Uso;
+        default: return ClaseErrorSqlite::Otro;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------
 // ConexionSqlite
 
@@ -165,7 +193,7 @@ ConexionSqlite::~ConexionSqlite() { cerrar(); }
 
 ConexionSqlite::ConexionSqlite(ConexionSqlite&& p_otra) noexcept
     : m_db(std::exchange(p_otra.m_db, nullptr)),
-      m_fdBloqueo(std::exchange(p_otra.m_fdBloqueo, -1)),
+      m_bloqueo(std::move(p_otra.m_bloqueo)),
       m_strRuta(std::move(p_otra.m_strRuta)),
       m_booSoloLectura(p_otra.m_booSoloLectura),
       m_lngEspera(p_otra.m_lngEspera),
@@ -177,7 +205,7 @@ ConexionSqlite& ConexionSqlite::operator=(ConexionSqlite&& p_otra) noexcept {
     if (this != &p_otra) {
         cerrar();
         m_db = std::exchange(p_otra.m_db, nullptr);
-        m_fdBloqueo = std::exchange(p_otra.m_fdBloqueo, -1);
+        m_bloqueo = std::move(p_otra.m_bloqueo);
         m_strRuta = std::move(p_otra.m_strRuta);
         m_booSoloLectura = p_otra.m_booSoloLectura;
         m_lngEspera = p_otra.m_lngEspera;
@@ -191,7 +219,7 @@ ConexionSqlite& ConexionSqlite::operator=(ConexionSqlite&& p_otra) noexcept {
 void ConexionSqlite::cerrar() {
     // The lock goes last, so that no other connection gets in while this one still has the file.
     if (m_db != nullptr) sqlite3_close_v2(std::exchange(m_db, nullptr));
-    if (m_fdBloqueo >= 0) ::close(std::exchange(m_fdBloqueo, -1));
+    m_bloqueo.Soltar();
     m_strRuta.clear();
     m_booSoloLectura = false;
 }
@@ -213,47 +241,37 @@ void ConexionSqlite::anotarExito() {
 bool ConexionSqlite::booClaveDuplicada() const { return booDuplicado(m_lngCodigo); }
 
 // SQLite takes its own locks only while it reads or writes, so Jet's opening modes are kept by a lock
-// held for the connection's whole life. Open-file-description locks conflict between any two
-// descriptions, within one process too, and go away with the descriptor.
+// held for the connection's whole life.
 bool ConexionSqlite::booBloquear(const QString& p_strRuta, bool p_booExclusivo, bool p_booSoloLectura) {
-    const QByteArray bytRuta = (p_strRuta + QStringLiteral(".lck")).toUtf8();
     // The lock file holds no data; it is readable and writable by every workstation's user (within the
     // umask) so that a database shared in a network folder can be locked by all of them.
-    int fd = ::open(bytRuta.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    int lngErrno = errno;
-    if (fd < 0 && (lngErrno == EACCES || lngErrno == EROFS || lngErrno == EPERM) && !p_booExclusivo) {
-        // A read-only folder or someone else's lock file: a read lock needs only reading.
-        fd = ::open(bytRuta.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) lngErrno = errno;
-        // Without a lock file nobody holds a lock, and a reader that cannot create one disturbs no one.
-        if (fd < 0 && lngErrno == ENOENT && p_booSoloLectura) return true;
-    }
-    if (fd < 0) {
-        m_errApertura = ErrorApertura::Otro;
-        m_strError = QStringLiteral("No se puede abrir el fichero de bloqueo %1: %2")
-                         .arg(QString::fromUtf8(bytRuta), QString::fromLocal8Bit(std::strerror(lngErrno)));
-        return false;
-    }
-    struct flock fl {};
-    fl.l_type = p_booExclusivo ? F_WRLCK : F_RDLCK;
-    fl.l_whence = SEEK_SET;
-    if (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
-        lngErrno = errno;
-        ::close(fd);
-        if (lngErrno == EAGAIN || lngErrno == EACCES) {
+    OpcionesBloqueo opciones;
+    opciones.booCrear = true;
+    opciones.intPermisos = 0666;
+    const auto modo = p_booExclusivo ? BloqueoFichero::Modo::Exclusivo : BloqueoFichero::Modo::Compartido;
+    if (m_bloqueo.booTomar(p_strRuta + QStringLiteral(".lck"), modo, opciones)) return true;
+    switch (m_bloqueo.fallo()) {
+        case BloqueoFichero::Fallo::NoExiste:
+            // A reader that cannot create the lock file finds none: nobody holds a lock, and it disturbs no one.
+            if (p_booSoloLectura) return true;
+            [[fallthrough]];
+        case BloqueoFichero::Fallo::NoSeAbre:
+            m_errApertura = ErrorApertura::Otro;
+            m_strError = QStringLiteral("No se puede abrir el fichero de bloqueo %1: %2")
+                             .arg(m_bloqueo.strRuta(), m_bloqueo.strErrorSistema());
+            return false;
+        case BloqueoFichero::Fallo::Ocupado:
             m_errApertura = ErrorApertura::Bloqueada;
             m_strError = p_booExclusivo ? QStringLiteral("La base de datos %1 está abierta por otra conexión")
                                         : QStringLiteral("La base de datos %1 está abierta en exclusiva por otra conexión");
             m_strError = m_strError.arg(p_strRuta);
-        } else {
+            return false;
+        default:
             m_errApertura = ErrorApertura::Otro;
-            m_strError = QStringLiteral("No se puede bloquear %1: %2")
-                             .arg(QString::fromUtf8(bytRuta), QString::fromLocal8Bit(std::strerror(lngErrno)));
-        }
-        return false;
+            m_strError =
+                QStringLiteral("No se puede bloquear %1: %2").arg(m_bloqueo.strRuta(), m_bloqueo.strErrorSistema());
+            return false;
     }
-    m_fdBloqueo = fd;
-    return true;
 }
 
 bool ConexionSqlite::booConfigurar(bool p_booExterno) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BloqueoFichero.h"
 #include "Variante.h"
 
 #include <QList>
@@ -34,6 +35,27 @@ enum class ResultadoPaso { Fila, Fin, Error };
 
 // What the regional text of a value takes from its column's declared type; defined with the reading.
 enum class ClaseDeclarada : unsigned char;
+
+// What an (extended) SQLite result code stands for, so that the layers above need not know the
+// engine's codes.
+enum class ClaseErrorSqlite {
+    Ninguno,         // success, a row or the end of the rows
+    ClaveDuplicada,  // a primary key or a unique index
+    Nulo,            // NULL in a column that does not take it
+    Regla,           // a CHECK rule not met
+    Relacion,        // a reference to another table broken
+    Restriccion,     // any other constraint
+    Sql,             // SQL that does not compile
+    SoloLectura,
+    Bloqueada,
+    NoSeAbre,
+    NoEsBase,  // not a database, or a damaged one
+    Disco,     // a read or write failure, or a full disk
+    Tipo,      // a value of the wrong type or size
+    Uso,       // a statement the operation cannot take
+    Otro,
+};
+ClaseErrorSqlite claseErrorSqlite(int p_lngCodigoSqlite);
 
 class SentenciaSqlite;
 
@@ -106,7 +128,7 @@ private:
     QStringList lstPrimeraColumna(SentenciaSqlite* p_sen);
 
     sqlite3* m_db = nullptr;
-    int m_fdBloqueo = -1;
+    BloqueoFichero m_bloqueo;
     QString m_strRuta;
     bool m_booSoloLectura = false;
     int m_lngEspera = kEsperaPorDefecto;

@@ -49,21 +49,9 @@ Respuesta RegistroMensajes::Mostrar(const Mensaje& p_msg) {
     return resp;
 }
 
-namespace {
-
-std::unique_ptr<IServicioMensajes>& servicioEnUso() {
-    static std::unique_ptr<IServicioMensajes> servicio = std::make_unique<RegistroMensajes>();
-    return servicio;
-}
-
-}  // namespace
-
-IServicioMensajes& ServicioMensajes() { return *servicioEnUso(); }
-
-std::unique_ptr<IServicioMensajes> InstalarServicioMensajes(std::unique_ptr<IServicioMensajes> p_servicio) {
-    if (!p_servicio) p_servicio = std::make_unique<RegistroMensajes>();
-    std::swap(servicioEnUso(), p_servicio);
-    return p_servicio;
+template <>
+std::unique_ptr<IServicioMensajes> Servicio<IServicioMensajes>::Defecto() {
+    return std::make_unique<RegistroMensajes>();
 }
 
 Respuesta MsgBox(const QString& p_strTexto, Icono p_icono, const QString& p_strTitulo, Botones p_botones,
@@ -80,13 +68,5 @@ Respuesta MsgBox(const QString& p_strTexto, Icono p_icono, const QString& p_strT
 Respuesta MsgBoxEstilo(const QString& p_strTexto, int p_intEstilo, const QString& p_strTitulo) {
     return ServicioMensajes().Mostrar(Mensaje::desdeEstilo(p_strTexto, p_intEstilo, p_strTitulo));
 }
-
-RegistroMensajesEnUso::RegistroMensajesEnUso() {
-    auto registro = std::make_unique<RegistroMensajes>();
-    m_pRegistro = registro.get();
-    m_anterior = InstalarServicioMensajes(std::move(registro));
-}
-
-RegistroMensajesEnUso::~RegistroMensajesEnUso() { InstalarServicioMensajes(std::move(m_anterior)); }
 
 }  // namespace plataforma

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Servicio.h"
+
 #include <QList>
 #include <QString>
 
@@ -45,6 +47,10 @@ public:
     virtual Respuesta Mostrar(const Mensaje& p_msg) = 0;
 };
 
+// The recorder below is the default service.
+template <>
+std::unique_ptr<IServicioMensajes> Servicio<IServicioMensajes>::Defecto();
+
 // Keeps every box shown and answers from a script; with the script used up, each box gets its default
 // button, so nothing waits for a click.
 class RegistroMensajes : public IServicioMensajes {
@@ -64,9 +70,11 @@ private:
 };
 
 // The service in use. Until a program installs one, a recorder answers with default buttons.
-IServicioMensajes& ServicioMensajes();
+inline IServicioMensajes& ServicioMensajes() { return Servicio<IServicioMensajes>::EnUso(); }
 // Installs a service and returns the one it replaces.
-std::unique_ptr<IServicioMensajes> InstalarServicioMensajes(std::unique_ptr<IServicioMensajes> p_servicio);
+inline std::unique_ptr<IServicioMensajes> InstalarServicioMensajes(std::unique_ptr<IServicioMensajes> p_servicio) {
+    return Servicio<IServicioMensajes>::Instalar(std::move(p_servicio));
+}
 
 // Shows a box through the service in use.
 Respuesta MsgBox(const QString& p_strTexto, Icono p_icono = Icono::Informacion,
@@ -76,18 +84,6 @@ Respuesta MsgBox(const QString& p_strTexto, Icono p_icono = Icono::Informacion,
 Respuesta MsgBoxEstilo(const QString& p_strTexto, int p_intEstilo, const QString& p_strTitulo = QString());
 
 // Installs a recorder for the life of a scope (a test) and puts the previous service back afterwards.
-class RegistroMensajesEnUso {
-public:
-    RegistroMensajesEnUso();
-    ~RegistroMensajesEnUso();
-    RegistroMensajesEnUso(const RegistroMensajesEnUso&) = delete;
-    RegistroMensajesEnUso& operator=(const RegistroMensajesEnUso&) = delete;
-    RegistroMensajes& operator*() { return *m_pRegistro; }
-    RegistroMensajes* operator->() { return m_pRegistro; }
-
-private:
-    RegistroMensajes* m_pRegistro;
-    std::unique_ptr<IServicioMensajes> m_anterior;
-};
+using RegistroMensajesEnUso = ServicioEnUso<IServicioMensajes, RegistroMensajes>;
 
 }  // namespace plataforma

@@ -2,6 +2,7 @@
 
 #include "Rutas.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -73,34 +74,24 @@ bool booProcesoVivo(qint64 p_lngPid) {
     return ::kill(static_cast<pid_t>(p_lngPid), 0) == 0 || errno == EPERM;
 }
 
+bool booProcesoEnEjecucion(qint64 p_lngPid) {
+    if (!booProcesoVivo(p_lngPid)) return false;
+    QFile fic(QStringLiteral("/proc/%1/stat").arg(p_lngPid));
+    if (!fic.open(QIODevice::ReadOnly)) return true;
+    const QByteArray bytEstado = fic.read(1024);
+    // "pid (name) S ...": the name may hold blanks and parentheses, so the state follows the last ')'.
+    const qsizetype i = bytEstado.lastIndexOf(')');
+    return !(i >= 0 && i + 2 < bytEstado.size() && bytEstado[i + 2] == 'Z');
+}
+
 bool ShellRegistro::booAbrir(const QString& p_strDocumentoOUrl) {
     m_lstAbiertos.append(p_strDocumentoOUrl);
     return m_booRespuesta;
 }
 
-namespace {
-
-std::unique_ptr<IShell>& shellEnUso() {
-    static std::unique_ptr<IShell> shell = std::make_unique<ShellRegistro>(false);
-    return shell;
+template <>
+std::unique_ptr<IShell> Servicio<IShell>::Defecto() {
+    return std::make_unique<ShellRegistro>(false);
 }
-
-}  // namespace
-
-IShell& Shell() { return *shellEnUso(); }
-
-std::unique_ptr<IShell> InstalarShell(std::unique_ptr<IShell> p_shell) {
-    if (!p_shell) p_shell = std::make_unique<ShellRegistro>(false);
-    std::swap(shellEnUso(), p_shell);
-    return p_shell;
-}
-
-ShellRegistroEnUso::ShellRegistroEnUso() {
-    auto registro = std::make_unique<ShellRegistro>();
-    m_pRegistro = registro.get();
-    m_anterior = InstalarShell(std::move(registro));
-}
-
-ShellRegistroEnUso::~ShellRegistroEnUso() { InstalarShell(std::move(m_anterior)); }
 
 }  // namespace plataforma

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Servicio.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,9 @@ bool booLanzarProceso(const QString& p_strPrograma, const QStringList& p_lstArgu
 
 // Whether a process with that id is alive (one of another user counts); false for ids <= 0.
 bool booProcesoVivo(qint64 p_lngPid);
+// Whether it is alive and still running: a process that has ended but is not yet reaped (a zombie)
+// still answers to its id.
+bool booProcesoEnEjecucion(qint64 p_lngPid);
 
 // Opens a document or a web address with the desktop's program for it; tests replace it.
 class IShell {
@@ -23,6 +28,10 @@ public:
     virtual ~IShell() = default;
     virtual bool booAbrir(const QString& p_strDocumentoOUrl) = 0;
 };
+
+// A refusing recorder is the default opener.
+template <>
+std::unique_ptr<IShell> Servicio<IShell>::Defecto();
 
 // Keeps every text it is asked to open and answers as it is told.
 class ShellRegistro : public IShell {
@@ -41,23 +50,13 @@ private:
 
 // The opener in use. The core library cannot reach the desktop, so until a program installs the Qt
 // opener a recorder refuses every open.
-IShell& Shell();
+inline IShell& Shell() { return Servicio<IShell>::EnUso(); }
 // Installs an opener and returns the one it replaces; nullptr puts the refusing recorder back.
-std::unique_ptr<IShell> InstalarShell(std::unique_ptr<IShell> p_shell);
+inline std::unique_ptr<IShell> InstalarShell(std::unique_ptr<IShell> p_shell) {
+    return Servicio<IShell>::Instalar(std::move(p_shell));
+}
 
 // Installs an accepting recorder for the life of a scope (a test) and puts the previous opener back.
-class ShellRegistroEnUso {
-public:
-    ShellRegistroEnUso();
-    ~ShellRegistroEnUso();
-    ShellRegistroEnUso(const ShellRegistroEnUso&) = delete;
-    ShellRegistroEnUso& operator=(const ShellRegistroEnUso&) = delete;
-    ShellRegistro& operator*() { return *m_pRegistro; }
-    ShellRegistro* operator->() { return m_pRegistro; }
-
-private:
-    ShellRegistro* m_pRegistro;
-    std::unique_ptr<IShell> m_anterior;
-};
+using ShellRegistroEnUso = ServicioEnUso<IShell, ShellRegistro>;
 
 }  // namespace plataforma

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Servicio.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -20,6 +22,10 @@ public:
     virtual QDateTime Ahora() const = 0;
 };
 
+// The system's clock is the default.
+template <>
+std::unique_ptr<IReloj> Servicio<IReloj>::Defecto();
+
 // A clock stopped at a given moment, for tests.
 class RelojFijo : public IReloj {
 public:
@@ -32,25 +38,16 @@ private:
 };
 
 // The clock in use (the system's until one is installed).
-const IReloj& Reloj();
+inline const IReloj& Reloj() { return Servicio<IReloj>::EnUso(); }
 // Installs a clock and returns the one it replaces; nullptr puts the system clock back.
-std::unique_ptr<IReloj> InstalarReloj(std::unique_ptr<IReloj> p_reloj);
+inline std::unique_ptr<IReloj> InstalarReloj(std::unique_ptr<IReloj> p_reloj) {
+    return Servicio<IReloj>::Instalar(std::move(p_reloj));
+}
 
 QDateTime Ahora();
 QDate Hoy();
 
 // Installs a fixed clock for the life of a scope (a test).
-class RelojFijoEnUso {
-public:
-    explicit RelojFijoEnUso(const QDateTime& p_fecAhora);
-    ~RelojFijoEnUso();
-    RelojFijoEnUso(const RelojFijoEnUso&) = delete;
-    RelojFijoEnUso& operator=(const RelojFijoEnUso&) = delete;
-    RelojFijo& operator*() { return *m_pReloj; }
-
-private:
-    RelojFijo* m_pReloj;
-    std::unique_ptr<IReloj> m_anterior;
-};
+using RelojFijoEnUso = ServicioEnUso<IReloj, RelojFijo>;
 
 }  // namespace plataforma

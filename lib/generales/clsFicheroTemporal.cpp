@@ -1,15 +1,12 @@
 #include "clsFicheroTemporal.h"
 
 #include "FuncionesBasicas.h"
+#include "plataforma/FicherosPrivados.h"
 #include "plataforma/Rutas.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace generales {
 
@@ -38,13 +35,9 @@ QString strNombreTemporal(const QString& p_strCarpeta, const QString& p_strPrefi
     for (int k = 0; k < kNumeros; ++k) {
         const quint16 intNumero = static_cast<quint16>((intInicio + k) % kNumeros + 1);
         const QString strFichero = strNombre(p_strCarpeta, strPrefijo, intNumero);
-        const int fd = ::open(QFile::encodeName(strFichero).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd >= 0) {
-            ::close(fd);
-            return strFichero;
-        }
-        if (errno != EEXIST) return {};
+        const plataforma::ResultadoCreacion res = plataforma::resCrearFicheroNuevo(strFichero);
+        if (res == plataforma::ResultadoCreacion::Creado) return strFichero;
+        if (res != plataforma::ResultadoCreacion::YaExiste) return {};
     }
     return {};
 }
@@ -59,12 +52,7 @@ void clsFicheroTemporal::Borrar() {
 }
 
 bool clsFicheroTemporal::booReCrear() {
-    if (!m_booCreado) return false;
-    const int fd = ::open(QFile::encodeName(m_strNF_Temporal).constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return false;
-    ::close(fd);
-    return true;
+    return m_booCreado && plataforma::booVaciarFichero(m_strNF_Temporal);
 }
 
 QString clsFicheroTemporal::strCrear(const QString& p_strPath, const plataforma::Variante& p_strPrefijo,

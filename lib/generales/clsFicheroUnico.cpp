@@ -3,53 +3,27 @@
 #include "FuncionesBasicas.h"
 #include "plataforma/Rutas.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
-#include <fcntl.h>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace generales {
 
 namespace {
 
-// Held files carry an open-file-description lock: it belongs to the open file, so another object of
-// this process is kept out just as another process is.
-bool booBloquear(int p_fd) {
-    struct flock bloqueo = {};
-    bloqueo.l_type = F_WRLCK;
-    bloqueo.l_whence = SEEK_SET;
-    return ::fcntl(p_fd, F_OFD_SETLK, &bloqueo) == 0;
-}
-
-// Whether the locked open file is still the one the name leads to: a holder may have deleted it
-// between our open and our lock, and a deleted file holds no slot.
-bool booMismoFichero(int p_fd, const QByteArray& p_bytRuta) {
-    struct stat stAbierto = {};
-    struct stat stNombre = {};
-    if (::fstat(p_fd, &stAbierto) != 0 || ::lstat(p_bytRuta.constData(), &stNombre) != 0) return false;
-    return S_ISREG(stAbierto.st_mode) && stAbierto.st_nlink > 0 && stAbierto.st_dev == stNombre.st_dev &&
-           stAbierto.st_ino == stNombre.st_ino;
-}
-
-// Opens the slot's file (creating it when p_booCrear) and takes it; -1 when another holds it.
-int intTomar(const QString& p_strRuta, bool p_booCrear) {
-    const QByteArray bytRuta = QFile::encodeName(p_strRuta);
-    const int intModo = O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (p_booCrear ? O_CREAT : 0);
+// Opens the slot's file (creating it when p_booCrear) and takes it; nothing is held when another holds
+// it. A holder may delete its file between our opening and our lock, and a deleted file holds no slot.
+plataforma::BloqueoFichero bloqueoTomar(const QString& p_strRuta, bool p_booCrear) {
+    plataforma::OpcionesBloqueo opciones;
+    opciones.booCrear = p_booCrear;
+    opciones.booSinEnlaces = true;
     for (int intIntento = 0; intIntento < 3; ++intIntento) {
-        const int fd = ::open(bytRuta.constData(), intModo, 0600);
-        if (fd < 0) return -1;
-        if (!booBloquear(fd)) {
-            ::close(fd);
-            return -1;
-        }
-        if (booMismoFichero(fd, bytRuta)) return fd;
-        ::close(fd);
+        plataforma::BloqueoFichero bloqueo;
+        if (!bloqueo.booTomar(p_strRuta, plataforma::BloqueoFichero::Modo::Exclusivo, opciones)) break;
+        if (bloqueo.booSigueEnSuRuta()) return bloqueo;
     }
-    return -1;
+    return {};
 }
 
 bool booATexto(const plataforma::Variante& p_var, QString* p_str) {
@@ -82,7 +56,7 @@ QString clsFicheroUnico::strCrear(const plataforma::Variante& p_strPath,
                                   const plataforma::Variante& p_strFileExt,
                                   const plataforma::Variante& p_intCodigoInicio) {
     try {
-        if (m_booAbierto) return {};
+        if (booAbierto()) return {};
         QString strTexto;
         if (!p_strPath.booVacio()) {
             if (!booATexto(p_strPath, &strTexto)) return {};
@@ -118,14 +92,13 @@ QString clsFicheroUnico::strCrear(const plataforma::Variante& p_strPath,
             const QString strCodigo = FuncionesBasicas::strAlinNumeroDer(
                 QString::number(lngCodigo), static_cast<qint16>(intAncho), QStringLiteral("0"));
             const QString strNombre = m_strPrefijo + strCodigo + m_strFileExt;
-            const int fd = intTomar(plataforma::strRutaLocal(m_strPath + strNombre), true);
-            if (fd >= 0) {
+            plataforma::BloqueoFichero bloqueo = bloqueoTomar(plataforma::strRutaLocal(m_strPath + strNombre), true);
+            if (bloqueo.booTomado()) {
                 // Whatever a process that ended left in the slot goes.
-                [[maybe_unused]] const int intCorte = ::ftruncate(fd, 0);
-                m_intFichero = fd;
+                bloqueo.booVaciar();
+                m_bloqueo = std::move(bloqueo);
                 m_strCodigo = strCodigo;
                 m_strFileName = strNombre;
-                m_booAbierto = true;
                 return m_strPath + strNombre;
             }
             if (lngCodigo == std::numeric_limits<qint32>::max()) return {};
@@ -138,10 +111,8 @@ QString clsFicheroUnico::strCrear(const plataforma::Variante& p_strPath,
 }
 
 bool clsFicheroUnico::booCerrar() {
-    if (!m_booAbierto) return false;
-    ::close(m_intFichero);
-    m_intFichero = -1;
-    m_booAbierto = false;
+    if (!booAbierto()) return false;
+    m_bloqueo.Soltar();
     return true;
 }
 
@@ -149,16 +120,12 @@ bool clsFicheroUnico::booBorrar() {
     try {
         if (m_strFileName.isEmpty()) return false;
         const QString strRuta = plataforma::strRutaLocal(m_strPath + m_strFileName);
-        const QByteArray bytRuta = QFile::encodeName(strRuta);
         // The name goes while the lock is held, so that no other process takes a file that then vanishes.
-        int fd = m_intFichero;
-        if (!m_booAbierto) fd = intTomar(strRuta, false);
-        if (fd < 0) return false;
-        const bool booBorrado = booMismoFichero(fd, bytRuta) && ::unlink(bytRuta.constData()) == 0;
-        if (m_booAbierto)
-            booCerrar();
-        else
-            ::close(fd);
+        if (!booAbierto()) m_bloqueo = bloqueoTomar(strRuta, false);
+        if (!booAbierto()) return false;
+        // A folder set while the file was held names another file, which is not ours to delete.
+        const bool booBorrado = m_bloqueo.strRuta() == strRuta && m_bloqueo.booBorrarFichero();
+        m_bloqueo.Soltar();
         return booBorrado;
     } catch (...) {
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plataforma/BloqueoFichero.h"
 #include "plataforma/Variante.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ public:
     // Length of prefix plus code (the name without extension).
     qint16 intLongitud() const { return m_intLongitud; }
     void intLongitud(qint16 p_intLongitud) { m_intLongitud = p_intLongitud; }
-    bool booAbierto() const { return m_booAbierto; }
+    bool booAbierto() const { return m_bloqueo.booTomado(); }
     // A point is put in front when missing; a blank text, a lone point and a text that starts with a
     // point and holds another are ignored.
     void strFileExt(const QString& p_strFileExt);
@@ -49,10 +50,9 @@ private:
     qint16 m_intLongitud = 0;
     QString m_strFileExt;
     QString m_strPath;
-    int m_intFichero = -1;
+    plataforma::BloqueoFichero m_bloqueo;
     QString m_strCodigo;
     QString m_strFileName;
-    bool m_booAbierto = false;
 };
 
 }  // namespace generales

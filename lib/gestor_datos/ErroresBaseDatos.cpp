@@ -1,6 +1,6 @@
 #include "ErroresBaseDatos.h"
 
-#include <sqlite3.h>
+#include "plataforma/BaseSqlite.h"
 
 namespace gestor_datos {
 
@@ -37,36 +37,25 @@ const TextoError kTextos[] = {
 }  // namespace
 
 qint32 lngNumeroError(int p_lngCodigoSqlite) {
-    switch (p_lngCodigoSqlite) {
-        case SQLITE_OK:
-        case SQLITE_ROW:
-        case SQLITE_DONE: return 0;
-        case SQLITE_CONSTRAINT_PRIMARYKEY:
-        case SQLITE_CONSTRAINT_UNIQUE: return kErrorClaveDuplicada;
-        case SQLITE_CONSTRAINT_NOTNULL: return 4101;
-        case SQLITE_CONSTRAINT_CHECK: return 4102;
-        case SQLITE_CONSTRAINT_FOREIGNKEY: return 4103;
-        default: break;
+    using plataforma::ClaseErrorSqlite;
+    switch (plataforma::claseErrorSqlite(p_lngCodigoSqlite)) {
+        case ClaseErrorSqlite::Ninguno: return 0;
+        case ClaseErrorSqlite::ClaveDuplicada: return kErrorClaveDuplicada;
+        case ClaseErrorSqlite::Nulo: return 4101;
+        case ClaseErrorSqlite::Regla: return 4102;
+        case ClaseErrorSqlite::Relacion: return 4103;
+        case ClaseErrorSqlite::Restriccion: return 4104;
+        case ClaseErrorSqlite::Sql: return 4110;
+        case ClaseErrorSqlite::SoloLectura: return 4111;
+        case ClaseErrorSqlite::Bloqueada: return 4112;
+        case ClaseErrorSqlite::NoSeAbre: return 4113;
+        case ClaseErrorSqlite::NoEsBase: return 4114;
+        case ClaseErrorSqlite::Disco: return 4115;
+        case ClaseErrorSqlite::Tipo: return 4116;
+        case ClaseErrorSqlite::Uso: return 4117;
+        case ClaseErrorSqlite::Otro: break;
     }
-    switch (p_lngCodigoSqlite & 0xff) {
-        case SQLITE_CONSTRAINT: return 4104;
-        case SQLITE_ERROR: return 4110;
-        case SQLITE_READONLY: return 4111;
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED: return 4112;
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_AUTH: return 4113;
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT: return 4114;
-        case SQLITE_IOERR:
-        case SQLITE_FULL: return 4115;
-        case SQLITE_MISMATCH:
-        case SQLITE_TOOBIG:
-        case SQLITE_RANGE: return 4116;
-        case SQLITE_MISUSE: return 4117;
-        default: return 4199;
-    }
+    return 4199;
 }
 
 QString strTextoError(qint32 p_lngNumero) {

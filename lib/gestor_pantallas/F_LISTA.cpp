@@ -214,3 +214,15 @@ void F_LISTA::done(int p_intResultado) {
 }
 
 }  // namespace gestor_pantallas
+
+template <>
+std::unique_ptr<gestor_pantallas::IFabricaListasDescripciones>
+plataforma::Servicio<gestor_pantallas::IFabricaListasDescripciones>::Defecto() {
+    class FabricaF_LISTA : public gestor_pantallas::IFabricaListasDescripciones {
+    public:
+        std::unique_ptr<gestor_pantallas::IListaDescripciones> Crear() override {
+            return std::make_unique<gestor_pantallas::F_LISTA>();
+        }
+    };
+    return std::make_unique<FabricaF_LISTA>();
+}

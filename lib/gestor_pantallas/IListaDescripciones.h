@@ -1,6 +1,7 @@
 #pragma once
 
 #include "almacen/TiposAlmacen.h"
+#include "plataforma/Servicio.h"
 
 #include <QString>
 
@@ -32,4 +33,16 @@ public:
 // Makes a new pick list each time one is asked for.
 using CreadorListaDescripciones = std::function<std::unique_ptr<IListaDescripciones>()>;
 
+// Where the screen managers' pick lists come from: the window F_LISTA unless a test installs another.
+class IFabricaListasDescripciones {
+public:
+    virtual ~IFabricaListasDescripciones() = default;
+    virtual std::unique_ptr<IListaDescripciones> Crear() = 0;
+};
+
 }  // namespace gestor_pantallas
+
+// The window F_LISTA is the default.
+template <>
+std::unique_ptr<gestor_pantallas::IFabricaListasDescripciones>
+plataforma::Servicio<gestor_pantallas::IFabricaListasDescripciones>::Defecto();

@@ -2,7 +2,6 @@
 #include "clsGestorPantallas.h"
 
 #include "AvisosPantallas.h"
-#include "F_LISTA.h"
 #include "plataforma/Textos.h"
 
 using almacen::colTextos;
@@ -26,7 +25,7 @@ clsGestorPantallas::clsGestorPantallas()
                                       "OTROS_CARACTERES", "PROHIBIDOS"})),
       m_colFormatos_CamposOrdenacion(colTextos({"FORMATO"})),
       m_colFormatos_Tablas(colTextos({"INTERFACES_PAN_FORMATOS"})),
-      m_fnCreadorLista([] { return std::make_unique<F_LISTA>(); }) {}
+      m_fnCreadorLista([] { return plataforma::Servicio<IFabricaListasDescripciones>::EnUso().Crear(); }) {}
 
 clsGestorPantallas::~clsGestorPantallas() = default;
 

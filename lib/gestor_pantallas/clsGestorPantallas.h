@@ -88,8 +88,9 @@ public:
 
     // The manager's own copy of the value conversions, which its screens use.
     const conversiones::FuncConversionYColecciones& Conversion() const { return m_objConversion; }
-    // How pick lists are made: the window F_LISTA unless another maker is set. Without one (nullptr),
-    // asking for a pick list is reported and answers false.
+    // How this manager makes its pick lists: from the pick-list service (the window F_LISTA unless a test
+    // installs another) until a maker of its own is set. Without one (nullptr), asking for a pick list is
+    // reported and answers false.
     void FijarCreadorLista(CreadorListaDescripciones p_fnCreador) { m_fnCreadorLista = std::move(p_fnCreador); }
 
     // Light yellow of a disabled custom text box (red in the lowest byte).

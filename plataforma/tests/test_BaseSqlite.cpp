@@ -1,5 +1,6 @@
 #include "plataforma/BaseSqlite.h"
 
+#include "proceso_hijo.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 using namespace plataforma;
+using pruebas_plataforma::lngEnHijo;
 
 namespace {
 
@@ -61,16 +63,6 @@ protected:
 
     QTemporaryDir m_dir;
 };
-
-// Runs p_fn in a child process and returns its exit code (-1 if it did not exit normally). The child
-// leaves through _exit, so nothing of the parent's state is torn down twice.
-int lngEnHijo(const std::function<int()>& p_fn) {
-    const pid_t pid = ::fork();
-    if (pid == 0) ::_exit(p_fn());
-    int lngEstado = 0;
-    if (pid < 0 || ::waitpid(pid, &lngEstado, 0) != pid || !WIFEXITED(lngEstado)) return -1;
-    return WEXITSTATUS(lngEstado);
-}
 
 // ---------------------------------------------------------------------------------------------------
 

@@ -1,4 +1,4 @@
-#include "plataforma/Impresora.h"
+#include "plataforma/ImpresoraQt.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QDir>
@@ -377,6 +377,8 @@ TEST(ProveedorImpresoras, ProveedorInstaladoSinImpresoras) {
         QString strPredeterminada() const override { return {}; }
         std::unique_ptr<IImpresora> Crear(const QString&) override { return nullptr; }
     };
+    // As a program does when it starts.
+    ServicioEnUso<IProveedorImpresoras, ProveedorImpresorasQt> impresorasQt;
     std::unique_ptr<IProveedorImpresoras> anterior = InstalarProveedorImpresoras(std::make_unique<ProveedorVacio>());
     EXPECT_TRUE(ProveedorImpresoras().lstImpresoras().isEmpty());
     EXPECT_TRUE(ProveedorImpresoras().strPredeterminada().isEmpty());
@@ -386,7 +388,8 @@ TEST(ProveedorImpresoras, ProveedorInstaladoSinImpresoras) {
     EXPECT_TRUE(anterior->lstImpresoras().contains(kImpresoraPdf));
     InstalarProveedorImpresoras(std::move(anterior));
     EXPECT_TRUE(ProveedorImpresoras().lstImpresoras().contains(kImpresoraPdf));
-    // Installing nothing puts the Qt provider back.
+    // Installing nothing puts back the refusing recorder that the library has without a program.
     InstalarProveedorImpresoras(nullptr);
-    EXPECT_TRUE(ProveedorImpresoras().lstImpresoras().contains(kImpresoraPdf));
+    EXPECT_NE(dynamic_cast<ProveedorImpresorasRegistro*>(&ProveedorImpresoras()), nullptr);
+    EXPECT_TRUE(ProveedorImpresoras().lstImpresoras().isEmpty());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "plataforma/Procesos.h"
+#include "plataforma/Sistema.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,8 @@
 #include <QThread>
 
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace plataforma;
 
@@ -138,6 +141,27 @@ TEST(Procesos, ProcesoVivoPorId) {
         SCOPED_TRACE(c.lngPid);
         EXPECT_EQ(booProcesoVivo(c.lngPid), c.booVivo);
     }
+}
+
+// An ended process that nobody has reaped yet is alive to kill(), but no longer running.
+TEST(Procesos, ProcesoTerminadoSinRecogerNoEstaEnEjecucion) {
+    EXPECT_TRUE(booProcesoEnEjecucion(QCoreApplication::applicationPid()));
+    EXPECT_FALSE(booProcesoEnEjecucion(0));
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) ::_exit(0);
+    bool booZombi = false;
+    for (int i = 0; i < 200 && !booZombi; ++i) {
+        booZombi = soporte_pruebas::bytLeerFichero(QStringLiteral("/proc/%1/stat").arg(pid)).contains(") Z");
+        if (!booZombi) Parar(10);
+    }
+    ASSERT_TRUE(booZombi);
+    EXPECT_TRUE(booProcesoVivo(pid));
+    EXPECT_FALSE(booProcesoEnEjecucion(pid));
+    int intEstado = 0;
+    ASSERT_EQ(::waitpid(pid, &intEstado, 0), pid);
+    EXPECT_FALSE(booProcesoVivo(pid));
+    EXPECT_FALSE(booProcesoEnEjecucion(pid));
 }
 
 TEST(Procesos, ShellRegistroGuardaLoAbierto) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Include only from tests that link plataforma_gui.
+// Include only from tests that link plataforma_impresion.
 #include "plataforma/Impresora.h"
 
 #include <QColor>

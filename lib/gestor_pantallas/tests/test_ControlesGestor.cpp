@@ -182,4 +182,36 @@ TEST_F(ControlesGestor, ListaDeDescripciones) {
     EXPECT_EQ(registro->Ultimo().strTitulo, QStringLiteral("Desplegar Lista Descripciones"));
 }
 
+// A manager without a maker of its own asks the pick-list service each time; a maker of its own comes
+// first, and leaves the service alone.
+TEST_F(ControlesGestor, ListaDeDescripcionesDelServicio) {
+    class FabricaFalsa : public gestor_pantallas::IFabricaListasDescripciones {
+    public:
+        explicit FabricaFalsa(QStringList* p_lstLlamadas) : m_lst(p_lstLlamadas) {}
+        std::unique_ptr<gestor_pantallas::IListaDescripciones> Crear() override {
+            return std::make_unique<ListaFalsa>(m_lst, true);
+        }
+
+    private:
+        QStringList* m_lst;
+    };
+    almacen::ListaFilas colLista;
+    QStringList lstServicio;
+    plataforma::ServicioEnUso<gestor_pantallas::IFabricaListasDescripciones, FabricaFalsa> fabrica(&lstServicio);
+    QString strCodigo, strDescripcion;
+    EXPECT_TRUE(m_objPantallas.booDesplegarListaDescripciones(colLista, "E", strCodigo, strDescripcion, "Siglas", 1, 1,
+                                                              false, "", ""));
+    EXPECT_EQ(strCodigo, QStringLiteral("48"));
+    EXPECT_TRUE(lstServicio.contains("titulo=Siglas"));
+    EXPECT_TRUE(lstServicio.contains("mostrar"));
+
+    lstServicio.clear();
+    QStringList lstPropia;
+    m_objPantallas.FijarCreadorLista([&] { return std::make_unique<ListaFalsa>(&lstPropia, false); });
+    EXPECT_FALSE(m_objPantallas.booDesplegarListaDescripciones(colLista, "E", strCodigo, strDescripcion, "", 1, 1,
+                                                               false, "", ""));
+    EXPECT_TRUE(lstPropia.contains("mostrar"));
+    EXPECT_TRUE(lstServicio.isEmpty());
+}
+
 }  // namespace

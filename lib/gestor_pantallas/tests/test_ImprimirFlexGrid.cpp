@@ -3,6 +3,7 @@
 
 #include "gestor_pantallas/BFG_IMP.h"
 #include "gestor_pantallas/BFG_STR.h"
+#include "plataforma/ImpresoraQt.h"
 
 #include <QGuiApplication>
 

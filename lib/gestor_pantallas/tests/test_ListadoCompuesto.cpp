@@ -1,3 +1,4 @@
+#include "plataforma/ImpresoraQt.h"
 #include "gestor_pantallas/BFG_IMP.h"
 #include "tests/soporte/impresora_nula.h"
 

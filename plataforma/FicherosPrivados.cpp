@@ -1,0 +1,33 @@
+#include "FicherosPrivados.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace plataforma {
+
+namespace {
+
+constexpr int kModoPrivado = 0600;
+
+// Opens with the given flags for writing, and closes at once; false when it cannot be opened.
+bool booAbrirYCerrar(const QString& p_strRuta, int p_intFlags) {
+    const int fd = ::open(QFile::encodeName(p_strRuta).constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | p_intFlags,
+                          kModoPrivado);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+}  // namespace
+
+ResultadoCreacion resCrearFicheroNuevo(const QString& p_strRuta) {
+    if (booAbrirYCerrar(p_strRuta, O_CREAT | O_EXCL)) return ResultadoCreacion::Creado;
+    return errno == EEXIST ? ResultadoCreacion::YaExiste : ResultadoCreacion::Fallo;
+}
+
+bool booVaciarFichero(const QString& p_strRuta) { return booAbrirYCerrar(p_strRuta, O_CREAT | O_TRUNC); }
+
+}  // namespace plataforma

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Impresora.h"
+
+#include <QFont>
+
+class QPainter;
+class QPrinter;
+
+namespace plataforma {
+
+// The printer object over QPrinter and QPainter; the PDF device writes a PDF file.
+class ImpresoraQt : public IImpresora {
+public:
+    explicit ImpresoraQt(const QString& p_strNombre = kImpresoraPdf);
+    ~ImpresoraQt() override;
+    ImpresoraQt(const ImpresoraQt&) = delete;
+    ImpresoraQt& operator=(const ImpresoraQt&) = delete;
+
+    QString strNombreDispositivo() const override { return m_strNombre; }
+    void FijarFicheroPdf(const QString& p_strRuta) override { m_strFicheroFijado = p_strRuta; }
+    QString strFicheroPdf() const override { return m_strFicheroPdf; }
+
+    bool booFijarOrientacion(Orientacion p_orientacion) override;
+    Orientacion orientacion() const override;
+    double dblAnchoPagina() const override;
+    double dblAltoPagina() const override;
+
+    void FijarFuente(const QString& p_strNombre) override;
+    QString strFuente() const override { return m_strFuente; }
+    void FijarTamanoFuente(double p_dblPuntos) override;
+    double dblTamanoFuente() const override { return m_dblTamanoFuente; }
+    void FijarNegrita(bool p_booNegrita) override;
+    bool booNegrita() const override { return m_booNegrita; }
+    void FijarCursiva(bool p_booCursiva) override;
+    bool booCursiva() const override { return m_booCursiva; }
+    void FijarSubrayado(bool p_booSubrayado) override;
+    bool booSubrayado() const override { return m_booSubrayado; }
+    void FijarColor(const QColor& p_color) override { m_color = p_color; }
+    void FijarGrosorLinea(int p_intPixeles) override { m_intGrosor = p_intPixeles < 1 ? 1 : p_intPixeles; }
+
+    double dblAnchoTexto(const QString& p_strTexto) const override;
+    double dblAltoTexto(const QString& p_strTexto) const override;
+
+    double dblX() const override { return m_dblX; }
+    void FijarX(double p_dblX) override { m_dblX = p_dblX; }
+    double dblY() const override { return m_dblY; }
+    void FijarY(double p_dblY) override { m_dblY = p_dblY; }
+
+    bool booImprimir(const QString& p_strTexto, bool p_booSinSalto = false) override;
+    bool booLinea(double p_dblX1, double p_dblY1, double p_dblX2, double p_dblY2) override;
+    bool booCaja(double p_dblX1, double p_dblY1, double p_dblX2, double p_dblY2, bool p_booRelleno = false) override;
+    bool booImagen(const QImage& p_img, double p_dblX, double p_dblY, double p_dblAncho, double p_dblAlto) override;
+    bool booImagenFichero(const QString& p_strFichero, double p_dblX, double p_dblY, double p_dblAncho,
+                          double p_dblAlto) override;
+
+    bool booNuevaPagina() override;
+    bool booFinDocumento() override;
+    bool booCancelarDocumento() override;
+
+    QString strUltimoError() const override { return m_strUltimoError; }
+
+    // The font actually used for a requested name: a name the system lacks keeps its kind (fixed
+    // pitch, serif or sans serif), so listings in "Courier New" stay aligned.
+    static QFont fuenteResuelta(const QString& p_strNombre, double p_dblPuntos, bool p_booNegrita, bool p_booCursiva,
+                                bool p_booSubrayado);
+
+private:
+    bool booEsPdf() const;
+    bool booEmpezarDibujo();
+    bool booAbrirDocumento();
+    QString strNuevoFicheroPdf();
+    void CerrarEstado();
+    void ActualizarFuente();
+    double dblPixeles(double p_dblTwips) const;
+    double dblTwips(double p_dblPixeles) const;
+    bool booFallo(const QString& p_strTexto);
+
+    QString m_strNombre;
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPainter> m_pintor;
+    QString m_strFicheroFijado;
+    QString m_strFicheroPdf;
+    QString m_strFuente;
+    double m_dblTamanoFuente;
+    bool m_booNegrita = false;
+    bool m_booCursiva = false;
+    bool m_booSubrayado = false;
+    QFont m_fuente;
+    QColor m_color = Qt::black;
+    int m_intGrosor = 1;
+    double m_dblX = 0;
+    double m_dblY = 0;
+    bool m_booPaginaPendiente = false;
+    QString m_strUltimoError;
+};
+
+// The installed printers followed by kImpresoraPdf, which is therefore never missing; the system's
+// default printer is the default, or kImpresoraPdf where no printer is installed.
+class ProveedorImpresorasQt : public IProveedorImpresoras {
+public:
+    QStringList lstImpresoras() const override;
+    QString strPredeterminada() const override;
+    std::unique_ptr<IImpresora> Crear(const QString& p_strNombre) override;
+};
+
+}  // namespace plataforma
