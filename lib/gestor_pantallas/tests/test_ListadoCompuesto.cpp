@@ -1,5 +1,5 @@
-#include "plataforma/ImpresoraQt.h"
 #include "gestor_pantallas/BFG_IMP.h"
+#include "plataforma/ImpresoraQt.h"
 #include "tests/soporte/impresora_nula.h"
 
 #include <gtest/gtest.h>
