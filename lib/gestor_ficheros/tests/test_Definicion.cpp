@@ -9,17 +9,8 @@
 
 using namespace gestor_ficheros;
 using pruebas_ficheros::booCargar;
-using pruebas_ficheros::lstTextos;
-
-namespace {
-
-QStringList lstTitulos(plataforma::RegistroMensajesEnUso& p_registro) {
-    QStringList lst;
-    for (const plataforma::Mensaje& msg : p_registro->Mensajes()) lst << msg.strTitulo;
-    return lst;
-}
-
-}  // namespace
+using soporte_pruebas::lstTextos;
+using soporte_pruebas::lstTitulos;
 
 TEST(DefinicionFormatos, FicheroConTodosLosTiposYUnaTabla) {
     plataforma::RegistroMensajesEnUso registro;
