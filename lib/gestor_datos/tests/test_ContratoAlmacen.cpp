@@ -283,7 +283,7 @@ TYPED_TEST(ContratoAlmacen, ProductoDeDosTablas) {
     EXPECT_TRUE(booResultado);
 }
 
-// Which of two rows that differ only in case is kept is not part of the contract; that they are one is.
+// Two rows that differ only in case are one; which of them is kept, the contract leaves open.
 TYPED_TEST(ContratoAlmacen, FilasQueSoloDifierenEnMayusculas) {
     bool booResultado = false;
     const QList<QStringList> lst = this->lstPedir({"SIGLA"}, {"SIGLAS"}, {}, {"SIGLA"}, &booResultado);
