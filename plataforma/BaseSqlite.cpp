@@ -76,9 +76,10 @@ ClaseDeclarada claseDeclarada(const char* p_strTipo) {
             break;
         }
     }
-    static const QStringList kBooleanos{"BOOLEAN", "BOOL", "BIT", "YESNO", "LOGICAL"};
-    static const QStringList kMonedas{"CURRENCY", "MONEY"};
-    static const QStringList kFechas{"DATE", "DATETIME", "TIMESTAMP"};
+    static const QStringList kBooleanos{QStringLiteral("BOOLEAN"), QStringLiteral("BOOL"), QStringLiteral("BIT"),
+                                        QStringLiteral("YESNO"), QStringLiteral("LOGICAL")};
+    static const QStringList kMonedas{QStringLiteral("CURRENCY"), QStringLiteral("MONEY")};
+    static const QStringList kFechas{QStringLiteral("DATE"), QStringLiteral("DATETIME"), QStringLiteral("TIMESTAMP")};
     if (kBooleanos.contains(str)) return ClaseDeclarada::Booleano;
     if (kMonedas.contains(str)) return ClaseDeclarada::Moneda;
     if (kFechas.contains(str)) return ClaseDeclarada::Fecha;

@@ -134,7 +134,7 @@ QString strOemAAnsi(const QString& p_str)
     for (qsizetype i = 0; i < p_str.size(); ++i) {
         const char16_t chrOem = chrDe850(uchar(bytCaracter1252(p_str[i].unicode())));
         char byt;
-        str[i] = booByte1252(chrOem, &byt) ? QChar(chrOem) : QChar(kchrSinByte);
+        str[i] = booByte1252(chrOem, &byt) ? QChar(chrOem) : QChar(QLatin1Char(kchrSinByte));
     }
     return str;
 }

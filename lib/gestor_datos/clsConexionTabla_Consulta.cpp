@@ -32,7 +32,9 @@ void AgregarALista(QString& p_strLista, const QString& p_strItem, const QString&
 }  // namespace
 
 bool clsConexionTabla::booOperadorAdmitido(const QString& p_strOperador) {
-    static const QStringList kOperadores{"=", "<>", "<", ">", "<=", ">=", "LIKE"};
+    static const QStringList kOperadores{QStringLiteral("="),   QStringLiteral("<>"), QStringLiteral("<"),
+                                         QStringLiteral(">"),   QStringLiteral("<="), QStringLiteral(">="),
+                                         QStringLiteral("LIKE")};
     return kOperadores.contains(strMayusculas(strRecortar(p_strOperador)));
 }
 

@@ -20,9 +20,11 @@ QString strNoExisteConexion(const QString& p_strConexion) {
 
 clsGestorConexSQL::clsGestorConexSQL()
     : m_objConversion(std::make_shared<FuncConversionSQL>()),
-      m_colCargaCampos(colTextos({"CONEXION", "TABLA", "CAMPO", "CLAVE", "OBJETO", "PROPIEDAD", "TIPO_BAS"})),
-      m_colCargaTablas(colTextos({"INTERFACES_BAS"})),
-      m_colCargaOrden(colTextos({"CONEXION", "TABLA", "CAMPO"})) {}
+      m_colCargaCampos(colTextos({QStringLiteral("CONEXION"), QStringLiteral("TABLA"), QStringLiteral("CAMPO"),
+                                  QStringLiteral("CLAVE"), QStringLiteral("OBJETO"), QStringLiteral("PROPIEDAD"),
+                                  QStringLiteral("TIPO_BAS")})),
+      m_colCargaTablas(colTextos({QStringLiteral("INTERFACES_BAS")})),
+      m_colCargaOrden(colTextos({QStringLiteral("CONEXION"), QStringLiteral("TABLA"), QStringLiteral("CAMPO")})) {}
 
 bool clsGestorConexSQL::booCargarConexiones(almacen::IInterfazAlmac* p_InterfazAlmacenamiento) {
     const QString strTitulo = QStringLiteral("Cargar Conexiones");

@@ -12,19 +12,28 @@ using namespace gestor_pantallas::avisos;
 namespace gestor_pantallas {
 
 clsGestorPantallas::clsGestorPantallas()
-    : m_colInterfaces_Campos(colTextos({"PANTALLA", "OBJETO", "PROPIEDAD", "CONTROL", "INDICE", "TIPOCONTROL",
-                                        "FORMATO", "ALINEACION"})),
-      m_colInterfaces_CamposOrdenacion(colTextos({"PANTALLA", "CONTROL", "INDICE"})),
-      m_colInterfaces_Tablas(colTextos({"INTERFACES_PAN"})),
-      m_colDefiniciones_Campos(colTextos({"PANTALLA", "CONTROL", "INDICE", "DES_CAS", "DES_EUS", "TIPOCONTROL"})),
-      m_colDefiniciones_CamposOrdenacion(colTextos({"PANTALLA", "CONTROL", "INDICE"})),
-      m_colDefiniciones_Tablas(colTextos({"DEFINICIONES_PAN"})),
-      m_colFormatos_Campos(colTextos({"FORMATO", "FORMATO_GENERICO", "SEPARADORES_MILES", "SIGNO", "LONGITUD",
-                                      "DECIMALES", "CEROS_IZQUIERDA", "CEROS_DERECHA", "MAYUSCULAS", "MOSTRAR_CERO",
-                                      "PUNTO_COMA", "CUALQUIER_CARACTER", "ALFABETICOS", "DIGITOS", "ESPACIOS",
-                                      "OTROS_CARACTERES", "PROHIBIDOS"})),
-      m_colFormatos_CamposOrdenacion(colTextos({"FORMATO"})),
-      m_colFormatos_Tablas(colTextos({"INTERFACES_PAN_FORMATOS"})),
+    : m_colInterfaces_Campos(
+          colTextos({QStringLiteral("PANTALLA"), QStringLiteral("OBJETO"), QStringLiteral("PROPIEDAD"),
+                     QStringLiteral("CONTROL"), QStringLiteral("INDICE"), QStringLiteral("TIPOCONTROL"),
+                     QStringLiteral("FORMATO"), QStringLiteral("ALINEACION")})),
+      m_colInterfaces_CamposOrdenacion(
+          colTextos({QStringLiteral("PANTALLA"), QStringLiteral("CONTROL"), QStringLiteral("INDICE")})),
+      m_colInterfaces_Tablas(colTextos({QStringLiteral("INTERFACES_PAN")})),
+      m_colDefiniciones_Campos(
+          colTextos({QStringLiteral("PANTALLA"), QStringLiteral("CONTROL"), QStringLiteral("INDICE"),
+                     QStringLiteral("DES_CAS"), QStringLiteral("DES_EUS"), QStringLiteral("TIPOCONTROL")})),
+      m_colDefiniciones_CamposOrdenacion(
+          colTextos({QStringLiteral("PANTALLA"), QStringLiteral("CONTROL"), QStringLiteral("INDICE")})),
+      m_colDefiniciones_Tablas(colTextos({QStringLiteral("DEFINICIONES_PAN")})),
+      m_colFormatos_Campos(
+          colTextos({QStringLiteral("FORMATO"), QStringLiteral("FORMATO_GENERICO"), QStringLiteral("SEPARADORES_MILES"),
+                     QStringLiteral("SIGNO"), QStringLiteral("LONGITUD"), QStringLiteral("DECIMALES"),
+                     QStringLiteral("CEROS_IZQUIERDA"), QStringLiteral("CEROS_DERECHA"), QStringLiteral("MAYUSCULAS"),
+                     QStringLiteral("MOSTRAR_CERO"), QStringLiteral("PUNTO_COMA"), QStringLiteral("CUALQUIER_CARACTER"),
+                     QStringLiteral("ALFABETICOS"), QStringLiteral("DIGITOS"), QStringLiteral("ESPACIOS"),
+                     QStringLiteral("OTROS_CARACTERES"), QStringLiteral("PROHIBIDOS")})),
+      m_colFormatos_CamposOrdenacion(colTextos({QStringLiteral("FORMATO")})),
+      m_colFormatos_Tablas(colTextos({QStringLiteral("INTERFACES_PAN_FORMATOS")})),
       m_fnCreadorLista([] { return plataforma::Servicio<IFabricaListasDescripciones>::EnUso().Crear(); }) {}
 
 clsGestorPantallas::~clsGestorPantallas() = default;

@@ -66,7 +66,9 @@ TEST_F(BloqueoFicheroPrueba, ConflictosEnUnMismoProceso) {
             EXPECT_EQ(segundo.fallo(), c.booConflicto ? Fallo::Ocupado : Fallo::Ninguno);
             EXPECT_EQ(segundo.booTomado(), !c.booConflicto);
         }
-        if (c.booConflicto) EXPECT_TRUE(segundo.booTomar(strFichero, c.segundo));
+        if (c.booConflicto) {
+            EXPECT_TRUE(segundo.booTomar(strFichero, c.segundo));
+        }
         // And another process is kept out alike.
         const int lngHijo = lngEnHijo([&] {
             BloqueoFichero otro;

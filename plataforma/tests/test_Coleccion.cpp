@@ -4,16 +4,7 @@
 #include <gtest/gtest.h>
 
 using plataforma::Coleccion;
-
-namespace {
-
-QStringList lstValores(const Coleccion<QString>& p_col) {
-    QStringList lst;
-    for (const QString& str : p_col) lst << str;
-    return lst;
-}
-
-}  // namespace
+using soporte_pruebas::lstTextos;
 
 TEST(Coleccion, ClavesSinDistinguirMayusculas) {
     Coleccion<QString> col;
@@ -50,7 +41,7 @@ TEST(Coleccion, InsercionYBorradoMantienenLasClaves) {
     EXPECT_TRUE(col.AddAntes("a", 1, "A"));
     EXPECT_TRUE(col.AddDespues("c", 2, "C"));
     EXPECT_TRUE(col.AddDespues("e", 4, "E"));
-    EXPECT_EQ(lstValores(col), QStringList({"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(lstTextos(col), QStringList({"a", "b", "c", "d", "e"}));
     for (const char* strClave : {"A", "B", "C", "D", "E"}) {
         SCOPED_TRACE(strClave);
         ASSERT_NE(col.Item(strClave), nullptr);
@@ -58,7 +49,7 @@ TEST(Coleccion, InsercionYBorradoMantienenLasClaves) {
     }
     EXPECT_TRUE(col.Remove("b"));
     EXPECT_TRUE(col.Remove(1));
-    EXPECT_EQ(lstValores(col), QStringList({"c", "d", "e"}));
+    EXPECT_EQ(lstTextos(col), QStringList({"c", "d", "e"}));
     EXPECT_EQ(col.lngPosicion("E"), 3);
     EXPECT_FALSE(col.booExiste("A"));
     EXPECT_TRUE(col.Add("b otra vez", "B"));  // a removed key can be used again

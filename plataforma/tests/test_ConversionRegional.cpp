@@ -58,7 +58,9 @@ TEST(ConversionRegional, LecturaDeMonedaExacta) {
         SCOPED_TRACE(c.str);
         Moneda cur;
         ASSERT_EQ(regional::booLeerMoneda(QString::fromUtf8(c.str), &cur), c.booOk);
-        if (c.booOk) EXPECT_EQ(cur.strTextoPunto(), c.strEsperado);
+        if (c.booOk) {
+            EXPECT_EQ(cur.strTextoPunto(), c.strEsperado);
+        }
     }
 }
 

@@ -15,10 +15,9 @@
 using namespace plataforma;
 using soporte_pruebas::booEscribirFichero;
 using soporte_pruebas::bytLeerFichero;
+using soporte_pruebas::strU;
 
 namespace {
-
-QString strU(const char* p_str) { return QString::fromUtf8(p_str); }
 
 // Lines of a file for reading, joined below with each kind of line end.
 const char* const kLineasLectura[] = {

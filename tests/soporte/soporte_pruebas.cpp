@@ -1,5 +1,6 @@
 #include "soporte_pruebas.h"
 
+#include "plataforma/ConversionRegional.h"
 #include "plataforma/Moneda.h"
 #include "plataforma/Variante.h"
 
@@ -22,6 +23,24 @@ void PrintTo(const Variante& p_var, std::ostream* p_os) {
 }  // namespace plataforma
 
 namespace soporte_pruebas {
+
+plataforma::Moneda cur(const char* p_strPunto) {
+    plataforma::Moneda curValor;
+    plataforma::regional::booLeerMoneda(QString::fromUtf8(p_strPunto).replace(u'.', u','), &curValor);
+    return curValor;
+}
+
+QStringList lstTextos(const plataforma::Coleccion<QString>& p_col) {
+    QStringList lst;
+    for (const QString& str : p_col) lst << str;
+    return lst;
+}
+
+QStringList lstTitulos(const plataforma::RegistroMensajes& p_registro) {
+    QStringList lst;
+    for (const plataforma::Mensaje& msg : p_registro.Mensajes()) lst << msg.strTitulo;
+    return lst;
+}
 
 QByteArray bytLeerFichero(const QString& p_strRuta) {
     QFile fic(p_strRuta);

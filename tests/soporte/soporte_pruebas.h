@@ -1,7 +1,12 @@
 #pragma once
 
+#include "plataforma/Coleccion.h"
+#include "plataforma/Mensajes.h"
+#include "plataforma/Moneda.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <iosfwd>
 
@@ -18,6 +23,19 @@ void PrintTo(const Variante& p_var, std::ostream* p_os);
 }  // namespace plataforma
 
 namespace soporte_pruebas {
+
+// The cases write their texts as UTF-8 literals.
+inline QString strU(const char* p_str) { return QString::fromUtf8(p_str); }
+
+// An amount written with "." as the decimal point, as the cases write it.
+plataforma::Moneda cur(const char* p_strPunto);
+
+// The items of a collection of texts, in order.
+QStringList lstTextos(const plataforma::Coleccion<QString>& p_col);
+
+// The titles of the boxes shown, in order.
+QStringList lstTitulos(const plataforma::RegistroMensajes& p_registro);
+inline QStringList lstTitulos(plataforma::RegistroMensajesEnUso& p_registro) { return lstTitulos(*p_registro); }
 
 // Reads a whole file as bytes; empty when it cannot be read.
 QByteArray bytLeerFichero(const QString& p_strRuta);

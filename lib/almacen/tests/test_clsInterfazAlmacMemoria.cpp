@@ -5,20 +5,14 @@
 #include "tests/soporte/soporte_pruebas.h"
 
 using namespace almacen;
+using soporte_pruebas::lstTextos;
+using soporte_pruebas::strU;
 
 namespace {
 
-QString strU(const char* p_str) { return QString::fromUtf8(p_str); }
-
-QStringList lstFila(const FilaDatos& p_fila) {
-    QStringList lst;
-    for (const QString& str : p_fila) lst.append(str);
-    return lst;
-}
-
 QList<QStringList> lstFilas(const ListaFilas& p_filas) {
     QList<QStringList> lst;
-    for (const FilaDatos& fila : p_filas) lst.append(lstFila(fila));
+    for (const FilaDatos& fila : p_filas) lst.append(lstTextos(fila));
     return lst;
 }
 

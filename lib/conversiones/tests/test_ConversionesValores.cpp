@@ -2,14 +2,13 @@
 
 #include "conversiones/FuncConversionYColecciones.h"
 #include "plataforma/Mensajes.h"
-#include "ayuda_conversion.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 using conversiones::FuncConversionYColecciones;
 using plataforma::Moneda;
 using plataforma::Variante;
-using ayuda_conversion::cur;
-using ayuda_conversion::strU;
+using soporte_pruebas::cur;
+using soporte_pruebas::strU;
 
 namespace {
 

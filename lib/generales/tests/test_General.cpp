@@ -10,21 +10,15 @@
 using generales::General;
 using plataforma::Coleccion;
 using plataforma::Moneda;
+using soporte_pruebas::lstTextos;
+using soporte_pruebas::strU;
 
 namespace {
-
-QString strU(const char* p_sz) { return QString::fromUtf8(p_sz); }
 
 Moneda cur(double p_dbl) {
     Moneda c;
     Moneda::booDesdeDoble(p_dbl, &c);
     return c;
-}
-
-QStringList lstPartes(const Coleccion<QString>& p_col) {
-    QStringList lst;
-    for (const QString& str : p_col) lst.append(str);
-    return lst;
 }
 
 }  // namespace
@@ -300,7 +294,7 @@ TEST(General, DescomponerCadena) {
         col.Add("viejo");
         EXPECT_TRUE(
             General::booDescomponerCadena(c.strCadena, &col, c.strSeparador, c.booVacias, c.booClave));
-        EXPECT_EQ(lstPartes(col), c.lstPartes);
+        EXPECT_EQ(lstTextos(col), c.lstPartes);
     }
     EXPECT_EQ(registro->Count(), 0);
 
@@ -314,7 +308,7 @@ TEST(General, DescomponerCadenaConClaveRepetida) {
     Coleccion<QString> col;
     EXPECT_FALSE(General::booDescomponerCadena("x,X,y", &col, ",", false, true));
     // The refused part stays current and the next one is appended to it.
-    EXPECT_EQ(lstPartes(col), (QStringList{"x", "Xy"}));
+    EXPECT_EQ(lstTextos(col), (QStringList{"x", "Xy"}));
     ASSERT_EQ(registro->Count(), 1);
     EXPECT_EQ(registro->Ultimo().strTitulo, "Agregar Parte");
     EXPECT_EQ(registro->Ultimo().icono, plataforma::Icono::Informacion);

@@ -59,16 +59,4 @@ QStringList lstFilas(const almacen::ListaFilas& p_colFilas) {
     return lst;
 }
 
-QStringList lstTextos(const almacen::ListaTextos& p_col) {
-    QStringList lst;
-    for (const QString& str : p_col) lst << str;
-    return lst;
-}
-
-QStringList lstTitulos(plataforma::RegistroMensajes& p_registro) {
-    QStringList lst;
-    for (const plataforma::Mensaje& msg : p_registro.Mensajes()) lst << msg.strTitulo;
-    return lst;
-}
-
 }  // namespace pruebas_gestor_datos

@@ -2,6 +2,7 @@
 
 #include "plataforma/Mensajes.h"
 #include "almacen/TiposAlmacen.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,10 @@
 
 namespace pruebas_gestor_datos {
 
-inline QString strU(const char* p_str) { return QString::fromUtf8(p_str); }
+using soporte_pruebas::cur;
+using soporte_pruebas::lstTextos;
+using soporte_pruebas::lstTitulos;
+using soporte_pruebas::strU;
 
 // Tests that build their own small database files in a temporary folder.
 class BaseTemporal : public ::testing::Test {
@@ -30,9 +34,5 @@ protected:
 
 // Rows as "a|b|c" texts.
 QStringList lstFilas(const almacen::ListaFilas& p_colFilas);
-// The texts of a list, in order.
-QStringList lstTextos(const almacen::ListaTextos& p_col);
-// The titles of the boxes shown.
-QStringList lstTitulos(plataforma::RegistroMensajes& p_registro);
 
 }  // namespace pruebas_gestor_datos

@@ -1,6 +1,5 @@
 #include "datos_conexiones.h"
 
-#include "plataforma/ConversionRegional.h"
 
 namespace pruebas_gestor_datos {
 
@@ -113,12 +112,6 @@ gestor_objetos::ConjuntoValores GeneradorSQL::colDeclarante() const {
     Asignar(col, "DECLARANTE", "SALDO", Variante(cur("1234.5")));
     Asignar(col, "DEC582", "PERIODO", Variante(QStringLiteral("1T")));
     return col;
-}
-
-plataforma::Moneda cur(const char* p_strPunto) {
-    plataforma::Moneda curValor;
-    plataforma::regional::booLeerMoneda(QString::fromUtf8(p_strPunto).replace(u'.', u','), &curValor);
-    return curValor;
 }
 
 }  // namespace pruebas_gestor_datos

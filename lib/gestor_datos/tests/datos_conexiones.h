@@ -42,6 +42,4 @@ protected:
     gestor_datos::clsGestorConexSQL m_objConexiones;
 };
 
-plataforma::Moneda cur(const char* p_strPunto);
-
 }  // namespace pruebas_gestor_datos

@@ -7,10 +7,9 @@
 #include <gtest/gtest.h>
 
 using namespace gestor_errores;
+using soporte_pruebas::strU;
 
 namespace {
-
-QString strU(const char* p_str) { return QString::fromUtf8(p_str); }
 
 struct CasoDividir {
     const char* strTexto;

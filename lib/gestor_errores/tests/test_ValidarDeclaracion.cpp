@@ -19,10 +19,9 @@ using namespace gestor_errores;
 using namespace pruebas_errores;
 using plataforma::Moneda;
 using plataforma::Variante;
+using soporte_pruebas::strU;
 
 namespace {
-
-QString strU(const char* p_str) { return QString::fromUtf8(p_str); }
 
 // Amounts written with "." as the point; a value for PERIODO is text.
 using Valores = std::vector<std::pair<const char*, const char*>>;

@@ -17,10 +17,9 @@
 using namespace gestor_errores;
 using namespace pruebas_errores;
 using plataforma::Variante;
+using soporte_pruebas::strU;
 
 namespace {
-
-QString strU(const char* p_str) { return QString::fromUtf8(p_str); }
 
 // Property values of a filer; a value for PRO_COD is a number.
 using Valores = std::vector<std::pair<const char*, const char*>>;

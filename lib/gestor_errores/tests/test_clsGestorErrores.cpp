@@ -13,10 +13,9 @@
 
 using namespace gestor_errores;
 using namespace pruebas_errores;
+using soporte_pruebas::strU;
 
 namespace {
-
-QString strU(const char* p_str) { return QString::fromUtf8(p_str); }
 
 // The loaded definitions in a line each: codes "1,2" and objects "A:F1,F2;B:".
 QString strCodigos(const clsGestorErrores& p_obj) {

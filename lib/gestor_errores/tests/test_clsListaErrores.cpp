@@ -12,10 +12,9 @@
 
 using namespace gestor_errores;
 using namespace pruebas_errores;
+using soporte_pruebas::strU;
 
 namespace {
-
-QString strU(const char* p_str) { return QString::fromUtf8(p_str); }
 
 // Definitions whose types and orders the first-error search can be seen at work with.
 const char* const kBaseOrdenes =

@@ -29,12 +29,6 @@ bool booCargarTexto(gestor_ficheros::clsProcesadorFicheros& p_objProcesador, con
 
 QString strFicheroPrueba() { return QStringLiteral(DIR_DATOS_FICHEROS "/F_PRUEBA.TXT"); }
 
-QStringList lstTextos(const gestor_ficheros::ColTextos& p_col) {
-    QStringList lst;
-    for (const QString& str : p_col) lst << str;
-    return lst;
-}
-
 QStringList lstValores(const gestor_ficheros::ColValores& p_col) {
     QStringList lst;
     for (const gestor_ficheros::ValorFichero& valor : p_col) {

@@ -22,9 +22,7 @@ bool booCargarTexto(gestor_ficheros::clsProcesadorFicheros& p_objProcesador, con
 // The committed fixture with every field type and a repeated table.
 QString strFicheroPrueba();
 
-// The items of a collection of texts, and of the texts of a collection of values ("[...]" for a
-// sub-collection, with its texts inside).
-QStringList lstTextos(const gestor_ficheros::ColTextos& p_col);
+// The texts of a collection of values ("[...]" for a sub-collection, with its texts inside).
 QStringList lstValores(const gestor_ficheros::ColValores& p_col);
 // "KEY=value" for each item of a keyed collection of texts.
 QStringList lstClaves(const plataforma::Coleccion<QString>& p_col);

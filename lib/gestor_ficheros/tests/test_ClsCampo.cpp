@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace gestor_ficheros;
-using pruebas_ficheros::lstTextos;
+using soporte_pruebas::lstTextos;
 
 namespace {
 

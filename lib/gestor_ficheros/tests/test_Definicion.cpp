@@ -1,6 +1,7 @@
 #include "plataforma/Mensajes.h"
 #include "ayudas_pruebas.h"
 #include "gestor_ficheros/clsProcesadorFicheros.h"
+#include "tests/soporte/dispositivo_fallido.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QTemporaryDir>
@@ -9,17 +10,8 @@
 
 using namespace gestor_ficheros;
 using pruebas_ficheros::booCargar;
-using pruebas_ficheros::lstTextos;
-
-namespace {
-
-QStringList lstTitulos(plataforma::RegistroMensajesEnUso& p_registro) {
-    QStringList lst;
-    for (const plataforma::Mensaje& msg : p_registro->Mensajes()) lst << msg.strTitulo;
-    return lst;
-}
-
-}  // namespace
+using soporte_pruebas::lstTextos;
+using soporte_pruebas::lstTitulos;
 
 TEST(DefinicionFormatos, FicheroConTodosLosTiposYUnaTabla) {
     plataforma::RegistroMensajesEnUso registro;
@@ -194,6 +186,16 @@ TEST(DefinicionFormatos, FallosDeCarga) {
     EXPECT_FALSE(objProcesador.booFormatos_Cargar(dir.filePath(QStringLiteral("NO_HAY.TXT"))));
     EXPECT_EQ(registro->Ultimo().strTitulo, QStringLiteral("Carga Formatos"));
     EXPECT_EQ(objProcesador.colFormatos().Count(), 0);  // a new load always starts empty
+
+    // A device its caller could not open.
+    ASSERT_TRUE(objProcesador.booFormatos_Cargar(pruebas_ficheros::strFicheroPrueba()));
+    registro->Limpiar();
+    soporte_pruebas::DispositivoFallido dispositivo;
+    dispositivo.RechazarApertura();
+    EXPECT_FALSE(dispositivo.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(objProcesador.booFormatos_Cargar(dispositivo));
+    EXPECT_EQ(lstTitulos(registro), QStringList{QStringLiteral("Carga Formatos")});
+    EXPECT_EQ(objProcesador.colFormatos().Count(), 0);
 
     registro->Limpiar();
     const QByteArray bytLargo = "R01|-|A|TXT|1|" + QByteArray(32800, 'x');

@@ -1,4 +1,5 @@
 #include "plataforma/Impresora.h"
+#include "tests/soporte/dispositivo_fallido.h"
 #include "tests/soporte/impresora_nula.h"
 #include "plataforma/Mensajes.h"
 #include "ayudas_pruebas.h"
@@ -13,8 +14,8 @@
 
 using namespace gestor_ficheros;
 using pruebas_ficheros::booCargarTexto;
-using pruebas_ficheros::lstTextos;
 using pruebas_ficheros::lstValores;
+using soporte_pruebas::lstTextos;
 
 namespace {
 
@@ -76,24 +77,6 @@ private:
     std::unique_ptr<plataforma::IProveedorImpresoras> m_anterior;
 };
 
-// A device that takes only so many bytes.
-class DispositivoLimitado : public QIODevice {
-public:
-    explicit DispositivoLimitado(qint64 p_llLimite) : m_llLimite(p_llLimite) { open(QIODevice::WriteOnly); }
-    QByteArray bytEscritos;
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* p_datos, qint64 p_llLongitud) override {
-        if (bytEscritos.size() + p_llLongitud > m_llLimite) return -1;
-        bytEscritos.append(p_datos, p_llLongitud);
-        return p_llLongitud;
-    }
-
-private:
-    qint64 m_llLimite;
-};
-
 ColTextos lineas(std::initializer_list<const char*> p_lst) {
     ColTextos col;
     for (const char* str : p_lst) col.Add(QString::fromUtf8(str));
@@ -120,13 +103,20 @@ TEST(FicherosDeLineas, SaltosDeLineaYPaginaDeCodigos) {
     EXPECT_FALSE(objProcesador.booGenerarFichero(dir.filePath(QStringLiteral("no_hay/salida.txt")), lineas({"A"})));
     EXPECT_EQ(registro->Ultimo().strTitulo, QStringLiteral("COL_FXT"));
 
-    // A device that gives out after the first line: one notice, the other lines still offered.
-    registro->Limpiar();
-    DispositivoLimitado dispositivo(3);
-    EXPECT_FALSE(objProcesador.booCOL_FTX(dispositivo, lineas({"A", "B", "C"}), false));
-    EXPECT_EQ(dispositivo.bytEscritos, QByteArray("A\r\n"));
-    ASSERT_EQ(registro->Count(), 1);
-    EXPECT_EQ(registro->Ultimo().strTitulo, QStringLiteral("COL_FXT"));
+    // A device that gives out after the first line, or in the middle of the second: one notice, the
+    // other lines still offered.
+    struct Caso { qint64 llLimite; const char* strEscritos; };
+    for (const Caso& c : {Caso{3, "A\r\n"}, Caso{4, "A\r\nB"}}) {
+        SCOPED_TRACE(c.llLimite);
+        registro->Limpiar();
+        soporte_pruebas::DispositivoFallido dispositivo;
+        dispositivo.FijarLimiteEscritura(c.llLimite);
+        ASSERT_TRUE(dispositivo.open(QIODevice::WriteOnly));
+        EXPECT_FALSE(objProcesador.booCOL_FTX(dispositivo, lineas({"A", "B", "C"}), false));
+        EXPECT_EQ(dispositivo.bytEscritos(), QByteArray(c.strEscritos));
+        ASSERT_EQ(registro->Count(), 1);
+        EXPECT_EQ(registro->Ultimo().strTitulo, QStringLiteral("COL_FXT"));
+    }
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 using namespace gestor_ficheros;
 using pruebas_ficheros::booCargarTexto;
+using soporte_pruebas::lstTitulos;
 
 namespace {
 
@@ -28,12 +29,6 @@ ColValores tablaLineas(std::initializer_list<std::pair<const char*, const char*>
     ColValores colTablas;
     colTablas.Add(ValorFichero(colFilas), QStringLiteral("LINEAS"));
     return colTablas;
-}
-
-QStringList lstTitulos(plataforma::RegistroMensajesEnUso& p_registro) {
-    QStringList lst;
-    for (const plataforma::Mensaje& msg : p_registro->Mensajes()) lst << msg.strTitulo;
-    return lst;
 }
 
 class GeneracionRegistros : public ::testing::Test {

@@ -8,8 +8,8 @@
 using namespace gestor_ficheros;
 using pruebas_ficheros::booCargarTexto;
 using pruebas_ficheros::lstClaves;
-using pruebas_ficheros::lstTextos;
 using pruebas_ficheros::lstValores;
+using soporte_pruebas::lstTextos;
 
 namespace {
 

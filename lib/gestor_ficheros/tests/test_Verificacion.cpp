@@ -7,7 +7,7 @@
 
 using namespace gestor_ficheros;
 using pruebas_ficheros::booCargarTexto;
-using pruebas_ficheros::lstTextos;
+using soporte_pruebas::lstTextos;
 
 namespace {
 

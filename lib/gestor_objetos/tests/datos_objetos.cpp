@@ -37,12 +37,6 @@ const char* const kFilas[] = {
 
 }  // namespace
 
-plataforma::Moneda cur(const char* p_str) {
-    plataforma::Moneda curValor;
-    plataforma::regional::booLeerMoneda(QString::fromUtf8(p_str).replace(QLatin1Char('.'), QLatin1Char(',')), &curValor);
-    return curValor;
-}
-
 gestor_objetos::FilaPropiedad filaPropiedad(const QString& p_strLinea) {
     gestor_objetos::FilaPropiedad objFila;
     for (const QString& str : p_strLinea.split(QLatin1Char('|'))) objFila.Add(str);

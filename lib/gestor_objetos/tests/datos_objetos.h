@@ -1,6 +1,5 @@
 #pragma once
 
-#include "plataforma/ConversionRegional.h"
 #include "plataforma/Moneda.h"
 #include "gestor_objetos/TiposObjetos.h"
 #include "plataforma/Variante.h"
@@ -18,10 +17,8 @@
 // columns of OBJETOS separated by "|".
 namespace datos_objetos {
 
-inline QString strU(const char* p_str) { return QString::fromUtf8(p_str); }
-
-// A currency written with "." as the point.
-plataforma::Moneda cur(const char* p_str);
+using soporte_pruebas::cur;
+using soporte_pruebas::strU;
 
 // One property row from its "|"-separated columns.
 gestor_objetos::FilaPropiedad filaPropiedad(const QString& p_strLinea);

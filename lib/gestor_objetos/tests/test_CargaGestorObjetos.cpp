@@ -9,6 +9,7 @@
 using namespace gestor_objetos;
 using namespace datos_objetos;
 using plataforma::Variante;
+using soporte_pruebas::lstTextos;
 
 namespace {
 
@@ -32,12 +33,6 @@ public:
 private:
     QList<QList<QStringList>> m_lstRespuestas;
 };
-
-QStringList lstTextos(const almacen::ListaTextos& p_col) {
-    QStringList lst;
-    for (const QString& s : p_col) lst.append(s);
-    return lst;
-}
 
 TEST(CargaGestorObjetos, DosPeticionesSinCondiciones) {
     plataforma::RegistroMensajesEnUso registro;

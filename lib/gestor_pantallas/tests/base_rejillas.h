@@ -20,7 +20,7 @@
 
 namespace pruebas_rejillas {
 
-inline QString strU(const char* p_str) { return QString::fromUtf8(p_str); }
+using soporte_pruebas::strU;
 
 // The storage of the data database, which also keeps every SELECT it is given and can run something of
 // the test's before it answers.

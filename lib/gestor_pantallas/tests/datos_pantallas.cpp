@@ -1,6 +1,5 @@
 #include "datos_pantallas.h"
 
-#include "plataforma/ConversionRegional.h"
 
 namespace datos_pantallas {
 
@@ -86,12 +85,6 @@ gestor_objetos::ConjuntoValores colValoresPrueba(const gestor_objetos::clsgestor
 
 gestor_objetos::ObjetoMemoria& objPrueba(gestor_objetos::ConjuntoValores& p_colValores) {
     return **p_colValores.Item("PRUEBA");
-}
-
-plataforma::Moneda cur(const char* p_str) {
-    plataforma::Moneda curValor;
-    plataforma::regional::booLeerMoneda(QString::fromUtf8(p_str).replace(QLatin1Char('.'), QLatin1Char(',')), &curValor);
-    return curValor;
 }
 
 }  // namespace datos_pantallas

@@ -4,6 +4,7 @@
 #include "plataforma/Mensajes.h"
 #include "almacen/clsInterfazAlmacMemoria.h"
 #include "gestor_objetos/clsgestorObjetos.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <QStringList>
 
@@ -37,6 +38,6 @@ void CargarObjetos(gestor_objetos::clsgestorObjetos& p_objGestor);
 gestor_objetos::ConjuntoValores colValoresPrueba(const gestor_objetos::clsgestorObjetos& p_objGestor);
 gestor_objetos::ObjetoMemoria& objPrueba(gestor_objetos::ConjuntoValores& p_colValores);
 
-plataforma::Moneda cur(const char* p_str);
+using soporte_pruebas::cur;
 
 }  // namespace datos_pantallas

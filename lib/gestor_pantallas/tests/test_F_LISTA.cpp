@@ -19,10 +19,9 @@
 #include <functional>
 
 using gestor_pantallas::F_LISTA;
+using soporte_pruebas::strU;
 
 namespace {
-
-QString strU(const char* p_str) { return QString::fromUtf8(p_str); }
 
 almacen::ListaFilas colLista(std::initializer_list<std::array<const char*, 3>> p_items) {
     almacen::ListaFilas col;

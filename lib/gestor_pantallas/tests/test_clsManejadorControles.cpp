@@ -22,10 +22,10 @@
 
 using gestor_pantallas::clsManejadorControles;
 using gestor_pantallas::ControlesVentana::booLeerEnabled;
+using soporte_pruebas::lstTitulos;
+using soporte_pruebas::strU;
 
 namespace {
-
-QString strU(const char* p_str) { return QString::fromUtf8(p_str); }
 
 // F_CONTROLES, with a timer (a control without Enabled) and a dialog of its own, whose controls are
 // not the window's.
@@ -52,12 +52,6 @@ std::map<QString, bool> mapEstados(const QWidget* p_Form) {
         if (booLeerEnabled(p, boo)) map[p->objectName()] = boo;
     }
     return map;
-}
-
-QStringList lstTitulos(plataforma::RegistroMensajes& p_r) {
-    QStringList lst;
-    for (const auto& m : p_r.Mensajes()) lst << m.strTitulo;
-    return lst;
 }
 
 TEST(ManejadorControles, ControlesDeLaVentana) {

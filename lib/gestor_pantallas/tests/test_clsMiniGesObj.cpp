@@ -10,10 +10,9 @@
 using gestor_pantallas::clsMiniGesObj;
 using gestor_pantallas::ValoresMini;
 using plataforma::Variante;
+using soporte_pruebas::strU;
 
 namespace {
-
-QString strU(const char* p_str) { return QString::fromUtf8(p_str); }
 
 struct Caja {
     QString strTitulo;
