@@ -14,12 +14,11 @@
 #include "gestor_pantallas/clsFormato.h"
 #include "gestor_pantallas/clsGestorPantallas.h"
 #include "plataforma/Mensajes.h"
+#include "plataforma/bench/LecturaDirecta.h"
 
 #include <QElapsedTimer>
 #include <QList>
 #include <QStringList>
-
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,38 +31,13 @@ namespace {
 QString g_strBase;
 
 // Every row of every table as texts, as little as a caller can do.
-class LecturaDirecta {
-public:
-    ~LecturaDirecta() { sqlite3_close(m_db); }
-    bool booAbrir(const QString& p_strRuta) {
-        return sqlite3_open_v2(p_strRuta.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+bool booLeerTablas(plataforma::bench::LecturaDirecta& p_lectura, const QStringList& p_lstTablas) {
+    for (const QString& strTabla : p_lstTablas) {
+        QList<QStringList> lstFilas;
+        if (!p_lectura.booLeer((QStringLiteral("SELECT * FROM ") + strTabla).toUtf8(), &lstFilas)) return false;
     }
-    bool booLeer(const QStringList& p_lstTablas) {
-        for (const QString& strTabla : p_lstTablas) {
-            QList<QStringList> lstFilas;
-            const QByteArray bytSql = (QStringLiteral("SELECT * FROM ") + strTabla).toUtf8();
-            sqlite3_stmt* stmt = nullptr;
-            if (sqlite3_prepare_v2(m_db, bytSql.constData(), int(bytSql.size()), &stmt, nullptr) != SQLITE_OK)
-                return false;
-            const int lngColumnas = sqlite3_column_count(stmt);
-            int lngRc;
-            while ((lngRc = sqlite3_step(stmt)) == SQLITE_ROW) {
-                QStringList lstFila;
-                lstFila.reserve(lngColumnas);
-                for (int i = 0; i < lngColumnas; ++i)
-                    lstFila.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
-                                                     sqlite3_column_bytes(stmt, i)));
-                lstFilas.append(std::move(lstFila));
-            }
-            sqlite3_finalize(stmt);
-            if (lngRc != SQLITE_DONE) return false;
-        }
-        return true;
-    }
-
-private:
-    sqlite3* m_db = nullptr;
-};
+    return true;
+}
 
 struct Carga {
     const char* strNombre;
@@ -155,7 +129,7 @@ int main(int argc, char** argv) {
     // A load that complains would show a box; here it is recorded and ends the run.
     plataforma::RegistroMensajesEnUso registro;
     gestor_datos::clsInterfazAlmacDAO36 objAlmacen;
-    LecturaDirecta objDirecta;
+    plataforma::bench::LecturaDirecta objDirecta;
     if (!objAlmacen.booConectar(g_strBase, false, true) || !objDirecta.booAbrir(g_strBase)) {
         std::fprintf(stderr, "No se pudo abrir %s\n", qPrintable(g_strBase));
         return 1;
@@ -181,7 +155,7 @@ int main(int argc, char** argv) {
                 QElapsedTimer reloj;
                 reloj.start();
                 const bool booCarga = (lado + v) % 2 == 0;
-                const bool booBien = booCarga ? c.fnCargar(objAlmacen) : objDirecta.booLeer(c.lstTablas);
+                const bool booBien = booCarga ? c.fnCargar(objAlmacen) : booLeerTablas(objDirecta, c.lstTablas);
                 const qint64 lngNs = reloj.nsecsElapsed();
                 if (!booBien || registro->Count() > 0) {
                     std::fprintf(stderr, "%s: %s falló\n", c.strNombre, booCarga ? "la carga" : "la lectura directa");
