@@ -28,6 +28,8 @@ mkdir -p "$corpus" "$fallos"
 nuevo="$(mktemp -d)"
 trap 'rm -rf "$nuevo"' EXIT
 export QT_QPA_PLATFORM=offscreen
+# Harnesses that write files go much faster on a memory file system, where a flush to disk costs nothing.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 set +e
 diccionario=()
 if [ -f "$raiz/tests/fuzz/$arnes.dict" ]; then diccionario=(-dict="$raiz/tests/fuzz/$arnes.dict"); fi

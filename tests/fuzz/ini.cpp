@@ -28,10 +28,15 @@ QString strValor(const QString& p_str) {
         if (chr.unicode() >= 0x20 && chr.unicode() < 0x7F) str += chr;
         else if (chr.unicode() >= 0xA0 && chr.unicode() <= 0xFF) str += chr;
     }
+    const auto booEntreComillas = [](const QString& p_str) {
+        return p_str.size() >= 2 && (p_str.front() == QLatin1Char('"') || p_str.front() == QLatin1Char('\'')) &&
+               p_str.back() == p_str.front();
+    };
     str = str.trimmed();
-    if (str.size() >= 2 && (str.front() == QLatin1Char('"') || str.front() == QLatin1Char('\'')) &&
-        str.back() == str.front())
+    while (booEntreComillas(str)) {
         str.chop(1);
+        str = str.trimmed();
+    }
     return str;
 }
 
