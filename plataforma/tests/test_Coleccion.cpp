@@ -32,6 +32,8 @@ TEST(Coleccion, ClavesSinDistinguirMayusculas) {
     EXPECT_EQ(col.Count(), 2);
 }
 
+namespace {
+
 // Pairs of keys and whether the collection takes them for one key: as QString::toCaseFolded compares
 // them, letters that fold onto ASCII and ASCII's neighbours of the letters included.
 struct ParClaves { const char* strUna; const char* strOtra; bool booMisma; };
@@ -62,6 +64,8 @@ const ParClaves kParesClaves[] = {
     {"Z", "z", true},
     {"A", "a", true},
 };
+
+}  // namespace
 
 TEST(Coleccion, EquivalenciaDeClaves) {
     for (const ParClaves& par : kParesClaves) {
