@@ -1,15 +1,95 @@
 #pragma once
 
+#include <QChar>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <utility>
 
 namespace plataforma {
 
-// Folds a collection key so that keys compare without regard to case (every letter, not ASCII alone).
-inline QString strPlegarClave(const QString& p_strClave) { return p_strClave.toCaseFolded(); }
+// Keys compare as QString::toCaseFolded compares them, every letter and not ASCII alone. A key is filed
+// under its folded form with the ASCII letters put back in upper case: folded text holds no 'A'-'Z', so
+// this tells apart exactly the keys that folding tells apart, and the usual key, upper-case ASCII, is its
+// own form. Folding goes character by character (QString's folding is QChar's, code point by code point).
+namespace detalle {
+
+inline char32_t uArchivado(char32_t p_u) {
+    if (p_u >= 0x80) p_u = QChar::toCaseFolded(p_u);  // the long s and the Kelvin sign fold onto ASCII
+    return p_u >= U'a' && p_u <= U'z' ? p_u - (U'a' - U'A') : p_u;
+}
+
+// The code points of a text, a lone surrogate standing for itself as folding leaves it.
+class LectorCodigos {
+public:
+    explicit LectorCodigos(QStringView p_str) : m_p(p_str.begin()), m_fin(p_str.end()) {}
+    bool booFin() const { return m_p == m_fin; }
+    char32_t uSiguiente() {
+        const char16_t u = (m_p++)->unicode();
+        if (QChar::isHighSurrogate(u) && m_p != m_fin && m_p->isLowSurrogate())
+            return QChar::surrogateToUcs4(u, (m_p++)->unicode());
+        return u;
+    }
+private:
+    const QChar* m_p;
+    const QChar* m_fin;
+};
+
+// A key of the index: hashed and compared in its filed form, worked out as it is read, so that looking
+// a key up copies nothing. The index owns its keys (strPropia); a key being looked up is only viewed.
+struct ClaveIndice {
+    QStringView vista;
+    QString strPropia;
+    static ClaveIndice propia(const QString& p_str) { return ClaveIndice{p_str, p_str}; }
+};
+
+inline bool operator==(const ClaveIndice& p_a, const ClaveIndice& p_b) {
+    // Keys are mostly looked up as they were written.
+    if (p_a.vista == p_b.vista) return true;
+    LectorCodigos a(p_a.vista), b(p_b.vista);
+    while (!a.booFin() && !b.booFin()) {
+        if (uArchivado(a.uSiguiente()) != uArchivado(b.uSiguiente())) return false;
+    }
+    return a.booFin() && b.booFin();
+}
+
+inline size_t qHash(const ClaveIndice& p_clave, size_t p_semilla = 0) {
+    quint64 h = p_semilla ^ 0xcbf29ce484222325ull;
+    for (LectorCodigos l(p_clave.vista); !l.booFin();) {
+        h ^= uArchivado(l.uSiguiente());
+        h *= 0x100000001b3ull;
+    }
+    // The index takes the low bits: mix the high ones in.
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    return size_t(h ^ (h >> 33));
+}
+
+}  // namespace detalle
+
+// The filed form of a key, for callers that keep their own table of keys that a collection would take
+// for one; the key itself (not a copy) when it is its own form.
+inline QString strPlegarClave(const QString& p_strClave) {
+    for (detalle::LectorCodigos l(p_strClave); !l.booFin();) {
+        const char32_t u = l.uSiguiente();
+        if (detalle::uArchivado(u) == u) continue;
+        QString str;
+        str.reserve(p_strClave.size());
+        for (detalle::LectorCodigos t(p_strClave); !t.booFin();) {
+            const char32_t v = detalle::uArchivado(t.uSiguiente());
+            if (QChar::requiresSurrogates(v)) {
+                str.append(QChar(QChar::highSurrogate(v)));
+                str.append(QChar(QChar::lowSurrogate(v)));
+            } else {
+                str.append(QChar(char16_t(v)));
+            }
+        }
+        return str;
+    }
+    return p_strClave;
+}
 
 // Ordered collection of values numbered from 1, each optionally under a unique key compared without
 // regard to case. Reading or removing a position or key that is not there fails (nullptr / false).
@@ -45,8 +125,7 @@ public:
     // Position (1-based) of a key; 0 when it is not there.
     int lngPosicion(const QString& p_strClave) const {
         if (p_strClave.isEmpty()) return 0;
-        reindexar();
-        auto it = m_hshIndice.constFind(strPlegarClave(p_strClave));
+        const auto it = m_hshIndice.constFind(detalle::ClaveIndice{p_strClave, {}});
         return it == m_hshIndice.constEnd() ? 0 : static_cast<int>(it.value()) + 1;
     }
     bool booExiste(const QString& p_strClave) const { return lngPosicion(p_strClave) > 0; }
@@ -59,10 +138,10 @@ public:
 
     bool Remove(int p_lngPosicion) {
         if (p_lngPosicion < 1 || p_lngPosicion > Count()) return false;
-        const int i = p_lngPosicion - 1;
-        if (!m_lstElementos[i].strClave.isEmpty()) m_hshIndice.remove(strPlegarClave(m_lstElementos[i].strClave));
+        const qsizetype i = p_lngPosicion - 1;
+        if (!m_lstElementos[i].strClave.isEmpty()) m_hshIndice.remove(detalle::ClaveIndice{m_lstElementos[i].strClave, {}});
         m_lstElementos.removeAt(i);
-        if (i < Count()) m_booIndiceSucio = true;
+        if (i < m_lstElementos.size()) Desplazar(i + 1, -1);
         return true;
     }
     bool Remove(const QString& p_strClave) {
@@ -73,7 +152,6 @@ public:
     void Clear() {
         m_lstElementos.clear();
         m_hshIndice.clear();
-        m_booIndiceSucio = false;
     }
 
     // Range-for over the values in order.
@@ -109,32 +187,24 @@ public:
     IteradorConst end() const { return IteradorConst(m_lstElementos.cend()); }
 
 private:
-    bool booInsertar(int p_i, T&& p_valor, const QString& p_strClave) {
-        if (!p_strClave.isEmpty()) {
-            reindexar();
-            const QString strPlegada = strPlegarClave(p_strClave);
-            if (m_hshIndice.contains(strPlegada)) return false;
-            m_hshIndice.insert(strPlegada, p_i);
-        }
+    bool booInsertar(qsizetype p_i, T&& p_valor, const QString& p_strClave) {
+        if (!p_strClave.isEmpty() && m_hshIndice.contains(detalle::ClaveIndice{p_strClave, {}})) return false;
+        if (p_i < m_lstElementos.size()) Desplazar(p_i, 1);
+        if (!p_strClave.isEmpty()) m_hshIndice.insert(detalle::ClaveIndice::propia(p_strClave), p_i);
         m_lstElementos.insert(p_i, Elemento{std::move(p_valor), p_strClave});
-        if (p_i < Count() - 1) m_booIndiceSucio = true;
         return true;
     }
 
-    // Positions move when an element is inserted or removed before the end; the index is rebuilt lazily.
-    void reindexar() const {
-        if (!m_booIndiceSucio) return;
-        m_hshIndice.clear();
-        for (qsizetype i = 0; i < m_lstElementos.size(); ++i) {
-            if (!m_lstElementos[i].strClave.isEmpty())
-                m_hshIndice.insert(strPlegarClave(m_lstElementos[i].strClave), i);
+    // The index follows every insertion and removal in place rather than being built again; at the end,
+    // where values are usually added, there is nothing to move.
+    void Desplazar(qsizetype p_lngDesde, qsizetype p_lngPasos) {
+        for (auto it = m_hshIndice.begin(); it != m_hshIndice.end(); ++it) {
+            if (it.value() >= p_lngDesde) it.value() += p_lngPasos;
         }
-        m_booIndiceSucio = false;
     }
 
     QList<Elemento> m_lstElementos;
-    mutable QHash<QString, qsizetype> m_hshIndice;
-    mutable bool m_booIndiceSucio = false;
+    QHash<detalle::ClaveIndice, qsizetype> m_hshIndice;
 };
 
 }  // namespace plataforma

@@ -3,6 +3,7 @@
 #include "conversiones/FuncConversionYColecciones.h"
 #include "TiposObjetos.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -20,9 +21,10 @@ public:
 
     const QString& strNombre() const { return m_strNombre; }
     void strNombre(const QString& p_strNombre) { m_strNombre = p_strNombre; }
-    plataforma::Coleccion<FilaPropiedad>& Propiedades() { return m_colPropiedades; }
+    // Each row is read once as it comes in (PropiedadLeida), so rows change only through this setter and
+    // booCargarPropiedad.
     const plataforma::Coleccion<FilaPropiedad>& Propiedades() const { return m_colPropiedades; }
-    void Propiedades(plataforma::Coleccion<FilaPropiedad> p_colPropiedades) { m_colPropiedades = std::move(p_colPropiedades); }
+    void Propiedades(plataforma::Coleccion<FilaPropiedad> p_colPropiedades);
 
     bool booCrearObjeto(ObjetoMemoria& p_Objeto) const;
     bool booCargarPropiedad(FilaPropiedad& p_Propiedad);
@@ -67,16 +69,56 @@ public:
 private:
     enum class Representacion { Pantalla, Fichero, TablaPartidas };
 
-    // The text of one column of a property's row; false after a box with p_strTitulo when the row or
-    // the column is missing.
-    bool booColumna(const QString& p_strPropiedad, int p_intPosicion, const QString& p_strTitulo,
-                    QString* p_strValor) const;
-    qint32 lngColumnaEntera(const QString& p_strPropiedad, int p_intPosicion, const QString& p_strTitulo,
-                            bool p_booVacioEsCero) const;
-    QString strColumnaNormalizada(const QString& p_strPropiedad, int p_intPosicion, const QString& p_strTitulo) const;
-    bool booColumnaMarcada(const QString& p_strPropiedad, int p_intPosicion, const QString& p_strTitulo,
-                           const QString& p_strMarca) const;
-    plataforma::Moneda curDefectoModImp(const QString& p_strTexto) const;
+    // A property row as the getters read it, worked out once when the row comes in, so that a getter
+    // only reads. A column that the row lacks, or a number that does not read, stays so: its getter
+    // shows the same box at every call, as it did when it read the row's text at each call.
+    template <typename T>
+    struct Columna {
+        bool booHay = false;  // the row has the column
+        T valor{};
+    };
+    struct Entero {
+        bool booLeido = false;
+        qint32 lngValor = 0;
+        QString strTexto;  // trimmed, for the box of a text that is no whole number
+    };
+    struct Decimales {
+        bool booDesborda = false;
+        qint16 intValor = 0;
+    };
+    struct PropiedadLeida {
+        Columna<QString> colCampo;  // trimmed, upper case
+        Columna<QString> colDesCas, colDesEus;
+        Columna<QString> colTipo, colTipoDato, colTipoExterno, colTipoSalida, colModalidad, colTag;  // the same
+        Columna<bool> colObligatorio, colAdmiteNegativo, colSubPartida;
+        Columna<Entero> colNumero, colLongitudExterna, colLongitudSalida, colContador, colContadorAlternativo;
+        Columna<Entero> colPartida;
+        Columna<Decimales> colDecimales;
+        Columna<QString> colValorDefecto;  // trimmed
+        // A currency default goes through the conversions at each call (their separator is theirs);
+        // any other default is kept read, with the overflow that its box reports.
+        bool booDefectoPorConversion = false;
+        bool booDefectoDesborda = false;
+        plataforma::Variante varDefecto;
+    };
+
+    PropiedadLeida objLeerFila(const FilaPropiedad& p_Fila) const;
+    // The read row of a property; nullptr after a box with p_strTitulo when there is none.
+    const PropiedadLeida* pLeida(const QString& p_strPropiedad, const QString& p_strTitulo) const;
+    // A column of a property's read row; nullptr after a box with p_strTitulo when the row or the column
+    // is missing.
+    template <typename T>
+    const T* pColumna(const QString& p_strPropiedad, Columna<T> PropiedadLeida::*p_col, int p_intPosicion,
+                      const QString& p_strTitulo) const;
+    template <typename T>
+    const T* pColumnaDe(const PropiedadLeida& p_Propiedad, const QString& p_strPropiedad,
+                        Columna<T> PropiedadLeida::*p_col, int p_intPosicion, const QString& p_strTitulo) const;
+    qint32 lngColumnaEntera(const QString& p_strPropiedad, Columna<Entero> PropiedadLeida::*p_col, int p_intPosicion,
+                            const QString& p_strTitulo) const;
+    QString strColumnaNormalizada(const QString& p_strPropiedad, Columna<QString> PropiedadLeida::*p_col,
+                                  int p_intPosicion, const QString& p_strTitulo) const;
+    bool booColumnaMarcada(const QString& p_strPropiedad, Columna<bool> PropiedadLeida::*p_col, int p_intPosicion,
+                           const QString& p_strTitulo) const;
     QString strRepresentar(Representacion p_representacion, const QString& p_strPropiedad,
                            const ObjetoMemoria& p_ValoresObjeto, const QString& p_strIdioma, bool p_booValorRenta) const;
     bool booObtenerMascara(const ObjetoMemoria& p_ValoresObjeto, Mascara& p_Mascara, bool p_booAlternativo,
@@ -84,6 +126,7 @@ private:
 
     QString m_strNombre;
     plataforma::Coleccion<FilaPropiedad> m_colPropiedades;
+    QList<PropiedadLeida> m_lstLeidas;  // by position, as m_colPropiedades
     std::shared_ptr<const conversiones::FuncConversionYColecciones> m_objConversion;
     Construccion m_construccion;
 };

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "plataforma/FallosEjecucion.h"
 #include "plataforma/Mensajes.h"
 #include "gestor_objetos/clsDefinicionObjeto.h"
 #include "datos_objetos.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <functional>
+#include <memory>
 
 using namespace gestor_objetos;
 using namespace datos_objetos;
@@ -32,26 +34,27 @@ protected:
 struct Lectura {
     const char* strNombre;
     const char* strTitulo;
+    const char* strColumna;
     std::function<Variante(const clsDefinicionObjeto&, const QString&)> leer;
 };
 const Lectura kLecturas[] = {
-    {"lngNumero", "Longitud del campo", [](const auto& d, const auto& p) { return Variante(d.lngNumero(p)); }},
-    {"lngLongitudExterna", "Longitud externa del campo", [](const auto& d, const auto& p) { return Variante(d.lngLongitudExterna(p)); }},
-    {"lngLongitudSalida", "Longitud salida del campo", [](const auto& d, const auto& p) { return Variante(d.lngLongitudSalida(p)); }},
-    {"lngContador", "Contador", [](const auto& d, const auto& p) { return Variante(d.lngContador(p)); }},
-    {"lngContadorAlternativo", "Contador", [](const auto& d, const auto& p) { return Variante(d.lngContadorAlternativo(p)); }},
-    {"lngPartida", "Partida", [](const auto& d, const auto& p) { return Variante(d.lngPartida(p)); }},
-    {"intDecimales", "Decimales", [](const auto& d, const auto& p) { return Variante(d.intDecimales(p)); }},
-    {"strTipoMemoria", "Tipo Memoria", [](const auto& d, const auto& p) { return Variante(d.strTipoMemoria(p)); }},
-    {"strTipoDato", "Tipo Dato", [](const auto& d, const auto& p) { return Variante(d.strTipoDato(p)); }},
-    {"strTipoExterno", "Tipo Externo", [](const auto& d, const auto& p) { return Variante(d.strTipoExterno(p)); }},
-    {"strTipoSalida", "Tipo Salida", [](const auto& d, const auto& p) { return Variante(d.strTipoSalida(p)); }},
-    {"strModalidad", "Modalidad", [](const auto& d, const auto& p) { return Variante(d.strModalidad(p)); }},
-    {"strTag", "Tag", [](const auto& d, const auto& p) { return Variante(d.strTag(p)); }},
-    {"booObligatorio", "Obligatorio", [](const auto& d, const auto& p) { return Variante(d.booObligatorio(p)); }},
-    {"booAdmiteNegativo", "Admite Negativo", [](const auto& d, const auto& p) { return Variante(d.booAdmiteNegativo(p)); }},
-    {"booSubPartida", "SubPartida", [](const auto& d, const auto& p) { return Variante(d.booSubPartida(p)); }},
-    {"strDescripcion", "Descripcion", [](const auto& d, const auto& p) { return Variante(d.strDescripcion(p, QStringLiteral("C"))); }},
+    {"lngNumero", "Longitud del campo", "NUM", [](const auto& d, const auto& p) { return Variante(d.lngNumero(p)); }},
+    {"lngLongitudExterna", "Longitud externa del campo", "LON_EXT", [](const auto& d, const auto& p) { return Variante(d.lngLongitudExterna(p)); }},
+    {"lngLongitudSalida", "Longitud salida del campo", "LON_SAL", [](const auto& d, const auto& p) { return Variante(d.lngLongitudSalida(p)); }},
+    {"lngContador", "Contador", "CONTADOR", [](const auto& d, const auto& p) { return Variante(d.lngContador(p)); }},
+    {"lngContadorAlternativo", "Contador", "CONTADOR_ALTERNATIVO", [](const auto& d, const auto& p) { return Variante(d.lngContadorAlternativo(p)); }},
+    {"lngPartida", "Partida", "PARTIDA", [](const auto& d, const auto& p) { return Variante(d.lngPartida(p)); }},
+    {"intDecimales", "Decimales", "DECIMALES", [](const auto& d, const auto& p) { return Variante(d.intDecimales(p)); }},
+    {"strTipoMemoria", "Tipo Memoria", "TIPO", [](const auto& d, const auto& p) { return Variante(d.strTipoMemoria(p)); }},
+    {"strTipoDato", "Tipo Dato", "TIPO_DATO", [](const auto& d, const auto& p) { return Variante(d.strTipoDato(p)); }},
+    {"strTipoExterno", "Tipo Externo", "TIPO_EXT", [](const auto& d, const auto& p) { return Variante(d.strTipoExterno(p)); }},
+    {"strTipoSalida", "Tipo Salida", "TIPO_SAL", [](const auto& d, const auto& p) { return Variante(d.strTipoSalida(p)); }},
+    {"strModalidad", "Modalidad", "MODALIDAD", [](const auto& d, const auto& p) { return Variante(d.strModalidad(p)); }},
+    {"strTag", "Tag", "TAG", [](const auto& d, const auto& p) { return Variante(d.strTag(p)); }},
+    {"booObligatorio", "Obligatorio", "OBLIGATORIO", [](const auto& d, const auto& p) { return Variante(d.booObligatorio(p)); }},
+    {"booAdmiteNegativo", "Admite Negativo", "ADMITE_NEG", [](const auto& d, const auto& p) { return Variante(d.booAdmiteNegativo(p)); }},
+    {"booSubPartida", "SubPartida", "SUBPARTIDA", [](const auto& d, const auto& p) { return Variante(d.booSubPartida(p)); }},
+    {"strDescripcion", "Descripcion", "DES_CAS", [](const auto& d, const auto& p) { return Variante(d.strDescripcion(p, QStringLiteral("C"))); }},
 };
 
 TEST_F(DefinicionObjeto, LecturasDeUnaFilaCompleta) {
@@ -110,6 +113,122 @@ TEST_F(DefinicionObjeto, PropiedadQueNoEstaYNumerosNoLegibles) {
         ASSERT_EQ(m_registro->Count(), 1);
         EXPECT_EQ(m_registro->Ultimo().strTitulo, strU(strTitulo));
     }
+}
+
+// A row's faults are said when a getter reads it, at every call and in the caller's spelling of the
+// name, never when the row is loaded.
+TEST_F(DefinicionObjeto, UnaFilaSinColumnasAvisaEnCadaLectura) {
+    Cargar({"X|1|Corta"});
+    EXPECT_EQ(m_registro->Count(), 0);
+    for (const Lectura& l : kLecturas) {
+        SCOPED_TRACE(l.strNombre);
+        for (int i = 0; i < 2; ++i) {
+            m_registro->Limpiar();
+            const Variante var = l.leer(m_def, QStringLiteral("corta"));
+            EXPECT_TRUE(var.strTexto().isEmpty() || var.strTexto() == QLatin1String("0") ||
+                        var.strTexto() == QLatin1String("Falso"));
+            ASSERT_EQ(m_registro->Count(), 1);
+            EXPECT_EQ(m_registro->Ultimo().strTexto,
+                      strU("La fila de la propiedad 'corta' no tiene la columna ") + strU(l.strColumna) + u'.');
+            EXPECT_EQ(m_registro->Ultimo().strTitulo, strU(l.strTitulo));
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        m_registro->Limpiar();
+        EXPECT_EQ(m_def.varValorDefecto(QStringLiteral("Corta")), Variante(QString()));
+        ASSERT_EQ(m_registro->Count(), 2);
+        EXPECT_EQ(m_registro->Mensajes()[0].strTexto, strU("La fila de la propiedad 'Corta' no tiene la columna VAL_DEF."));
+        EXPECT_EQ(m_registro->Mensajes()[0].strTitulo, strU("Valor por defecto"));
+        EXPECT_EQ(m_registro->Mensajes()[1].strTexto, strU("La fila de la propiedad 'Corta' no tiene la columna TIPO."));
+        EXPECT_EQ(m_registro->Mensajes()[1].strTitulo, strU("Tipo Memoria"));
+    }
+}
+
+TEST_F(DefinicionObjeto, LosNumerosQueNoSeLeenAvisanEnCadaLectura) {
+    //    OBJETO|ORDEN|CAMPO|DES_CAS|DES_EUS|TIPO|OBLIGATORIO|VAL_DEF|NUM|TAG|CONTADOR|PARTIDA|SUBPARTIDA|TIPO_DATO|
+    //    DECIMALES|TIPO_EXT|LON_EXT|TIPO_SAL|LON_SAL|ADMITE_NEG|CONTADOR_ALTERNATIVO|MODALIDAD
+    Cargar({"X|1|Mala|||LNG||99999999999| abc ||x|||| 99999 |||||||"});
+    EXPECT_EQ(m_registro->Count(), 0);
+    const QString strDesborda = plataforma::strFallo(plataforma::fallo::kDesbordamiento);
+    struct Caso { const char* strTitulo; QString strTexto; std::function<Variante()> leer; Variante varEsperado; };
+    const Caso kCasos[] = {
+        {"Longitud del campo", strU("El valor 'abc' de la columna NUM de la propiedad 'mala' no es un número entero."),
+         [&] { return Variante(m_def.lngNumero(QStringLiteral("mala"))); }, Variante(qint32(0))},
+        {"Contador", strU("El valor 'x' de la columna CONTADOR de la propiedad 'MALA' no es un número entero."),
+         [&] { return Variante(m_def.lngContador(QStringLiteral("MALA"))); }, Variante(qint32(0))},
+        {"Decimales", strDesborda, [&] { return Variante(m_def.intDecimales(QStringLiteral("Mala"))); }, Variante(qint16(0))},
+        {"Valor por defecto", strDesborda, [&] { return m_def.varValorDefecto(QStringLiteral("Mala")); }, Variante(qint32(0))},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.strTitulo);
+        for (int i = 0; i < 2; ++i) {
+            m_registro->Limpiar();
+            EXPECT_EQ(c.leer(), c.varEsperado);
+            ASSERT_EQ(m_registro->Count(), 1);
+            EXPECT_EQ(m_registro->Ultimo().strTexto, c.strTexto);
+            EXPECT_EQ(m_registro->Ultimo().strTitulo, strU(c.strTitulo));
+        }
+    }
+}
+
+TEST(DefinicionObjetoModImp, ElImportePorDefectoQueDesbordaAvisaEnCadaLectura) {
+    plataforma::RegistroMensajesEnUso registro;
+    clsDefinicionObjeto def(nullptr, Construccion::ModImp);
+    def.strNombre(QStringLiteral("M"));
+    FilaPropiedad objFila = filaPropiedad(QStringLiteral("M|1|ENORME|||CUR||1e300||||||||||||||"));
+    ASSERT_TRUE(def.booCargarPropiedad(objFila));
+    EXPECT_EQ(registro->Count(), 0);
+    for (int i = 0; i < 2; ++i) {
+        registro->Limpiar();
+        EXPECT_EQ(def.varValorDefecto(QStringLiteral("ENORME")), Variante(Moneda()));
+        ASSERT_EQ(registro->Count(), 1);
+        EXPECT_EQ(registro->Ultimo().strTexto, plataforma::strFallo(plataforma::fallo::kDesbordamiento));
+        EXPECT_EQ(registro->Ultimo().strTitulo, strU("Valor por defecto"));
+    }
+}
+
+// A currency default is read with the decimal separator that the shared conversions have when it is asked for.
+TEST(DefinicionObjetoConversiones, ElImportePorDefectoSigueAlSeparadorDeLasConversiones) {
+    plataforma::RegistroMensajesEnUso registro;
+    auto conv = std::make_shared<conversiones::FuncConversionYColecciones>();
+    auto cargar = [&](clsDefinicionObjeto& p_def) {
+        FilaPropiedad objFila = filaPropiedad(QStringLiteral("X|1|P|||CUR||1,5|||||||2|||||||"));
+        return p_def.booCargarPropiedad(objFila);
+    };
+    clsDefinicionObjeto def(conv);
+    ASSERT_TRUE(cargar(def));
+    const Variante varComa = def.varValorDefecto(QStringLiteral("P"));
+    conv->FijarSeparadorDecimal(QStringLiteral("."));
+    const Variante varPunto = def.varValorDefecto(QStringLiteral("P"));
+    clsDefinicionObjeto defPunto(conv);
+    ASSERT_TRUE(cargar(defPunto));
+    EXPECT_EQ(varComa, Variante(cur("1.5")));
+    EXPECT_EQ(varPunto, defPunto.varValorDefecto(QStringLiteral("P")));
+    EXPECT_NE(varPunto, varComa);
+    EXPECT_EQ(registro->Count(), 0);
+}
+
+// Rows put in all at once are read as rows loaded one by one, in place of those before.
+TEST_F(DefinicionObjeto, LasFilasPuestasDeUnaVezSeLeenComoLasCargadas) {
+    Cargar({"X|1|Vieja|||STR||||||||||||||||"});
+    plataforma::Coleccion<FilaPropiedad> colFilas;
+    colFilas.Add(filaPropiedad(QStringLiteral("X|1| nueva |Nueva||lng||7|5||3|||||||||||")), QStringLiteral(" nueva "));
+    colFilas.Add(filaPropiedad(QStringLiteral("X|2")), QStringLiteral("SIN_CAMPO"));
+    m_def.Propiedades(std::move(colFilas));
+    EXPECT_EQ(m_def.strPropiedad(1), strU("NUEVA"));
+    EXPECT_EQ(m_def.lngNumero(QStringLiteral(" NUEVA ")), 5);
+    EXPECT_EQ(m_def.lngContador(QStringLiteral(" NUEVA ")), 3);
+    EXPECT_EQ(m_def.strTipoMemoria(QStringLiteral(" NUEVA ")), strU("LNG"));
+    EXPECT_EQ(m_def.varValorDefecto(QStringLiteral(" NUEVA ")), Variante(qint32(7)));
+    EXPECT_EQ(m_def.strDescripcion(QStringLiteral(" NUEVA "), QStringLiteral("C")), strU("Nueva"));
+    EXPECT_EQ(m_registro->Count(), 0);
+    EXPECT_EQ(m_def.lngNumero(QStringLiteral("Vieja")), 0);
+    ASSERT_EQ(m_registro->Count(), 1);
+    EXPECT_EQ(m_registro->Ultimo().strTexto, strU("El objeto 'X' no tiene la propiedad 'Vieja'."));
+    m_registro->Limpiar();
+    EXPECT_EQ(m_def.strPropiedad(2), QString());
+    ASSERT_EQ(m_registro->Count(), 1);
+    EXPECT_EQ(m_registro->Ultimo().strTitulo, strU("Propiedad"));
 }
 
 TEST_F(DefinicionObjeto, DescripcionSegunIdioma) {
