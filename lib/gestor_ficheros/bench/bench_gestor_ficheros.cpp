@@ -221,12 +221,13 @@ int main(int argc, char** argv) {
               [&] {
                   for (int r = 0; r < intRegistros; ++r) vecPlano[r] = strRegistroPlano(r, lstFormatos[r % 9], vecMascaras[r]);
               });
+        // Both sides identify the same records, laid out alike in memory.
         Medir(ronda, parIdentificar,
               [&] {
                   for (int r = 0; r < intRegistros; ++r) vecNombreMotor[r] = objProcesador.strFormato(vecMotor[r]);
               },
               [&] {
-                  for (int r = 0; r < intRegistros; ++r) vecNombrePlano[r] = strCodigoPlano(vecPlano[r], lstFormatos);
+                  for (int r = 0; r < intRegistros; ++r) vecNombrePlano[r] = strCodigoPlano(vecMotor[r], lstFormatos);
               });
     }
 
