@@ -83,11 +83,13 @@ void AgregarErrorDefinicion(ColPares& p_Errores, const QString& p_strCampo, cons
 void ClsCampo::TomarTipo(const QString& p_strTipo) {
     m_strTipoCampo = p_strTipo;
     m_intTipo = intBuscarTipo(p_strTipo);
+    m_lngLongReal = m_intLongCampo + static_cast<qint32>(strPrefijo().size() + strSufijo().size());
 }
 
 void ClsCampo::TomarContador(qint32 p_lngContador) {
     m_lngContador = p_lngContador;
     m_strClaveMascara = QStringLiteral("K_") + QString::number(p_lngContador);
+    m_strClaveLectura = plataforma::strPlegarClave(m_strClaveMascara);
 }
 
 const QString& ClsCampo::strPrefijo() const { return m_intTipo < 0 ? strVacio() : tiposCampo()[m_intTipo].strPrefijo; }
@@ -100,10 +102,6 @@ ClaseFormateo ClsCampo::strTipoFormateo() const {
         return ClaseFormateo::Txt;
     }
     return tiposCampo()[m_intTipo].clase;
-}
-
-qint32 ClsCampo::lngLongRealCampo() const {
-    return m_intLongCampo + static_cast<qint32>(strPrefijo().size() + strSufijo().size());
 }
 
 void ClsCampo::ObtenerListaTipos(ColTextos& p_Lista) const {
@@ -136,6 +134,7 @@ void ClsCampo::AsignarPropiedades(const Mascara& p_Datos, bool p_booConClave) {
         else
             m_intLongCampo = static_cast<qint16>(llValor);
     }
+    m_lngLongReal = m_intLongCampo + static_cast<qint32>(strPrefijo().size() + strSufijo().size());
     if (booDato(p_Datos, p_booConClave, QStringLiteral("CPO_CIE"), 6, &str)) m_strCampoCiego = strMayRecortado(str);
     m_booDefineTipo = false;
     if (booDato(p_Datos, p_booConClave, QStringLiteral("CPO_DEF"), 7, &str))
@@ -317,7 +316,7 @@ bool ClsCampo::booDecimalSinSigno(const QString& p_strTexto, int p_intDecimales)
     return true;
 }
 
-bool ClsCampo::booCumpleObligatorio(const QString& p_strTexto) const { return !(m_booObligatorio && p_strTexto.isEmpty()); }
+bool ClsCampo::booCumpleObligatorio(QStringView p_strTexto) const { return !(m_booObligatorio && p_strTexto.isEmpty()); }
 
 // --- listings ---------------------------------------------------------------------------------------
 

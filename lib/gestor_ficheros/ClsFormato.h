@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace gestor_ficheros {
 
@@ -74,11 +75,19 @@ public:
     std::shared_ptr<clsTabla> objTabla(const QString& p_strTabla) const;
 
 private:
+    // Each item as the field or the table it is, in record order; told apart once, when items are added.
+    struct Componente {
+        const ClsCampo* pCampo = nullptr;
+        const clsTabla* pTabla = nullptr;
+    };
+    void Clasificar();
+
     // The field named by the caller (of a table when p_strTabla is not blank); a notice when missing.
     std::shared_ptr<ClsCampo> objCampoIdentificado(const QString& p_strCampo, const QString& p_strTabla) const;
 
     QString m_strNombre;
     ColElementos m_colCampos;
+    std::vector<Componente> m_vecComponentes;
     qint16 m_intCamposVacios = 0;
 };
 
