@@ -116,6 +116,7 @@ bool ClsCampo::booSinValorCiego() const {
 // --- filling ----------------------------------------------------------------------------------------
 
 void ClsCampo::AsignarPropiedades(const Mascara& p_Datos, bool p_booConClave) {
+    NuevaDefinicion();
     QString str;
     qint64 llValor = 0;
 
@@ -151,6 +152,7 @@ void ClsCampo::AsignarPropiedades(const Mascara& p_Datos, bool p_booConClave) {
 // --- positions --------------------------------------------------------------------------------------
 
 bool ClsCampo::booAgregar_LngIni_Campos(bool p_booEnTabla, qint32& p_lngInicial, qint32 p_lngLongitudFila) {
+    NuevaDefinicion();
     bool booOk = true;
     m_booEnTabla = p_booEnTabla;
     m_lngPosicionInicial = p_lngInicial;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 namespace gestor_ficheros {
 
 class clsInformeErrores;
@@ -33,6 +35,10 @@ public:
     qint32 lngPosicionFinal(qint32 p_lngFila) const;
     bool booObligatorio() const { return m_booObligatorio; }
     bool booDefineTipo() const { return m_booDefineTipo; }
+    bool booEnTabla() const { return m_booEnTabla; }
+    // Moves on whenever any field is defined or laid out anew, or assigned over: whoever keeps data taken
+    // from fields takes it again when the count has moved.
+    static quint64 lngRevisionDefiniciones() { return s_lngRevisionDefiniciones.load(std::memory_order_relaxed); }
     // Appends the tab-separated grid row of the field.
     void PropiedadesGrid(ColTextos& p_Lista) const;
     // Empties the list and appends the fourteen type codes.
@@ -134,6 +140,17 @@ public:
     ClaseFormateo strTipoFormateo() const;
 
 private:
+    static void NuevaDefinicion() { s_lngRevisionDefiniciones.fetch_add(1, std::memory_order_relaxed); }
+    // Assigning over a field counts as defining it anew.
+    struct MarcaDefinicion {
+        MarcaDefinicion() = default;
+        MarcaDefinicion(const MarcaDefinicion&) = default;
+        MarcaDefinicion& operator=(const MarcaDefinicion&) {
+            NuevaDefinicion();
+            return *this;
+        }
+    };
+
     bool booEsMapeado() const { return !m_strObjeto.isEmpty() && !m_strPropiedad.isEmpty(); }
     bool booSinValorCiego() const;
     void TomarTipo(const QString& p_strTipo);
@@ -164,6 +181,9 @@ private:
     // The same key for reading a mask, in lower case: keys compare without regard to case, and a key
     // already folded costs the lookup no folded copy of its own.
     QString m_strClaveLectura;
+    MarcaDefinicion m_marcaDefinicion;
+
+    inline static std::atomic<quint64> s_lngRevisionDefiniciones{1};
 };
 
 }  // namespace gestor_ficheros

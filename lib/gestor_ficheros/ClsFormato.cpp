@@ -101,6 +101,41 @@ void ClsFormato::Clasificar() {
     m_vecComponentes.clear();
     m_vecComponentes.reserve(m_colCampos.Count());
     for (const auto& elemento : m_colCampos) m_vecComponentes.push_back({campo(elemento), tabla(elemento)});
+    m_lngRevisionCamposTipo = 0;
+}
+
+void ClsFormato::TomarCamposTipo() const {
+    m_vecCamposTipo.clear();
+    for (const Componente& componente : m_vecComponentes) {
+        const ClsCampo* c = componente.pCampo;
+        if (!c || !c->booDefineTipo()) continue;
+        CampoTipo campoTipo;
+        campoTipo.strCiego = c->strCampoCiego();
+        if (c->booEnTabla()) {
+            campoTipo.pCampoEnTabla = c;
+        } else if (c->lngPosicionInicial(0) >= 1 && c->lngLongRealCampo() >= 0) {
+            campoTipo.lngDesde = c->lngPosicionInicial(0) - 1;
+            campoTipo.lngAncho = c->lngLongRealCampo();
+        }
+        m_vecCamposTipo.push_back(std::move(campoTipo));
+    }
+    m_lngRevisionCamposTipo = ClsCampo::lngRevisionDefiniciones();
+}
+
+bool ClsFormato::booCoincideCampo(const QString& p_strRegistro, const ClsCampo& p_campo) {
+    return plataforma::strMayusculas(plataforma::strRecortar(p_campo.strExtraerValor(p_strRegistro, 0))) == p_campo.strCampoCiego();
+}
+
+QStringView ClsFormato::strSinBlancos(QStringView p_str) {
+    qsizetype i = 0;
+    qsizetype n = p_str.size();
+    while (i < n && p_str[i] == QLatin1Char(' ')) ++i;
+    while (n > i && p_str[n - 1] == QLatin1Char(' ')) --n;
+    return p_str.sliced(i, n - i);
+}
+
+bool ClsFormato::booIgualEnMayusculas(QStringView p_str, const QString& p_strMayusculas) {
+    return plataforma::strMayusculas(p_str.toString()) == p_strMayusculas;
 }
 
 qint32 ClsFormato::lnglongitud() const {
@@ -360,15 +395,5 @@ bool ClsFormato::booVerificarRegistro(const QString& p_strRegistro, ColTextos& p
 }
 
 void ClsFormato::EliminarErroresTipo(const QString& /*p_strRegistro*/, const ColPares& /*p_colModificaciones*/) const {}
-
-bool ClsFormato::booIdentificarRegistro(const QString& p_strRegistro) const {
-    for (const Componente& componente : m_vecComponentes) {
-        const ClsCampo* c = componente.pCampo;
-        if (!c || !c->booDefineTipo()) continue;
-        const QString strHueco = plataforma::strMayusculas(plataforma::strRecortar(c->strExtraerValor(p_strRegistro, 0)));
-        if (strHueco != c->strCampoCiego()) return false;
-    }
-    return true;
-}
 
 }  // namespace gestor_ficheros
