@@ -31,7 +31,7 @@ QStringView vistaSinCerosIzquierda(QStringView p_str) {
     return p_str.sliced(i);
 }
 
-bool booSoloDigitos(QStringView p_str) {
+bool booSoloCifras(QStringView p_str) {
     for (QChar c : p_str) {
         if (!booDigito(c)) return false;
     }
@@ -54,7 +54,7 @@ bool booAgregarEntero(QString& p_strRegistro, QStringView p_strValor, qsizetype 
             booOk = !strDigitos.isEmpty();
         }
     }
-    if (booOk) booOk = booSoloDigitos(strDigitos);
+    if (booOk) booOk = booSoloCifras(strDigitos);
     if (booOk) {
         strDigitos = vistaSinCerosIzquierda(strDigitos);
         booOk = (p_booConSigno ? 1 : 0) + strDigitos.size() <= p_lngAncho;
