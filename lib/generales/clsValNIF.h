@@ -62,25 +62,30 @@ private:
     enum class Disposicion { Ninguna, Nif, Cif };
 
     void Asignar_Valor(const QString& p_strValor, Disposicion p_disposicion);
-    bool Analizar(Disposicion p_disposicion);
-    bool AnalizarComoNif();
-    bool AnalizarComoCif();
-    bool Validar(Disposicion p_disposicion);
+    // The text the next value is written into: one that no one else shares.
+    QString& strTextoLibre();
+    bool Analizar(Disposicion p_disposicion, QStringView p_strValor);
+    bool AnalizarComoNif(QStringView p_strValor);
+    bool AnalizarComoCif(QStringView p_strValor);
+    bool Validar(Disposicion p_disposicion, QStringView p_strValor);
     // Shows the failure under "[ValNif] <operation>" and records its number as the error code.
     void Tratar_Error(const QString& p_strOperacion, const FalloEjecucion& p_fallo);
     // Records a layout failure; always false.
     bool booFallo(qint16 p_intError);
-    void MarcarClasificacion(const QString& p_strLetras, QChar p_chrPrimero);
-    bool booClase(const QString& p_strLetras, QChar p_chrLetra) const;
+    // Whether the first letter of the last layout tried has that place in the layout's list of letters.
+    bool booClase(qsizetype p_lngLugar) const { return p_lngLugar >= 0 && p_lngLugar == m_lngClasificacion; }
 
     std::unique_ptr<clsValidacion> m_objValidacion;
     bool m_booAutoFormato = false;
     bool m_booDesconocido = false;
     bool m_booPJ = false;
     bool m_booPF = false;
-    QString m_strLetra_Control;
-    QString m_strDigito_Control;
-    QString m_strClasificacion;
+    QChar m_chrLetra_Control;   // null: none
+    QChar m_chrDigito_Control;  // null: none (foreign entities)
+    qsizetype m_lngClasificacion = -1;  // place of the first letter in the list of the last layout tried
+    // Values are written in turn into these two: the validation state keeps a share of the last one,
+    // so the other is free to be written again and no value costs a text of its own.
+    QString m_strTextos[2];
 };
 
 }  // namespace generales

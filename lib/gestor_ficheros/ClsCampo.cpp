@@ -83,11 +83,13 @@ void AgregarErrorDefinicion(ColPares& p_Errores, const QString& p_strCampo, cons
 void ClsCampo::TomarTipo(const QString& p_strTipo) {
     m_strTipoCampo = p_strTipo;
     m_intTipo = intBuscarTipo(p_strTipo);
+    m_lngLongReal = m_intLongCampo + static_cast<qint32>(strPrefijo().size() + strSufijo().size());
 }
 
 void ClsCampo::TomarContador(qint32 p_lngContador) {
     m_lngContador = p_lngContador;
     m_strClaveMascara = QStringLiteral("K_") + QString::number(p_lngContador);
+    m_strClaveLectura = plataforma::strPlegarClave(m_strClaveMascara);
 }
 
 const QString& ClsCampo::strPrefijo() const { return m_intTipo < 0 ? strVacio() : tiposCampo()[m_intTipo].strPrefijo; }
@@ -102,10 +104,6 @@ ClaseFormateo ClsCampo::strTipoFormateo() const {
     return tiposCampo()[m_intTipo].clase;
 }
 
-qint32 ClsCampo::lngLongRealCampo() const {
-    return m_intLongCampo + static_cast<qint32>(strPrefijo().size() + strSufijo().size());
-}
-
 void ClsCampo::ObtenerListaTipos(ColTextos& p_Lista) const {
     p_Lista.Clear();
     for (int i = 0; i < kNumTipos; ++i) p_Lista.Add(tiposCampo()[i].strCodigo);
@@ -118,6 +116,7 @@ bool ClsCampo::booSinValorCiego() const {
 // --- filling ----------------------------------------------------------------------------------------
 
 void ClsCampo::AsignarPropiedades(const Mascara& p_Datos, bool p_booConClave) {
+    NuevaDefinicion();
     QString str;
     qint64 llValor = 0;
 
@@ -136,6 +135,7 @@ void ClsCampo::AsignarPropiedades(const Mascara& p_Datos, bool p_booConClave) {
         else
             m_intLongCampo = static_cast<qint16>(llValor);
     }
+    m_lngLongReal = m_intLongCampo + static_cast<qint32>(strPrefijo().size() + strSufijo().size());
     if (booDato(p_Datos, p_booConClave, QStringLiteral("CPO_CIE"), 6, &str)) m_strCampoCiego = strMayRecortado(str);
     m_booDefineTipo = false;
     if (booDato(p_Datos, p_booConClave, QStringLiteral("CPO_DEF"), 7, &str))
@@ -152,6 +152,7 @@ void ClsCampo::AsignarPropiedades(const Mascara& p_Datos, bool p_booConClave) {
 // --- positions --------------------------------------------------------------------------------------
 
 bool ClsCampo::booAgregar_LngIni_Campos(bool p_booEnTabla, qint32& p_lngInicial, qint32 p_lngLongitudFila) {
+    NuevaDefinicion();
     bool booOk = true;
     m_booEnTabla = p_booEnTabla;
     m_lngPosicionInicial = p_lngInicial;
@@ -317,7 +318,7 @@ bool ClsCampo::booDecimalSinSigno(const QString& p_strTexto, int p_intDecimales)
     return true;
 }
 
-bool ClsCampo::booCumpleObligatorio(const QString& p_strTexto) const { return !(m_booObligatorio && p_strTexto.isEmpty()); }
+bool ClsCampo::booCumpleObligatorio(QStringView p_strTexto) const { return !(m_booObligatorio && p_strTexto.isEmpty()); }
 
 // --- listings ---------------------------------------------------------------------------------------
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 namespace gestor_ficheros {
 
 class clsInformeErrores;
@@ -33,6 +35,10 @@ public:
     qint32 lngPosicionFinal(qint32 p_lngFila) const;
     bool booObligatorio() const { return m_booObligatorio; }
     bool booDefineTipo() const { return m_booDefineTipo; }
+    bool booEnTabla() const { return m_booEnTabla; }
+    // Moves on whenever any field is defined or laid out anew, or assigned over: whoever keeps data taken
+    // from fields takes it again when the count has moved.
+    static quint64 lngRevisionDefiniciones() { return s_lngRevisionDefiniciones.load(std::memory_order_relaxed); }
     // Appends the tab-separated grid row of the field.
     void PropiedadesGrid(ColTextos& p_Lista) const;
     // Empties the list and appends the fourteen type codes.
@@ -45,7 +51,8 @@ public:
     const QString& strTipoCampo() const { return m_strTipoCampo; }
     const QString& strTipoVisor() const { return m_strTipoVisor; }
     qint16 intLongCampo() const { return m_intLongCampo; }
-    qint32 lngLongRealCampo() const;
+    // The declared length plus the markers of the type.
+    qint32 lngLongRealCampo() const { return m_lngLongReal; }
     const QString& strCampoCiego() const { return m_strCampoCiego; }
     const QString& strCampoDescripcion() const { return m_strCampoDescripcion; }
     const QString& strObjeto() const { return m_strObjeto; }
@@ -65,6 +72,14 @@ public:
     QString strValorFichero_Col(const Mascara& p_Datos, int p_intPosicion, bool* p_pbooRechazado = nullptr) const;
     QString strValorFichero_ValDefect(bool* p_pbooRechazado = nullptr) const;
     QString strValorFichero_PorNombre(const ColValores& p_Datos, bool* p_pbooRechazado = nullptr) const;
+    // The same texts appended to a record being built, with the same notices.
+    void AgregarValorFichero_PorObjetoyPropiedad(QString& p_strRegistro, const ColValores& p_Datos,
+                                                 bool* p_pbooRechazado = nullptr) const;
+    void AgregarValorFichero_PorContador(QString& p_strRegistro, const Mascara& p_Datos, bool* p_pbooRechazado = nullptr) const;
+    void AgregarValorFichero_Col(QString& p_strRegistro, const Mascara& p_Datos, int p_intPosicion,
+                                 bool* p_pbooRechazado = nullptr) const;
+    void AgregarValorFichero_ValDefect(QString& p_strRegistro, bool* p_pbooRechazado = nullptr) const;
+    void AgregarValorFichero_PorNombre(QString& p_strRegistro, const ColValores& p_Datos, bool* p_pbooRechazado = nullptr) const;
 
     // Fills the definition from data by column position (a split definition line) or by CPO_ key.
     void AsignarPropiedades(const Mascara& p_Datos, bool p_booConClave);
@@ -96,6 +111,8 @@ public:
 
     // Rendering (the value is a text with "." as decimal separator and an optional leading sign).
     QString strFormatearValorFichero(const QString& p_strValor, bool* p_pbooRechazado = nullptr) const;
+    // The same text appended to p_strRegistro.
+    void AgregarValorFormateado(QString& p_strRegistro, QStringView p_strValor, bool* p_pbooRechazado = nullptr) const;
     QString strValorDefecto() const;
     bool booFormatearValorTexto(const QString& p_strValor, QString& p_strResultado) const;
     bool booFormatearValorNumerico(const QString& p_strValor, bool p_booConSigno, QString& p_strResultado) const;
@@ -107,7 +124,7 @@ public:
     static QString strQuitarCerosDerecha(const QString& p_strTexto);
 
     // False only for a mandatory field whose text is empty.
-    bool booCumpleObligatorio(const QString& p_strTexto) const;
+    bool booCumpleObligatorio(QStringView p_strTexto) const;
 
     // Content rules of the numeric classes.
     static bool booSoloDigitos(const QString& p_strTexto);
@@ -123,16 +140,32 @@ public:
     ClaseFormateo strTipoFormateo() const;
 
 private:
+    static void NuevaDefinicion() { s_lngRevisionDefiniciones.fetch_add(1, std::memory_order_relaxed); }
+    // Assigning over a field counts as defining it anew.
+    struct MarcaDefinicion {
+        MarcaDefinicion() = default;
+        MarcaDefinicion(const MarcaDefinicion&) = default;
+        MarcaDefinicion& operator=(const MarcaDefinicion&) {
+            NuevaDefinicion();
+            return *this;
+        }
+    };
+
     bool booEsMapeado() const { return !m_strObjeto.isEmpty() && !m_strPropiedad.isEmpty(); }
     bool booSinValorCiego() const;
     void TomarTipo(const QString& p_strTipo);
     void TomarContador(qint32 p_lngContador);
     static bool booContenidoValido(ClaseFormateo p_clase, const QString& p_strTexto);
+    // The default of the field's class when it has no blind value.
+    QStringView strDefectoDeClase() const;
+    QStringView strValorInicial() const;
+    bool booAgregarTexto(QString& p_strRegistro, QStringView p_strValor) const;
 
     QString m_strNombreCampo;
     QString m_strTipoCampo = QStringLiteral(" ");
     QString m_strTipoVisor;
     qint16 m_intLongCampo = 0;
+    qint32 m_lngLongReal = 0;  // m_intLongCampo and the markers, kept with the type and length
     QString m_strCampoCiego;
     QString m_strCampoDescripcion;
     QString m_strObjeto;
@@ -145,6 +178,12 @@ private:
     bool m_booEnTabla = false;
     int m_intTipo = -1;  // row of the type table; -1 for a code outside it
     QString m_strClaveMascara;  // "K_" + counter, the field's key in a MAC mask
+    // The same key for reading a mask, in lower case: keys compare without regard to case, and a key
+    // already folded costs the lookup no folded copy of its own.
+    QString m_strClaveLectura;
+    MarcaDefinicion m_marcaDefinicion;
+
+    inline static std::atomic<quint64> s_lngRevisionDefiniciones{1};
 };
 
 }  // namespace gestor_ficheros

@@ -135,9 +135,39 @@ bool ClsCampo::booFTO_CamposValoresCOL(const QString& p_strRegistro, int p_intFi
 // --- value lookups for a build ----------------------------------------------------------------------
 
 QString ClsCampo::strValorFichero_PorContador(const Mascara& p_Datos, bool* p_pbooRechazado) const {
-    QString strValor = strValorDefecto();
+    QString strTexto;
+    AgregarValorFichero_PorContador(strTexto, p_Datos, p_pbooRechazado);
+    return strTexto;
+}
+
+QString ClsCampo::strValorFichero_PorObjetoyPropiedad(const ColValores& p_Datos, bool* p_pbooRechazado) const {
+    QString strTexto;
+    AgregarValorFichero_PorObjetoyPropiedad(strTexto, p_Datos, p_pbooRechazado);
+    return strTexto;
+}
+
+QString ClsCampo::strValorFichero_Col(const Mascara& p_Datos, int p_intPosicion, bool* p_pbooRechazado) const {
+    QString strTexto;
+    AgregarValorFichero_Col(strTexto, p_Datos, p_intPosicion, p_pbooRechazado);
+    return strTexto;
+}
+
+QString ClsCampo::strValorFichero_ValDefect(bool* p_pbooRechazado) const {
+    QString strTexto;
+    AgregarValorFichero_ValDefect(strTexto, p_pbooRechazado);
+    return strTexto;
+}
+
+QString ClsCampo::strValorFichero_PorNombre(const ColValores& p_Datos, bool* p_pbooRechazado) const {
+    QString strTexto;
+    AgregarValorFichero_PorNombre(strTexto, p_Datos, p_pbooRechazado);
+    return strTexto;
+}
+
+void ClsCampo::AgregarValorFichero_PorContador(QString& p_strRegistro, const Mascara& p_Datos, bool* p_pbooRechazado) const {
+    QStringView strValor = strValorInicial();
     if (m_lngContador != 0) {
-        const QString* pstr = p_Datos.Item(m_strClaveMascara);
+        const QString* pstr = p_Datos.Item(m_strClaveLectura);
         if (pstr) strValor = *pstr;
         const bool booObligatorioOk = booCumpleObligatorio(strValor);
         if (!booObligatorioOk) Avisar(strMsgCampoObligatorio(m_strNombreCampo), kTituloCargaMaestro);
@@ -146,11 +176,12 @@ QString ClsCampo::strValorFichero_PorContador(const Mascara& p_Datos, bool* p_pb
                            + m_strObjeto + QStringLiteral("'."),
                        kTituloValorFichero);
     }
-    return strFormatearValorFichero(strValor, p_pbooRechazado);
+    AgregarValorFormateado(p_strRegistro, strValor, p_pbooRechazado);
 }
 
-QString ClsCampo::strValorFichero_PorObjetoyPropiedad(const ColValores& p_Datos, bool* p_pbooRechazado) const {
-    QString strValor = strValorDefecto();
+void ClsCampo::AgregarValorFichero_PorObjetoyPropiedad(QString& p_strRegistro, const ColValores& p_Datos,
+                                                       bool* p_pbooRechazado) const {
+    QStringView strValor = strValorInicial();
     if (!m_strObjeto.isEmpty() || !m_strPropiedad.isEmpty()) {
         const ValorFichero* pObjeto = p_Datos.Item(m_strObjeto);
         const ValorFichero* pValor = pObjeto && pObjeto->booColeccion() ? pObjeto->col()->Item(m_strPropiedad) : nullptr;
@@ -166,22 +197,23 @@ QString ClsCampo::strValorFichero_PorObjetoyPropiedad(const ColValores& p_Datos,
                            + m_strObjeto + QStringLiteral("'."),
                        kTituloValorFichero);
     }
-    return strFormatearValorFichero(strValor, p_pbooRechazado);
+    AgregarValorFormateado(p_strRegistro, strValor, p_pbooRechazado);
 }
 
-QString ClsCampo::strValorFichero_Col(const Mascara& p_Datos, int p_intPosicion, bool* p_pbooRechazado) const {
-    QString strValor = strValorDefecto();
+void ClsCampo::AgregarValorFichero_Col(QString& p_strRegistro, const Mascara& p_Datos, int p_intPosicion,
+                                       bool* p_pbooRechazado) const {
+    QStringView strValor = strValorInicial();
     if (const QString* pstr = p_Datos.Item(p_intPosicion)) strValor = *pstr;
     if (!booCumpleObligatorio(strValor)) Avisar(strMsgCampoObligatorio(m_strNombreCampo), kTituloCargaMaestro);
-    return strFormatearValorFichero(strValor, p_pbooRechazado);
+    AgregarValorFormateado(p_strRegistro, strValor, p_pbooRechazado);
 }
 
-QString ClsCampo::strValorFichero_ValDefect(bool* p_pbooRechazado) const {
-    return strFormatearValorFichero(strValorDefecto(), p_pbooRechazado);
+void ClsCampo::AgregarValorFichero_ValDefect(QString& p_strRegistro, bool* p_pbooRechazado) const {
+    AgregarValorFormateado(p_strRegistro, strValorInicial(), p_pbooRechazado);
 }
 
-QString ClsCampo::strValorFichero_PorNombre(const ColValores& p_Datos, bool* p_pbooRechazado) const {
-    QString strValor = strValorDefecto();
+void ClsCampo::AgregarValorFichero_PorNombre(QString& p_strRegistro, const ColValores& p_Datos, bool* p_pbooRechazado) const {
+    QStringView strValor = strValorInicial();
     bool booEncontrado = true;
     if (p_Datos.Count() > 0) {
         const ValorFichero* pValor = p_Datos.Item(m_strNombreCampo);
@@ -197,7 +229,7 @@ QString ClsCampo::strValorFichero_PorNombre(const ColValores& p_Datos, bool* p_p
         Avisar(QStringLiteral("No se encuentra el Campo '") + m_strNombreCampo + QStringLiteral("' en el objeto '")
                        + m_strObjeto + QStringLiteral("'."),
                    kTituloValorFichero);
-    return strFormatearValorFichero(strValor, p_pbooRechazado);
+    AgregarValorFormateado(p_strRegistro, strValor, p_pbooRechazado);
 }
 
 // --- listing a MAO master ---------------------------------------------------------------------------

@@ -97,13 +97,54 @@ bool ClsFormato::booExiste_Si_No_Tabla(ColPares& p_Datos) const {
     return true;
 }
 
+void ClsFormato::Clasificar() {
+    m_vecComponentes.clear();
+    m_vecComponentes.reserve(m_colCampos.Count());
+    for (const auto& elemento : m_colCampos) m_vecComponentes.push_back({campo(elemento), tabla(elemento)});
+    m_lngRevisionCamposTipo = 0;
+}
+
+void ClsFormato::TomarCamposTipo() const {
+    m_vecCamposTipo.clear();
+    for (const Componente& componente : m_vecComponentes) {
+        const ClsCampo* c = componente.pCampo;
+        if (!c || !c->booDefineTipo()) continue;
+        CampoTipo campoTipo;
+        campoTipo.strCiego = c->strCampoCiego();
+        if (c->booEnTabla()) {
+            campoTipo.pCampoEnTabla = c;
+        } else if (c->lngPosicionInicial(0) >= 1 && c->lngLongRealCampo() >= 0) {
+            campoTipo.lngDesde = c->lngPosicionInicial(0) - 1;
+            campoTipo.lngAncho = c->lngLongRealCampo();
+        }
+        m_vecCamposTipo.push_back(std::move(campoTipo));
+    }
+    m_lngRevisionCamposTipo = ClsCampo::lngRevisionDefiniciones();
+}
+
+bool ClsFormato::booCoincideCampo(const QString& p_strRegistro, const ClsCampo& p_campo) {
+    return plataforma::strMayusculas(plataforma::strRecortar(p_campo.strExtraerValor(p_strRegistro, 0))) == p_campo.strCampoCiego();
+}
+
+QStringView ClsFormato::strSinBlancos(QStringView p_str) {
+    qsizetype i = 0;
+    qsizetype n = p_str.size();
+    while (i < n && p_str[i] == QLatin1Char(' ')) ++i;
+    while (n > i && p_str[n - 1] == QLatin1Char(' ')) --n;
+    return p_str.sliced(i, n - i);
+}
+
+bool ClsFormato::booIgualEnMayusculas(QStringView p_str, const QString& p_strMayusculas) {
+    return plataforma::strMayusculas(p_str.toString()) == p_strMayusculas;
+}
+
 qint32 ClsFormato::lnglongitud() const {
     qint32 lng = 0;
-    for (const auto& elemento : m_colCampos) {
-        if (const ClsCampo* c = campo(elemento))
-            lng += c->lngLongRealCampo();
-        else if (const clsTabla* t = tabla(elemento))
-            lng += t->lngLongRealTabla();
+    for (const Componente& componente : m_vecComponentes) {
+        if (componente.pCampo)
+            lng += componente.pCampo->lngLongRealCampo();
+        else if (componente.pTabla)
+            lng += componente.pTabla->lngLongRealTabla();
     }
     return lng;
 }
@@ -235,22 +276,28 @@ QString ClsFormato::strConstruirRegistro(const DatosRegistro& p_Datos, const QSt
     static const ColValores kSinValores;
     const Mascara& colTextos = p_Datos.colTextos ? *p_Datos.colTextos : kSinTextos;
     const ColValores& colObjetos = p_Datos.colObjetos ? *p_Datos.colObjetos : kSinValores;
+    enum class Origen { Contador, Posicion, Defecto, Objeto, Ninguno };
+    const Origen origen = p_strMa == QLatin1String("MAC")   ? Origen::Contador
+                          : p_strMa == QLatin1String("COL") ? Origen::Posicion
+                          : p_strMa == QLatin1String("VAC") ? Origen::Defecto
+                          : p_strMa == QLatin1String("MAO") ? Origen::Objeto
+                                                            : Origen::Ninguno;
+    // Every field writes into the one record, sized beforehand.
     QString strRegistro;
     strRegistro.reserve(lnglongitud());
     int intPosicion = 0;
-    for (const auto& elemento : m_colCampos) {
+    for (const Componente& componente : m_vecComponentes) {
         ++intPosicion;
-        if (const ClsCampo* c = campo(elemento)) {
-            if (p_strMa == QLatin1String("MAC"))
-                strRegistro += c->strValorFichero_PorContador(colTextos, p_pbooRechazado);
-            else if (p_strMa == QLatin1String("COL"))
-                strRegistro += c->strValorFichero_Col(colTextos, intPosicion, p_pbooRechazado);
-            else if (p_strMa == QLatin1String("VAC"))
-                strRegistro += c->strValorFichero_ValDefect(p_pbooRechazado);
-            else if (p_strMa == QLatin1String("MAO"))
-                strRegistro += c->strValorFichero_PorObjetoyPropiedad(colObjetos, p_pbooRechazado);
-        } else if (const clsTabla* t = tabla(elemento)) {
-            strRegistro += t->strValorFichero(p_Datos.colTablas, p_strMa, p_pbooRechazado);
+        if (const ClsCampo* c = componente.pCampo) {
+            switch (origen) {
+            case Origen::Contador: c->AgregarValorFichero_PorContador(strRegistro, colTextos, p_pbooRechazado); break;
+            case Origen::Posicion: c->AgregarValorFichero_Col(strRegistro, colTextos, intPosicion, p_pbooRechazado); break;
+            case Origen::Defecto: c->AgregarValorFichero_ValDefect(strRegistro, p_pbooRechazado); break;
+            case Origen::Objeto: c->AgregarValorFichero_PorObjetoyPropiedad(strRegistro, colObjetos, p_pbooRechazado); break;
+            case Origen::Ninguno: break;
+            }
+        } else if (componente.pTabla) {
+            componente.pTabla->AgregarValorFichero(strRegistro, p_Datos.colTablas, p_pbooRechazado);
         }
     }
     return strRegistro;
@@ -286,13 +333,19 @@ bool ClsFormato::booAgregarCampo(const Mascara& p_Datos, bool p_booConClave, con
         const int intPosterior = m_colCampos.lngPosicion(p_strCampoPosterior);
         booOk = intPosterior > 0 && m_colCampos.AddAntes(std::move(objNuevo), intPosterior, strClave);
     }
-    if (!booOk) Avisar(m_colCampos.booExiste(strClave) ? plataforma::strFallo(plataforma::fallo::kClaveRepetida) : plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("Agregar Campo"));
+    if (booOk)
+        Clasificar();
+    else
+        Avisar(m_colCampos.booExiste(strClave) ? plataforma::strFallo(plataforma::fallo::kClaveRepetida) : plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("Agregar Campo"));
     return booOk;
 }
 
 void ClsFormato::AgregarTabla(const std::shared_ptr<clsTabla>& p_Tabla) {
     if (p_Tabla->strNombre().isEmpty()) return;
-    if (!m_colCampos.Add(p_Tabla, p_Tabla->strNombre())) Avisar(plataforma::strFallo(plataforma::fallo::kClaveRepetida), QStringLiteral("Agregar Tabla"));
+    if (m_colCampos.Add(p_Tabla, p_Tabla->strNombre()))
+        Clasificar();
+    else
+        Avisar(plataforma::strFallo(plataforma::fallo::kClaveRepetida), QStringLiteral("Agregar Tabla"));
 }
 
 void ClsFormato::ObtenerInforme(ColTextos& p_Datos) const {
@@ -342,15 +395,5 @@ bool ClsFormato::booVerificarRegistro(const QString& p_strRegistro, ColTextos& p
 }
 
 void ClsFormato::EliminarErroresTipo(const QString& /*p_strRegistro*/, const ColPares& /*p_colModificaciones*/) const {}
-
-bool ClsFormato::booIdentificarRegistro(const QString& p_strRegistro) const {
-    for (const auto& elemento : m_colCampos) {
-        const ClsCampo* c = campo(elemento);
-        if (!c || !c->booDefineTipo()) continue;
-        const QString strHueco = plataforma::strMayusculas(plataforma::strRecortar(c->strExtraerValor(p_strRegistro, 0)));
-        if (strHueco != c->strCampoCiego()) return false;
-    }
-    return true;
-}
 
 }  // namespace gestor_ficheros

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace gestor_ficheros {
 
@@ -65,8 +66,13 @@ public:
     bool booVerificarRegistro(const QString& p_strRegistro, ColTextos& p_Errores, clsInformeErrores* p_objInforme) const;
     void EliminarErroresTipo(const QString& p_strRegistro, const ColPares& p_colModificaciones) const;
     // True when every type-defining top-level field holds its fixed value, without regard to case and
-    // surrounding blanks.
-    bool booIdentificarRegistro(const QString& p_strRegistro) const;
+    // surrounding blanks. Inline: a file is identified record by record against every format in turn.
+    bool booIdentificarRegistro(const QString& p_strRegistro) const {
+        for (const CampoTipo& campo : vecCamposTipo()) {
+            if (!booCoincide(p_strRegistro, campo)) return false;
+        }
+        return true;
+    }
     const ColElementos& colCampos() const { return m_colCampos; }
 
     // The top-level field or table of that name; nullptr when there is none of that kind.
@@ -74,11 +80,61 @@ public:
     std::shared_ptr<clsTabla> objTabla(const QString& p_strTabla) const;
 
 private:
+    // Each item as the field or the table it is, in record order; told apart once, when items are added.
+    struct Componente {
+        const ClsCampo* pCampo = nullptr;
+        const clsTabla* pTabla = nullptr;
+    };
+    void Clasificar();
+
+    // Where a type-defining top-level field lies and the value it must hold (kept in capitals, as the
+    // field keeps it).
+    struct CampoTipo {
+        qint32 lngDesde = 0;  // from 0
+        qint32 lngAncho = 0;
+        QString strCiego;
+        const ClsCampo* pCampoEnTabla = nullptr;  // laid out as in a table: the field reads itself
+    };
+    // Taken from the fields on first use after items were added or any field was defined or laid out
+    // anew; like the index of a collection, kept up to date from const members.
+    const std::vector<CampoTipo>& vecCamposTipo() const {
+        if (m_lngRevisionCamposTipo != ClsCampo::lngRevisionDefiniciones()) TomarCamposTipo();
+        return m_vecCamposTipo;
+    }
+    void TomarCamposTipo() const;
+    static bool booCoincide(const QString& p_strRegistro, const CampoTipo& p_campo) {
+        if (p_campo.pCampoEnTabla) return booCoincideCampo(p_strRegistro, *p_campo.pCampoEnTabla);
+        QStringView strHueco = QStringView(p_strRegistro).mid(p_campo.lngDesde, p_campo.lngAncho);
+        if (!strHueco.isEmpty() && (strHueco.front() == QLatin1Char(' ') || strHueco.back() == QLatin1Char(' ')))
+            strHueco = strSinBlancos(strHueco);
+        // A record that carries the value as it is needs one comparison. Otherwise, a first letter that
+        // differs, is ASCII and not lower case stays what it is in capitals and settles it. Only then are
+        // lower-case and non-ASCII letters looked for, which might still give the value in capitals;
+        // without a branch on each letter: such branches cost the most on a long run of records.
+        const QString& strCiego = p_campo.strCiego;
+        if (strHueco == strCiego) return true;
+        if (!strHueco.isEmpty()) {
+            const char16_t chrPrimera = strHueco.front().unicode();
+            if (chrPrimera < 0x80 && char16_t(chrPrimera - u'a') >= 26
+                && (strCiego.isEmpty() || strCiego.front().unicode() != chrPrimera))
+                return false;
+        }
+        char16_t chrMarca = 0;
+        for (QChar c : strHueco) chrMarca |= c.unicode() | (char16_t(c.unicode() - u'a') < 26 ? 0x80 : 0);
+        return chrMarca >= 0x80 && booIgualEnMayusculas(strHueco, strCiego);
+    }
+    static bool booCoincideCampo(const QString& p_strRegistro, const ClsCampo& p_campo);
+    static QStringView strSinBlancos(QStringView p_str);
+    static bool booIgualEnMayusculas(QStringView p_str, const QString& p_strMayusculas);
+
     // The field named by the caller (of a table when p_strTabla is not blank); a notice when missing.
     std::shared_ptr<ClsCampo> objCampoIdentificado(const QString& p_strCampo, const QString& p_strTabla) const;
 
     QString m_strNombre;
     ColElementos m_colCampos;
+    std::vector<Componente> m_vecComponentes;
+    mutable std::vector<CampoTipo> m_vecCamposTipo;
+    mutable quint64 m_lngRevisionCamposTipo = 0;  // 0: not taken yet
     qint16 m_intCamposVacios = 0;
 };
 

@@ -37,8 +37,11 @@ std::shared_ptr<ClsFormato> clsProcesadorFicheros::objIdentificarFormato(const Q
 }
 
 QString clsProcesadorFicheros::strFormato(const QString& p_strReg) const {
-    const auto objFormato = objIdentificarFormato(p_strReg);
-    return objFormato ? objFormato->strNombre() : QString();
+    // Straight through the registry: no share of the format is taken for a name.
+    for (const auto& objFormato : m_colFormatos) {
+        if (objFormato->booIdentificarRegistro(p_strReg)) return objFormato->strNombre();
+    }
+    return QString();
 }
 
 bool clsProcesadorFicheros::booFTO_COL(const QString& p_strRegistro, ColValores& p_Datos) const {

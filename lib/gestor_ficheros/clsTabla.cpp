@@ -147,21 +147,25 @@ bool clsTabla::booLstbox_Maestro(ColValores& p_Datos, ColTextos& p_colLst, QStri
 }
 
 QString clsTabla::strValorFichero(const ColValores* p_Datos, const QString& /*p_strMa*/, bool* p_pbooRechazado) const {
+    QString strTexto;
+    AgregarValorFichero(strTexto, p_Datos, p_pbooRechazado);
+    return strTexto;
+}
+
+void clsTabla::AgregarValorFichero(QString& p_strRegistro, const ColValores* p_Datos, bool* p_pbooRechazado) const {
     const ValorFichero* pFilas = p_Datos ? p_Datos->Item(m_strNombre) : nullptr;
     if (!pFilas || !pFilas->booColeccion()) {
         Avisar(QStringLiteral("No se encuentra la Tabla '") + m_strNombre + QStringLiteral("' en el objeto '") + m_strNombre
                        + QStringLiteral("'."),
                    QStringLiteral("Valor Fichero"));
-        return QString();
+        return;
     }
     const ColValores colVacia;
-    QString strTexto;
     for (qint32 lngFila = 1; lngFila <= m_lngFilas; ++lngFila) {
         const ValorFichero* pFila = pFilas->col()->Item(lngFila);
         const ColValores& colFila = pFila && pFila->booColeccion() ? *pFila->col() : colVacia;
-        for (const auto& campo : m_colCampos) strTexto += campo->strValorFichero_PorNombre(colFila, p_pbooRechazado);
+        for (const auto& campo : m_colCampos) campo->AgregarValorFichero_PorNombre(p_strRegistro, colFila, p_pbooRechazado);
     }
-    return strTexto;
 }
 
 bool clsTabla::booVerificarRegistro(const QString& p_strRegistro, int /*p_intFila*/, ColTextos& p_Errores,

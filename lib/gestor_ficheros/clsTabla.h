@@ -47,6 +47,8 @@ public:
     bool booLstbox_Maestro(ColValores& p_Datos, ColTextos& p_colLst, QString& p_strObjeto) const;
     // The table's part of a record built from the rows held under the table's name.
     QString strValorFichero(const ColValores* p_Datos, const QString& p_strMa, bool* p_pbooRechazado = nullptr) const;
+    // The same text appended to the record being built.
+    void AgregarValorFichero(QString& p_strRegistro, const ColValores* p_Datos, bool* p_pbooRechazado = nullptr) const;
     bool booVerificarRegistro(const QString& p_strRegistro, int p_intFila, ColTextos& p_Errores,
                               clsInformeErrores* p_objInforme) const;
     void ObtenerInforme(ColTextos& p_Datos, int& p_intNumCampo) const;

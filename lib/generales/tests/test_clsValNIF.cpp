@@ -80,6 +80,59 @@ TEST(clsValNIF, ValoresYCodigos) {
     }
 }
 
+TEST(clsValNIF, UnValidadorParaTodosLosValores) {
+    // One validator through every value in turn ends each with what a new one finds.
+    clsValNIF v;
+    for (int intVuelta = 0; intVuelta < 2; ++intVuelta) {
+        for (const CasoNif& c : kCasos) {
+            SCOPED_TRACE(c.strEntrada);
+            v.booAutoFormato(c.booAutoFormato);
+            v.strValor(QString::fromUtf8(c.strEntrada));
+            EXPECT_EQ(v.strValor(), QString::fromUtf8(c.strValor));
+            EXPECT_EQ(v.booVal_Correcto(), c.booCorrecto);
+            EXPECT_EQ(v.intError(), c.intError);
+            EXPECT_EQ(v.booPF(), c.booPF);
+            EXPECT_EQ(v.booPJ(), c.booPJ);
+            EXPECT_EQ(v.strLetra_Control(), QString::fromUtf8(c.strLetra));
+            EXPECT_EQ(v.strDigito_Control(), QString::fromUtf8(c.strDigito));
+        }
+    }
+}
+
+TEST(clsValNIF, ValoresLeidosNoCambianConLosSiguientes) {
+    clsValNIF v;
+    v.strValor(QStringLiteral(" 12345678z"));
+    const QString strPrimero = v.strValor();
+    v.strValor(QStringLiteral("b1234567d "));
+    const QString strSegundo = v.strValor();
+    v.strValor(QStringLiteral("x1234567l"));
+    v.strValor(QStringLiteral("00000001r"));
+    EXPECT_EQ(strPrimero, QStringLiteral("12345678Z"));
+    EXPECT_EQ(strSegundo, QStringLiteral("B1234567D"));
+    EXPECT_EQ(v.strValor(), QStringLiteral("00000001R"));
+    EXPECT_TRUE(v.booVal_Correcto());
+}
+
+TEST(clsValNIF, LetrasFueraDeAscii) {
+    struct Caso { QString strEntrada; bool booAutoFormato; const char* strValor; bool booCorrecto; int intError; };
+    const Caso kCasosUnicode[] = {
+        {QStringLiteral("ſ1234567d"), false, "S1234567D", true, 0},     // its capital is an S
+        {QStringLiteral(" ñ1234567d "), false, "Ñ1234567D", false, 4},
+        {QStringLiteral("1234567ß"), false, "1234567SS", false, 3},     // the capitals are longer
+        {QStringLiteral("ı23"), true, "I00000023", false, 4},           // padded after its capital
+        {QStringLiteral("12345678ž"), false, "12345678Ž", false, 0},
+    };
+    for (const Caso& c : kCasosUnicode) {
+        SCOPED_TRACE(c.strEntrada.toStdString());
+        clsValNIF v;
+        v.booAutoFormato(c.booAutoFormato);
+        v.strValor(c.strEntrada);
+        EXPECT_EQ(v.strValor(), QString::fromUtf8(c.strValor));
+        EXPECT_EQ(v.booVal_Correcto(), c.booCorrecto);
+        EXPECT_EQ(v.intError(), c.intError);
+    }
+}
+
 TEST(clsValNIF, Clasificacion) {
     using Getter = bool (clsValNIF::*)() const;
     const std::vector<std::pair<const char*, Getter>> kGetters = {

@@ -163,6 +163,17 @@ TEST_F(GeneracionRegistros, SinDatosYFormatoDesconocido) {
     EXPECT_EQ(lstTitulos(registro).join(QLatin1Char(',')), QStringLiteral("strCOL_FTO,Generar registro"));
 }
 
+TEST(GeneracionRegistrosMascaras, ClavesSinMirarCaja) {
+    plataforma::RegistroMensajesEnUso registro;
+    clsProcesadorFicheros objProcesador;
+    ASSERT_TRUE(booCargarTexto(objProcesador, QStringLiteral("R04|-|TIPO|TXT|3|R04|S\nR04|7|A|TXT|2\nR04|12|B|NUM|3")));
+    Mascara colMac;
+    colMac.Add(QStringLiteral("ZZ"), QStringLiteral("k_7"));
+    colMac.Add(QStringLiteral("5"), QStringLiteral("K_12"));
+    EXPECT_EQ(objProcesador.strMAC_FTO(QStringLiteral("r04"), colMac), QStringLiteral("R04ZZ005"));
+    EXPECT_EQ(registro->Count(), 0);
+}
+
 TEST(GeneracionRegistrosMascaras, ContadoresFijosYAvisos) {
     plataforma::RegistroMensajesEnUso registro;
     clsProcesadorFicheros objProcesador;

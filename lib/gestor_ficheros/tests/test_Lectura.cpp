@@ -79,6 +79,78 @@ TEST(IdentificacionRegistros, PrimerFormatoEnOrdenDeCarga) {
     }
 }
 
+TEST(IdentificacionRegistros, LetrasQueCambianEnMayusculas) {
+    struct Caso { const char* strDefinicion; QString strRegistro; const char* strFormato; };
+    const Caso kCasos[] = {
+        // the capitals of a letter may be longer than the letter, or plain ASCII from outside it
+        {"SS|-|T|TXT|2|SS|S", QStringLiteral("ß"), "SS"},
+        {"SS|-|T|TXT|2|SS|S", QStringLiteral("ß "), "SS"},
+        {"SS|-|T|TXT|2|SS|S", QStringLiteral("S"), ""},
+        {"SI|-|T|TXT|2|SI|S", QStringLiteral("sı"), "SI"},
+        {"SI|-|T|TXT|2|SI|S", QStringLiteral("ſI"), "SI"},
+        {"SI|-|T|TXT|2|SI|S", QStringLiteral("Sİ"), ""},
+        // a fixed value with letters outside ASCII, in either case
+        {"NA|-|T|TXT|2|ña|S", QStringLiteral("ÑA"), "NA"},
+        {"NA|-|T|TXT|2|ña|S", QStringLiteral("ña"), "NA"},
+        {"NA|-|T|TXT|2|ña|S", QStringLiteral("NA"), ""},
+        // lower case at the first letter or after it; a first letter that differs in any case
+        {"AB|-|T|TXT|2|AB|S", QStringLiteral("aB"), "AB"},
+        {"AB|-|T|TXT|2|AB|S", QStringLiteral("Ab"), "AB"},
+        {"AB|-|T|TXT|2|AB|S", QStringLiteral("xb"), ""},
+        {"AB|-|T|TXT|2|AB|S", QStringLiteral("BB"), ""},
+        // a record shorter than the value, or a value shorter than its slot
+        {"AB|-|T|TXT|2|AB|S", QStringLiteral("A"), ""},
+        {"A|-|T|TXT|3|A|S", QStringLiteral("a  x"), "A"},
+        {"A|-|T|TXT|3|A|S", QStringLiteral("aa"), ""},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(std::string(c.strDefinicion) + " / " + c.strRegistro.toStdString());
+        clsProcesadorFicheros objProcesador;
+        ASSERT_TRUE(booCargarTexto(objProcesador, QString::fromUtf8(c.strDefinicion)));
+        EXPECT_EQ(objProcesador.strFormato(c.strRegistro), QString::fromUtf8(c.strFormato));
+    }
+}
+
+TEST(IdentificacionRegistros, SigueLaDefinicionActualDeLosCampos) {
+    plataforma::RegistroMensajesEnUso registro;
+    clsProcesadorFicheros objProcesador;
+    ASSERT_TRUE(booCargarTexto(objProcesador, QStringLiteral("A|-|T|TXT|1|X|S\nB|-|T|TXT|1|Y|S")));
+    const auto objA = *objProcesador.colFormatos().Item(QStringLiteral("A"));
+    EXPECT_EQ(objProcesador.strFormato(QStringLiteral("Y")), QStringLiteral("B"));
+
+    // A field defined anew after records were identified: the next record sees the new value.
+    const auto objCampoA = objA->objCampo(QStringLiteral("T"));
+    const QStringList lstCampo = {QStringLiteral("A"), QStringLiteral("-"), QStringLiteral("T"), QStringLiteral("TXT"),
+                                  QStringLiteral("1"), QStringLiteral("Y"), QStringLiteral("S")};
+    Mascara colColumnas;
+    for (const QString& str : lstCampo) colColumnas.Add(str);
+    while (colColumnas.Count() < 12) colColumnas.Add(QString());
+    objCampoA->AsignarPropiedades(colColumnas, false);
+    EXPECT_EQ(objProcesador.strFormato(QStringLiteral("Y")), QStringLiteral("A"));
+    EXPECT_EQ(objProcesador.strFormato(QStringLiteral("X")), QString());
+
+    // No longer defining the type, the field lets A take every record.
+    *colColumnas.Item(7) = QStringLiteral("N");
+    objCampoA->AsignarPropiedades(colColumnas, false);
+    EXPECT_EQ(objProcesador.strFormato(QStringLiteral("X")), QStringLiteral("A"));
+
+    // Assigned over by another field, it holds that field's value.
+    const auto objB = *objProcesador.colFormatos().Item(QStringLiteral("B"));
+    *objCampoA = *objB->objCampo(QStringLiteral("T"));
+    EXPECT_EQ(objProcesador.strFormato(QStringLiteral("X")), QString());
+    EXPECT_EQ(objProcesador.strFormato(QStringLiteral("Y")), QStringLiteral("A"));
+
+    // A field added before it moves it once the format is laid out again.
+    Mascara colNuevo;
+    for (const char* str : {"A", "1", "DELANTE", "TXT", "2"}) colNuevo.Add(QString::fromUtf8(str));
+    while (colNuevo.Count() < 12) colNuevo.Add(QString());
+    ASSERT_TRUE(objA->booAgregarCampo(colNuevo, false, QStringLiteral("T")));
+    ASSERT_TRUE(objA->booAgregar_LngIni_Campos());
+    EXPECT_EQ(objProcesador.strFormato(QStringLiteral("Y")), QStringLiteral("B"));
+    EXPECT_EQ(objProcesador.strFormato(QStringLiteral("zzY")), QStringLiteral("A"));
+    EXPECT_EQ(registro->Count(), 0);
+}
+
 TEST_F(LecturaRegistros, ListaPlanaConFilasDeTabla) {
     plataforma::RegistroMensajesEnUso registro;
     ColValores colDatos;
