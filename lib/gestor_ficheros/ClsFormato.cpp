@@ -149,6 +149,17 @@ qint32 ClsFormato::lnglongitud() const {
     return lng;
 }
 
+qint64 ClsFormato::llLongitudDefinida() const {
+    qint64 ll = 0;
+    for (const auto& elemento : m_colCampos) {
+        if (const auto* c = dynamic_cast<const ClsCampo*>(elemento.get()))
+            ll += c->lngLongRealCampo();
+        else if (const auto* t = dynamic_cast<const clsTabla*>(elemento.get()))
+            ll += t->llLongitudDefinida();
+    }
+    return ll;
+}
+
 qint32 ClsFormato::lngLongitudCampo(const QString& p_strTabla, const QString& p_strCampo) const {
     if (!p_strTabla.isEmpty()) {
         const auto objTablaCampo = objTabla(p_strTabla);

@@ -42,6 +42,8 @@ public:
     const QString& strNombre() const { return m_strNombre; }
     // The record length: real widths of the fields plus rows times row length of the tables.
     qint32 lnglongitud() const;
+    // The record length its fields and tables add up to, without overflow, for the load's limits.
+    qint64 llLongitudDefinida() const;
     qint32 lngLongitudCampo(const QString& p_strTabla, const QString& p_strCampo) const;
     qint32 lngContadorCampo(const QString& p_strCampo) const;
     qint32 lngNumFilasTabla(const QString& p_strTabla) const;

@@ -33,6 +33,12 @@
 //  ColValores (data file) per accepted line a rule, a heading, a rule and the line's value list.
 namespace gestor_ficheros {
 
+// Limits of a definition file, far above every real format: a table's declared rows and a record's
+// length. A definition beyond them is refused when it loads, so that no read walks millions of rows
+// and no record build asks for gigabytes.
+inline constexpr qint32 kFilasMaximasTabla = 65536;
+inline constexpr qint64 kLongitudMaximaRegistro = 65536;
+
 class ValorFichero;
 using ColValores = plataforma::Coleccion<ValorFichero>;
 

@@ -4,6 +4,7 @@
 #include "plataforma/ConversionRegional.h"
 #include "ErroresEjecucion.h"
 #include "plataforma/Impresora.h"
+#include "plataforma/LecturaDispositivo.h"
 #include "plataforma/PaginasCodigo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/Textos.h"
@@ -193,7 +194,11 @@ bool clsProcesadorFicheros::booFormatos_Cargar(QIODevice& p_dispositivo) {
         Avisar(plataforma::strFallo(plataforma::fallo::kAccesoFichero), QStringLiteral("Carga Formatos"));
         return false;
     }
-    const QByteArray bytDatos = p_dispositivo.readAll();
+    QByteArray bytDatos;
+    if (!plataforma::booLeerTodo(p_dispositivo, &bytDatos)) {
+        Avisar(plataforma::strFallo(plataforma::fallo::kEscritura), QStringLiteral("Carga Formatos"));
+        return false;
+    }
 
     std::shared_ptr<ClsFormato> objFormato;
     std::shared_ptr<clsTabla> objTablaAbierta;
@@ -201,7 +206,18 @@ bool clsProcesadorFicheros::booFormatos_Cargar(QIODevice& p_dispositivo) {
         return QStringLiteral("La tabla") + objTablaAbierta->strNombre() + QStringLiteral("no ha sido cargado correctamente");
     };
     ColTextos colColumnas;
-    for (const QString& strLinea : lstLineas(bytDatos)) {
+    const QStringList lstLineasDefinicion = lstLineas(bytDatos);
+    qsizetype lngLinea = 0;
+    // A definition beyond the limits stops the load, naming the line that crosses them.
+    auto booFueraDeLimites = [&](const QString& p_strQue, const QString& p_strLinea) {
+        Avisar(p_strQue + QStringLiteral("\nLínea ") + QString::number(lngLinea) + QStringLiteral(": ") +
+                   plataforma::strRecortar(p_strLinea),
+               QStringLiteral("Carga Formatos"));
+        m_colFormatos.Clear();
+        return false;
+    };
+    for (const QString& strLinea : lstLineasDefinicion) {
+        ++lngLinea;
         if (plataforma::booBlanco(strLinea)) continue;
         if (!booFSP_COL(strLinea, colColumnas, m_strSeparador, kColumnasDefinicion)) return false;
         const QString strFormatoLinea = plataforma::strMayusculas(*colColumnas.Item(1));
@@ -219,6 +235,12 @@ bool clsProcesadorFicheros::booFormatos_Cargar(QIODevice& p_dispositivo) {
         if (plataforma::strMayusculas(*colColumnas.Item(2)) == QLatin1String("TAB")) {
             auto objTabla = std::make_shared<clsTabla>();
             objTabla->AsignarPropiedades(colColumnas);
+            if (objTabla->lngFilas() < 0 || objTabla->lngFilas() > kFilasMaximasTabla)
+                return booFueraDeLimites(QStringLiteral("La tabla ") + objTabla->strNombre() + QStringLiteral(" declara ") +
+                                             QString::number(objTabla->lngFilas()) +
+                                             QStringLiteral(" filas; una tabla admite de 0 a ") +
+                                             QString::number(kFilasMaximasTabla) + QLatin1Char('.'),
+                                         strLinea);
             objFormato->AgregarTabla(objTabla);
             objTablaAbierta = objTabla->strNombre().isEmpty() ? nullptr : objTabla;
         } else if (objTablaAbierta) {
@@ -228,6 +250,11 @@ bool clsProcesadorFicheros::booFormatos_Cargar(QIODevice& p_dispositivo) {
         } else {
             objFormato->booAgregarCampo(colColumnas, false);
         }
+        if (objFormato->llLongitudDefinida() > kLongitudMaximaRegistro)
+            return booFueraDeLimites(QStringLiteral("El registro del formato ") + objFormato->strNombre() +
+                                         QStringLiteral(" pasa de ") + QString::number(kLongitudMaximaRegistro) +
+                                         QStringLiteral(" caracteres."),
+                                     strLinea);
     }
     if (objTablaAbierta) {
         Avisar(strAvisoTabla(), QStringLiteral("Procesador Ficheros"));

@@ -6,6 +6,7 @@
 #include "plataforma/EscrituraSegura.h"
 #include "plataforma/Impresora.h"
 #include "ModFunction.h"
+#include "plataforma/LecturaDispositivo.h"
 #include "plataforma/PaginasCodigo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/Textos.h"
@@ -190,7 +191,13 @@ void clsProcesadorFicheros::TratarFicheroDatos(const QString& p_strFichero, ColV
 void clsProcesadorFicheros::TratarFicheroDatos(QIODevice& p_dispositivo, ColValores& p_Contenedor) const {
     p_Contenedor.Clear();
     QString strEstado = QStringLiteral(" ");
-    QString strTexto = plataforma::strDe1252(p_dispositivo.readAll());
+    QByteArray bytDatos;
+    if (!plataforma::booLeerTodo(p_dispositivo, &bytDatos)) {
+        // Half a file read is no file: nothing of it is taken.
+        Avisar(plataforma::strFallo(plataforma::fallo::kEscritura), QStringLiteral("Tratamiento Datos"));
+        return;
+    }
+    QString strTexto = plataforma::strDe1252(bytDatos);
     strTexto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList lstLineas = strTexto.split(QLatin1Char('\n'));
     for (const QString& strLinea : lstLineas) {

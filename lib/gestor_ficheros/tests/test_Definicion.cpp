@@ -4,7 +4,10 @@
 #include "tests/soporte/dispositivo_fallido.h"
 #include "tests/soporte/soporte_pruebas.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -284,4 +287,81 @@ TEST(DefinicionFormatos, OtroSeparador) {
     const auto r01 = *objProcesador.colFormatos().Item(1);
     EXPECT_TRUE(r01->objCampo(QStringLiteral("A|B")));
     EXPECT_EQ(r01->lnglongitud(), 5);
+}
+
+// Definitions beyond the limits are refused when they load, quickly, with a notice naming the line,
+// and leave no format behind; a record of exactly the longest length still loads.
+TEST(DefinicionFormatos, LimitesDeTablasYRegistros) {
+    const QByteArray bytCampoMaximo = "R01|1|A|TXT|32767";
+    struct Caso {
+        const char* strNombre;
+        std::vector<QByteArray> lstLineas;
+        bool booCarga;
+        const char* strAviso;  // start of the notice; the line follows it
+        int lngLinea;
+    };
+    const Caso kCasos[] = {
+        {"99.999.999 filas", {"R01|-|TIPO|TXT|3|R01|S", "R01|TAB|T|99999999|1", "R01|1|A|TXT|1"}, false,
+         "La tabla T declara 99999999 filas; una tabla admite de 0 a 65536.", 2},
+        {"filas negativas", {"R01|-|TIPO|TXT|3|R01|S", "R01|TAB|T|-3|1", "R01|1|A|TXT|1"}, false,
+         "La tabla T declara -3 filas", 2},
+        // 65536 rows of 65534 characters: rows times row length beyond 32 bits, a 4 GB record.
+        {"registro de 4 GB", {"R01|-|TIPO|TXT|3|R01|S", "R01|TAB|T|65536|2", bytCampoMaximo, "R01|2|B|TXT|32767"},
+         false, "El registro del formato R01 pasa de 65536 caracteres.", 3},
+        {"campos que pasan del límite", {"R01|-|TIPO|TXT|3|R01|S", bytCampoMaximo, "R01|2|B|TXT|32767"}, false,
+         "El registro del formato R01 pasa de 65536 caracteres.", 3},
+        {"justo en el límite", {"R01|-|TIPO|TXT|2|R0|S", bytCampoMaximo, "R01|2|B|TXT|32767"}, true, "", 0},
+        {"tabla en el límite", {"R01|TAB|T|65536|1", "R01|1|A|TXT|1"}, true, "", 0},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.strNombre);
+        QByteArray bytDefinicion;
+        for (const QByteArray& bytLinea : c.lstLineas) bytDefinicion += bytLinea + "\r\n";
+        QBuffer buffer(&bytDefinicion);
+        buffer.open(QIODevice::ReadOnly);
+        plataforma::RegistroMensajesEnUso registro;
+        clsProcesadorFicheros objProcesador;
+        EXPECT_EQ(objProcesador.booFormatos_Cargar(buffer), c.booCarga);
+        if (c.booCarga) {
+            EXPECT_EQ(registro->Count(), 0);
+            EXPECT_EQ(objProcesador.colFormatos().Count(), 1);
+            continue;
+        }
+        ASSERT_EQ(registro->Count(), 1);
+        EXPECT_TRUE(registro->Ultimo().strTexto.startsWith(QString::fromUtf8(c.strAviso))) << registro->Ultimo().strTexto.toStdString();
+        const QString strLinea = QStringLiteral("\nLínea ") + QString::number(c.lngLinea) + QStringLiteral(": ") +
+                                 QString::fromLatin1(c.lstLineas[c.lngLinea - 1]);
+        EXPECT_TRUE(registro->Ultimo().strTexto.endsWith(strLinea)) << registro->Ultimo().strTexto.toStdString();
+        EXPECT_EQ(registro->Ultimo().strTitulo, QStringLiteral("Carga Formatos"));
+        EXPECT_EQ(objProcesador.colFormatos().Count(), 0);
+    }
+}
+
+// A read that fails midway is a failed load, not a shorter definition.
+TEST(DefinicionFormatos, LecturaQueFallaAMitad) {
+    const QByteArray bytDefinicion = "R01|-|TIPO|TXT|3|R01|S\r\nR02|-|TIPO|TXT|3|R02|S\r\nR03|-|TIPO|TXT|3|R03|S\r\n";
+    plataforma::RegistroMensajesEnUso registro;
+    clsProcesadorFicheros objProcesador;
+    soporte_pruebas::DispositivoFallido dispositivo(bytDefinicion, 30);
+    ASSERT_TRUE(dispositivo.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(objProcesador.booFormatos_Cargar(dispositivo));
+    EXPECT_EQ(lstTitulos(registro), QStringList{QStringLiteral("Carga Formatos")});
+    EXPECT_EQ(registro->Ultimo().strTexto, QStringLiteral("Error de E/S en el dispositivo"));
+    EXPECT_EQ(objProcesador.colFormatos().Count(), 0);
+
+    // The whole content through the same device loads.
+    registro->Limpiar();
+    soporte_pruebas::DispositivoFallido dispositivoEntero(bytDefinicion);
+    ASSERT_TRUE(dispositivoEntero.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(objProcesador.booFormatos_Cargar(dispositivoEntero));
+    EXPECT_EQ(objProcesador.colFormatos().Count(), 3);
+
+    // A data file read that fails midway gives no values.
+    registro->Limpiar();
+    ColValores colValores;
+    soporte_pruebas::DispositivoFallido dispositivoDatos(QByteArray("R01\r\nR02\r\nR03\r\n"), 7);
+    ASSERT_TRUE(dispositivoDatos.open(QIODevice::ReadOnly));
+    objProcesador.TratarFicheroDatos(dispositivoDatos, colValores);
+    EXPECT_EQ(colValores.Count(), 0);
+    EXPECT_EQ(lstTitulos(registro), QStringList{QStringLiteral("Tratamiento Datos")});
 }
