@@ -4,6 +4,13 @@
 
 namespace plataforma {
 
+QString strIzquierda(const QString& p_str, qsizetype p_lngUnidades) {
+    if (p_lngUnidades <= 0) return QString();
+    if (p_lngUnidades >= p_str.size()) return p_str;
+    if (p_str.at(p_lngUnidades - 1).isHighSurrogate() && p_str.at(p_lngUnidades).isLowSurrogate()) --p_lngUnidades;
+    return p_str.left(p_lngUnidades);
+}
+
 QString strRecortarIzq(const QString& p_str) {
     qsizetype i = 0;
     while (i < p_str.size() && p_str[i] == QLatin1Char(' ')) ++i;

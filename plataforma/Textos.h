@@ -8,6 +8,9 @@ namespace plataforma {
 QString strRecortar(const QString& p_str);
 QString strRecortarIzq(const QString& p_str);
 QString strRecortarDer(const QString& p_str);
+// The first p_lngUnidades UTF-16 units of a text, one fewer when the last would be the first half of a
+// character outside the basic plane: a half alone cannot be stored or written as UTF-8.
+QString strIzquierda(const QString& p_str, qsizetype p_lngUnidades);
 // True when the text is empty after trimming spaces.
 bool booBlanco(const QString& p_str);
 // Upper case of every letter (ñ and accented letters included).

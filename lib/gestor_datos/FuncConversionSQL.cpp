@@ -18,7 +18,7 @@ QString FuncConversionSQL::strMEM_BAS(const plataforma::Variante& p_varValor, qi
         case plataforma::TipoVariante::Moneda: str = strMEM_BAS_Currency(p_varValor.curValor(), p_lngNumero); break;
         case plataforma::TipoVariante::Texto:
             str = strRecortar(p_varValor.strValor());
-            if (p_lngNumero > 0 && str.size() > p_lngNumero) str = strRecortar(str.left(p_lngNumero));
+            if (p_lngNumero > 0 && str.size() > p_lngNumero) str = strRecortar(plataforma::strIzquierda(str, p_lngNumero));
             break;
         case plataforma::TipoVariante::Booleano: str = strMEM_PAN_Boolean(p_varValor.booValor()); break;
         default:

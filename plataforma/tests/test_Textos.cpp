@@ -33,3 +33,18 @@ TEST(Textos, NumeroAlPrincipio) {
         EXPECT_DOUBLE_EQ(dblVal(QString::fromUtf8(c.str)), c.dbl);
     }
 }
+
+TEST(Textos, IzquierdaSinPartirPares) {
+    const QString strPar = QString::fromUtf8("\xF0\x9D\x84\x9E");  // two UTF-16 units
+    const QString str = QStringLiteral("ab") + strPar + QStringLiteral("c");
+    struct Caso { qsizetype lngUnidades; QString strEsperado; };
+    const Caso kCasos[] = {
+        {0, QString()}, {-1, QString()}, {2, QStringLiteral("ab")},
+        {3, QStringLiteral("ab")},  // the pair's first half alone is dropped
+        {4, QStringLiteral("ab") + strPar}, {5, str}, {9, str},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.lngUnidades);
+        EXPECT_EQ(plataforma::strIzquierda(str, c.lngUnidades), c.strEsperado);
+    }
+}

@@ -143,7 +143,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_datos, size_t p_lngTamano
             const qint32 lngNum = e.gestorObjetos.lngNumero(QStringLiteral("DECLARANTE"), strClave);
             // Texts are stored trimmed of blanks and cut to their length, then trimmed again.
             QString strEsperado = plataforma::strRecortar(strDado);
-            if (lngNum > 0 && strEsperado.size() > lngNum) strEsperado = plataforma::strRecortar(strEsperado.left(lngNum));
+            if (lngNum > 0 && strEsperado.size() > lngNum)
+                strEsperado = plataforma::strRecortar(plataforma::strIzquierda(strEsperado, lngNum));
             if (objLeido->Item(strClave)->strTexto() != strEsperado)
                 std::fprintf(stderr, "%s: [%s] / [%s]\n", strPropiedad, qPrintable(strEsperado),
                              qPrintable(objLeido->Item(strClave)->strTexto()));

@@ -94,6 +94,32 @@ TEST_F(GeneracionSQL, FechasYConexiones) {
     EXPECT_EQ(colSQL.Count(), 4);
 }
 
+// A text cut to its length never keeps half of a character outside the basic plane: the half alone
+// cannot be stored and would come back as another character.
+TEST_F(GeneracionSQL, CorteQueNoPartePares) {
+    const QString strClave = QString::fromUtf8("\xF0\x9D\x84\x9E");  // one character, two UTF-16 units
+    struct Caso {
+        QString strNombre;
+        QString strGuardado;
+    };
+    const Caso kCasos[] = {
+        {QStringLiteral("O'Neill A") + strClave + QStringLiteral("x"), QStringLiteral("O''Neill A")},
+        {QStringLiteral("O'Neill ") + strClave + QStringLiteral("x"), QStringLiteral("O''Neill ") + strClave},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.strNombre.toStdString());
+        RegistroMensajesEnUso registro;
+        gestor_objetos::ConjuntoValores col = colDeclarante();
+        Asignar(col, "DECLARANTE", "NOMBRE", Variante(c.strNombre));
+        ListaSQL colSQL;
+        ASSERT_TRUE(m_objConexiones.booGenerarINSERT(QStringLiteral("DATOS_PERSONA"), col, m_objGestor, colSQL));
+        EXPECT_EQ(lstTextos(colSQL),
+                  QStringList{QStringLiteral("INSERT INTO [PERSONAS] ([ACTIVO], [ALTA], [NIF], [NOMBRE], [NOTA], [PRO_COD], "
+                                             "[SALDO]) VALUES ('S', '2005-12-25', '12345678Z', '") +
+                              c.strGuardado + QStringLiteral("', NULL, 48, 1234.50)")});
+    }
+}
+
 // UPDATE and DELETE with a key compared to NULL would match no row and report success.
 TEST_F(GeneracionSQL, ClaveSinValor) {
     gestor_objetos::ConjuntoValores col = colDeclarante();
