@@ -286,6 +286,19 @@ TEST_F(GestorRed, BloqueoDeUnPuestoVivoRechazadoYSuFilaIntacta) {
     EXPECT_TRUE(gestor.booBloquear(QStringLiteral("DECLARANTE"), QStringLiteral("11111111H")));
 }
 
+TEST_F(GestorRed, TitularQueNoEsUnFicheroDePresenciaNoSeToca) {
+    // A holder read from the lock table never leads to a file: one outside the users folder stays.
+    const QString strVictima = m_strTrabajo + QStringLiteral("/victima.txt");
+    ASSERT_TRUE(soporte_pruebas::booEscribirFichero(strVictima, "datos"));
+    ASSERT_TRUE(booInsertarFila("11111111H", "../victima.txt"));
+    clsGestorRed gestor;
+    ASSERT_TRUE(booArrancar(gestor));
+    EXPECT_FALSE(gestor.booBloquear(QStringLiteral("DECLARANTE"), QStringLiteral("11111111H")));
+    EXPECT_EQ(gestor.strUsuarioenLinea, QStringLiteral("../victima.txt"));
+    EXPECT_EQ(soporte_pruebas::bytLeerFichero(strVictima), QByteArray("datos"));
+    EXPECT_EQ(lstBloqueos(), QStringList{strU("DECLARANTE|11111111H|../victima.txt")});
+}
+
 TEST_F(GestorRed, BloqueosDeUnMismoPuesto) {
     clsGestorRed gestor;
     ASSERT_TRUE(booArrancar(gestor));
