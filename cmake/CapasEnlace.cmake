@@ -4,7 +4,7 @@
 # that breaks the rule fails the suite.
 
 set(ZRM_CAPAS_SIN_VENTANAS
-  plataforma plataforma_impresion generales conversiones almacen gestor_objetos
+  plataforma plataforma_impresion generales utilidades_comun conversiones almacen gestor_objetos
   gestor_datos gestor_mensajes gestor_sql gestor_errores gestor_validacion gestor_ficheros)
 set(ZRM_ENLACES_PROHIBIDOS Qt6::Widgets Qt6::PrintSupport plataforma_gui)
 

@@ -28,11 +28,30 @@ void Fallo(QString* p_strError, const QString& p_strTexto) {
     if (p_strError) *p_strError = p_strTexto;
 }
 
+// Starts programs with QProcess.
+class LanzadorSistema : public ILanzadorProcesos {
+public:
+    bool booLanzar(const QString& p_strPrograma, const QStringList& p_lstArgumentos, bool p_booEsperar,
+                   QString* p_strError, qint64* p_lngPid, FinProceso* p_fin) override;
+};
+
 }  // namespace
 
 bool booLanzarProceso(const QString& p_strPrograma, const QStringList& p_lstArgumentos, bool p_booEsperar,
-                      QString* p_strError, qint64* p_lngPid) {
+                      QString* p_strError, qint64* p_lngPid, FinProceso* p_fin) {
     if (p_lngPid) *p_lngPid = 0;
+    if (p_fin) *p_fin = FinProceso();
+    return Servicio<ILanzadorProcesos>::EnUso().booLanzar(p_strPrograma, p_lstArgumentos, p_booEsperar, p_strError,
+                                                          p_lngPid, p_fin);
+}
+
+template <>
+std::unique_ptr<ILanzadorProcesos> Servicio<ILanzadorProcesos>::Defecto() {
+    return std::make_unique<LanzadorSistema>();
+}
+
+bool LanzadorSistema::booLanzar(const QString& p_strPrograma, const QStringList& p_lstArgumentos, bool p_booEsperar,
+                                QString* p_strError, qint64* p_lngPid, FinProceso* p_fin) {
     const QString strPrograma = strEjecutable(strRutaLocal(p_strPrograma));
     if (strPrograma.isEmpty()) {
         Fallo(p_strError, QStringLiteral("No se encuentra el programa '%1'.").arg(p_strPrograma));
@@ -64,7 +83,16 @@ bool booLanzarProceso(const QString& p_strPrograma, const QStringList& p_lstArgu
         return false;
     }
     if (p_lngPid) *p_lngPid = proc.processId();
-    proc.waitForFinished(-1);
+    // A wait that returns while the program still runs leaves nothing to go on with.
+    const bool booEsperado = proc.state() == QProcess::NotRunning || proc.waitForFinished(-1);
+    if (!booEsperado || proc.state() != QProcess::NotRunning) {
+        Fallo(p_strError, QStringLiteral("No se puede esperar al programa '%1'.").arg(p_strPrograma));
+        return false;
+    }
+    if (p_fin) {
+        p_fin->booNormal = proc.exitStatus() == QProcess::NormalExit;
+        p_fin->intCodigo = p_fin->booNormal ? proc.exitCode() : 0;
+    }
     return true;
 }
 

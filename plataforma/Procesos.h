@@ -9,12 +9,38 @@
 
 namespace plataforma {
 
+// How a program that was waited for ended.
+struct FinProceso {
+    bool booNormal = false;  // it exited by itself, not ended by a signal
+    int intCodigo = 0;       // its exit code, when it exited by itself
+};
+
 // Starts a program with its arguments, never through a shell. With p_booEsperar the calling thread
-// blocks, without time limit and without pumping events, until the program ends (its exit code is not
-// the result); otherwise the program runs on by itself after the call. False, with the reason in
-// p_strError, when it cannot be started; p_lngPid receives the process id.
+// blocks, without time limit and without pumping events, until the program ends; its exit code is not
+// the result, but goes to *p_fin when asked; otherwise the program runs on by itself after the call.
+// False, with the reason in p_strError, when it cannot be started or cannot be waited for; p_lngPid
+// receives the process id. It goes through the launcher in use (the system's unless a test installs
+// another).
 bool booLanzarProceso(const QString& p_strPrograma, const QStringList& p_lstArgumentos, bool p_booEsperar,
-                      QString* p_strError = nullptr, qint64* p_lngPid = nullptr);
+                      QString* p_strError = nullptr, qint64* p_lngPid = nullptr, FinProceso* p_fin = nullptr);
+
+// What starts the programs: the system's launcher, or a test's stand-in for failures that the system
+// cannot be made to show on purpose (a wait that fails).
+class ILanzadorProcesos {
+public:
+    virtual ~ILanzadorProcesos() = default;
+    virtual bool booLanzar(const QString& p_strPrograma, const QStringList& p_lstArgumentos, bool p_booEsperar,
+                           QString* p_strError, qint64* p_lngPid, FinProceso* p_fin) = 0;
+};
+
+// The system's launcher is the default.
+template <>
+std::unique_ptr<ILanzadorProcesos> Servicio<ILanzadorProcesos>::Defecto();
+
+// Installs a launcher and returns the one it replaces; nullptr puts the system's back.
+inline std::unique_ptr<ILanzadorProcesos> InstalarLanzadorProcesos(std::unique_ptr<ILanzadorProcesos> p_lanzador) {
+    return Servicio<ILanzadorProcesos>::Instalar(std::move(p_lanzador));
+}
 
 // Whether a process with that id is alive (one of another user counts); false for ids <= 0.
 bool booProcesoVivo(qint64 p_lngPid);

@@ -2,8 +2,10 @@
 
 #include <QString>
 
-// Splitting and joining file paths as texts. "\" is the folder separator of the paths the system
-// composes; "/" counts as one too, so local paths split the same way.
+// Splitting and joining file paths as texts, and the file and folder procedures that the main program,
+// the print module, the import and the backup share. "\" is the folder separator of the paths the system
+// composes; "/" counts as one too, so local paths split the same way. Paths that reach the disk go
+// through the platform's local form (names found without regard to case) and keep their case.
 namespace gestor_ficheros::BFG_FIC {
 
 // The folder part up to and including the last separator, trimmed; empty when there is none.
@@ -14,5 +16,27 @@ QString strExtraerNombreFichero(const QString& p_strRuta);
 // Folder and name joined by one separator ("\", or "/" for a folder written with "/" only); an empty
 // folder gives the name, and one leading separator of the name is dropped.
 QString strComponerRuta(const QString& p_strCarpeta, const QString& p_strFichero);
+
+// Linux has no short names: the local form of the path when something exists there, else empty.
+QString strRutaCorta(const QString& p_strRutaLarga);
+// A file (not a folder) at the trimmed path.
+bool booExisteFichero(const QString& p_strRuta);
+// A folder at the path as written.
+bool booExisteCarpeta(const QString& p_strRuta);
+// Copies a file, replacing the destination in one step. A failure shows origin, destination and reason
+// in a box titled "Funciones generales de ficheros:booCopiarFichero" and leaves the destination as it was.
+bool booCopiarFichero(const QString& p_strOrigen, const QString& p_strDestino);
+// The platform's Windows and System folders, in their own case, ending with their separator.
+QString strDirectorioWindows();
+QString strDirectorioSystem();
+// One folder level; the parent must exist. CrearCarpeta ignores any failure; booCrearCarpeta is false
+// also when the folder is already there.
+void CrearCarpeta(const QString& p_strRuta);
+bool booCrearCarpeta(const QString& p_strRuta);
+// Creates every missing folder of the path from the left; true when all exist afterwards (and for an
+// empty path). The root counts as existing; "." and ".." are resolved first, so only the folders of the
+// resolved path are made. A drive letter ("D:") names a drive that cannot be created here. On a failure
+// the folders already made stay.
+bool booCrearRutaCarpetas(const QString& p_strRuta);
 
 }  // namespace gestor_ficheros::BFG_FIC

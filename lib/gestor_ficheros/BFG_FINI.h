@@ -16,4 +16,15 @@ QString strLeerINI(const QString& p_strFichero, const QString& p_strSeccion, con
 void EscribirINI(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
                  const QString& p_strValor);
 
+// Where another help program of the family keeps its data: the folder of the file that the shared
+// ZRM.INI of the Windows folder registers under [PROGRAMAS DE AYUDA] p_strClave, or, when that
+// program's INI p_strFicheroINI says [Instalacion] TipoInstalacion=RED, its CarpetaRed. Empty when the
+// key is missing or blank.
+QString strCarpetaDatosPrograma(const QString& p_strClave, const QString& p_strFicheroINI);
+
+// Copies [Opciones] TIPO_ORIGEN of Instal.ini in the program folder ("I" when missing) into
+// [Parametros] TIPO_ORIGEN of a print run's parameter file. A write that cannot be done shows its
+// reason in a box titled "GrabarMarcaOrigenPrograma".
+void GrabarMarcaOrigenPrograma(const QString& p_strFicheroParametros);
+
 }  // namespace gestor_ficheros::BFG_FINI

@@ -53,6 +53,69 @@ TEST(Procesos, CodigoDeSalidaNoEsElResultado) {
     EXPECT_TRUE(booLanzarProceso(kSh, {QStringLiteral("-c"), QStringLiteral("exit 3")}, true));
 }
 
+// The caller that asks learns how the program ended; one ended by a signal has no exit code.
+TEST(Procesos, FinDelProcesoEsperado) {
+    struct Caso {
+        const char* szGuion;
+        bool booNormal;
+        int intCodigo;
+    };
+    const Caso kCasos[] = {
+        {"exit 0", true, 0},
+        {"exit 3", true, 3},
+        {"exit 255", true, 255},
+        {"kill -KILL $$", false, 0},
+        {"kill -SEGV $$", false, 0},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.szGuion);
+        FinProceso fin{!c.booNormal, -1};
+        QString strError;
+        EXPECT_TRUE(booLanzarProceso(kSh, {QStringLiteral("-c"), QString::fromUtf8(c.szGuion)}, true, &strError, nullptr, &fin))
+            << strError.toStdString();
+        EXPECT_EQ(fin.booNormal, c.booNormal);
+        EXPECT_EQ(fin.intCodigo, c.intCodigo);
+    }
+}
+
+// Without a wait, or when the program cannot be started, nothing is known of its end.
+TEST(Procesos, FinDesconocidoSinEspera) {
+    FinProceso fin{true, 9};
+    ASSERT_TRUE(booLanzarProceso(QStringLiteral("/bin/true"), {}, false, nullptr, nullptr, &fin));
+    EXPECT_FALSE(fin.booNormal);
+    EXPECT_EQ(fin.intCodigo, 0);
+    fin = {true, 9};
+    EXPECT_FALSE(booLanzarProceso(QStringLiteral("/no_existe_zrm/programa"), {}, true, nullptr, nullptr, &fin));
+    EXPECT_FALSE(fin.booNormal);
+    EXPECT_EQ(fin.intCodigo, 0);
+}
+
+namespace {
+// Answers every launch with what it is told and keeps the programs it was handed.
+class LanzadorFalso : public ILanzadorProcesos {
+public:
+    bool booLanzar(const QString& p_strPrograma, const QStringList& p_lstArgumentos, bool, QString* p_strError,
+                   qint64*, FinProceso*) override {
+        m_lstLanzados.append(p_strPrograma + QLatin1Char(' ') + p_lstArgumentos.join(QLatin1Char(' ')));
+        if (p_strError) *p_strError = QStringLiteral("sin espera");
+        return false;
+    }
+    QStringList m_lstLanzados;
+};
+}  // namespace
+
+TEST(Procesos, LanzadorInstaladoRecibeCadaLanzamiento) {
+    auto falso = std::make_unique<LanzadorFalso>();
+    LanzadorFalso* pFalso = falso.get();
+    std::unique_ptr<ILanzadorProcesos> anterior = InstalarLanzadorProcesos(std::move(falso));
+    QString strError;
+    EXPECT_FALSE(booLanzarProceso(QStringLiteral("/bin/true"), {QStringLiteral("a")}, true, &strError));
+    EXPECT_EQ(strError, QStringLiteral("sin espera"));
+    EXPECT_EQ(pFalso->m_lstLanzados, QStringList({QStringLiteral("/bin/true a")}));
+    InstalarLanzadorProcesos(std::move(anterior));
+    EXPECT_TRUE(booLanzarProceso(QStringLiteral("/bin/true"), {}, true));
+}
+
 TEST(Procesos, RutaDelProgramaSinDistinguirMayusculas) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

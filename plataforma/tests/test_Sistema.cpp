@@ -32,3 +32,23 @@ TEST(Sistema, VersionDelPrograma) {
     EXPECT_GE(intVersionMayor(), 1);
     EXPECT_EQ(booVersionPrueba(), intVersionRevision() > 0);
 }
+
+TEST(Sistema, VersionFijadaParaUnAmbitoYAnidada) {
+    const int intMayor = intVersionMayor(), intMenor = intVersionMenor(), intRevision = intVersionRevision();
+    {
+        VersionEnUso entrega(2, 4, 0);
+        EXPECT_EQ(intVersionMayor(), 2);
+        EXPECT_EQ(intVersionMenor(), 4);
+        EXPECT_FALSE(booVersionPrueba());
+        {
+            VersionEnUso prueba(2, 4, 7);
+            EXPECT_EQ(intVersionRevision(), 7);
+            EXPECT_TRUE(booVersionPrueba());
+        }
+        EXPECT_EQ(intVersionRevision(), 0);
+        EXPECT_FALSE(booVersionPrueba());
+    }
+    EXPECT_EQ(intVersionMayor(), intMayor);
+    EXPECT_EQ(intVersionMenor(), intMenor);
+    EXPECT_EQ(intVersionRevision(), intRevision);
+}

@@ -3,7 +3,7 @@
 #include "plataforma/PaginasCodigo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/Sistema.h"
-#include "entorno_pruebas.h"
+#include "tests/soporte/entorno_pruebas.h"
 #include "tests/soporte/sin_sitio.h"
 #include "tests/soporte/soporte_pruebas.h"
 

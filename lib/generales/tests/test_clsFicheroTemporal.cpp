@@ -1,6 +1,6 @@
 #include "generales/clsFicheroTemporal.h"
 
-#include "entorno_pruebas.h"
+#include "tests/soporte/entorno_pruebas.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
