@@ -105,8 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_datos, size_t p_lngTamano
     arnes::Partes partes(arnes::bytEntrada(p_datos, p_lngTamano));
     QStringList lstValores;
     for (size_t i = 0; i < std::size(kTextos); ++i) lstValores << partes.strSiguiente();
-    if (lstValores[0].trimmed().isEmpty() ||
-        lstValores[0].trimmed().compare(QStringLiteral("00000001R"), Qt::CaseInsensitive) == 0)
+    // The input's filer must not be the other one once its tax id is stored (trimmed and cut).
+    const qint32 lngNumNif = e.gestorObjetos.lngNumero(QStringLiteral("DECLARANTE"), QStringLiteral("NIF"));
+    const QString strNifGuardado =
+        plataforma::strRecortar(plataforma::strIzquierda(plataforma::strRecortar(lstValores[0]), lngNumNif));
+    if (strNifGuardado.isEmpty() || strNifGuardado.compare(QStringLiteral("00000001R"), Qt::CaseInsensitive) == 0)
         lstValores[0] = QStringLiteral("12345678Z");
     const QString strAntes = strTestigo(e.conTestigo);
 
