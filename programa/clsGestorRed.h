@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programa/IniPrograma.h"
+
 #include "plataforma/BaseSqlite.h"
 #include "plataforma/BloqueoFichero.h"
 
@@ -14,7 +16,7 @@ namespace programa {
 class clsGestorRed {
 public:
     // The program INI by its fixed name, in the program folder: its [Configuracion Red] decides sharing.
-    static constexpr const char16_t* kIniPrograma = u"QH582_2005.INI";
+    static constexpr const char16_t* kIniPrograma = programa::kIniPrograma;
 
     clsGestorRed();
     // Deletes this workstation's locks, closes the network database and removes the presence file.

@@ -26,6 +26,9 @@ bool booExisteCarpeta(const QString& p_strRuta);
 // Copies a file, replacing the destination in one step. A failure shows origin, destination and reason
 // in a box titled "Funciones generales de ficheros:booCopiarFichero" and leaves the destination as it was.
 bool booCopiarFichero(const QString& p_strOrigen, const QString& p_strDestino);
+// The same copy without a box, for callers whose failures are silent; *p_strMotivo (when given) says
+// why it was not made.
+bool booCopiarFicheroSinAviso(const QString& p_strOrigen, const QString& p_strDestino, QString* p_strMotivo = nullptr);
 // The platform's Windows and System folders, in their own case, ending with their separator.
 QString strDirectorioWindows();
 QString strDirectorioSystem();

@@ -67,12 +67,18 @@ bool booExisteCarpeta(const QString& p_strRuta) {
 }
 
 bool booCopiarFichero(const QString& p_strOrigen, const QString& p_strDestino) {
-    const QString strError = strCopiar(p_strOrigen, p_strDestino);
-    if (strError.isEmpty()) return true;
+    QString strError;
+    if (booCopiarFicheroSinAviso(p_strOrigen, p_strDestino, &strError)) return true;
     plataforma::Avisar(QStringLiteral("Origen: ") + p_strOrigen + QStringLiteral("\r\nDestino: ") + p_strDestino +
                            QStringLiteral("\r\nError: ") + strError,
                        QStringLiteral("Funciones generales de ficheros:booCopiarFichero"));
     return false;
+}
+
+bool booCopiarFicheroSinAviso(const QString& p_strOrigen, const QString& p_strDestino, QString* p_strMotivo) {
+    const QString strError = strCopiar(p_strOrigen, p_strDestino);
+    if (p_strMotivo) *p_strMotivo = strError;
+    return strError.isEmpty();
 }
 
 QString strDirectorioWindows() { return plataforma::strCarpetaWindows(); }
