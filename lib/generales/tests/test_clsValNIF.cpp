@@ -62,6 +62,17 @@ const CasoNif kCasos[] = {
     {"", true, "", false, 0, false, false, "", ""},
 };
 
+// What a validator holds after validating the case's text.
+void ComprobarCaso(const clsValNIF& v, const CasoNif& c) {
+    EXPECT_EQ(v.strValor(), QString::fromUtf8(c.strValor));
+    EXPECT_EQ(v.booVal_Correcto(), c.booCorrecto);
+    EXPECT_EQ(v.intError(), c.intError);
+    EXPECT_EQ(v.booPF(), c.booPF);
+    EXPECT_EQ(v.booPJ(), c.booPJ);
+    EXPECT_EQ(v.strLetra_Control(), QString::fromUtf8(c.strLetra));
+    EXPECT_EQ(v.strDigito_Control(), QString::fromUtf8(c.strDigito));
+}
+
 }  // namespace
 
 TEST(clsValNIF, ValoresYCodigos) {
@@ -70,13 +81,7 @@ TEST(clsValNIF, ValoresYCodigos) {
         clsValNIF v;
         v.booAutoFormato(c.booAutoFormato);
         v.strValor(QString::fromUtf8(c.strEntrada));
-        EXPECT_EQ(v.strValor(), QString::fromUtf8(c.strValor));
-        EXPECT_EQ(v.booVal_Correcto(), c.booCorrecto);
-        EXPECT_EQ(v.intError(), c.intError);
-        EXPECT_EQ(v.booPF(), c.booPF);
-        EXPECT_EQ(v.booPJ(), c.booPJ);
-        EXPECT_EQ(v.strLetra_Control(), QString::fromUtf8(c.strLetra));
-        EXPECT_EQ(v.strDigito_Control(), QString::fromUtf8(c.strDigito));
+        ComprobarCaso(v, c);
     }
 }
 
@@ -88,13 +93,7 @@ TEST(clsValNIF, UnValidadorParaTodosLosValores) {
             SCOPED_TRACE(c.strEntrada);
             v.booAutoFormato(c.booAutoFormato);
             v.strValor(QString::fromUtf8(c.strEntrada));
-            EXPECT_EQ(v.strValor(), QString::fromUtf8(c.strValor));
-            EXPECT_EQ(v.booVal_Correcto(), c.booCorrecto);
-            EXPECT_EQ(v.intError(), c.intError);
-            EXPECT_EQ(v.booPF(), c.booPF);
-            EXPECT_EQ(v.booPJ(), c.booPJ);
-            EXPECT_EQ(v.strLetra_Control(), QString::fromUtf8(c.strLetra));
-            EXPECT_EQ(v.strDigito_Control(), QString::fromUtf8(c.strDigito));
+            ComprobarCaso(v, c);
         }
     }
 }

@@ -137,6 +137,14 @@ void BaseRejillas::Inicializar(gestor_pantallas::clsControladorGrid& p_ctl) {
                       m_Form.grdLista);
 }
 
+void BaseRejillas::CargarListaDeListado(gestor_pantallas::clsControladorGrid& p_ctl) {
+    p_ctl.AddColumna(2, 0, 0);
+    p_ctl.AddColumna(4, 1500, 7);
+    Inicializar(p_ctl);
+    p_ctl.CargarGrid(colOrden({QStringLiteral("NIF")}), false);
+    ASSERT_EQ(p_ctl.lngFilas(), 4);
+}
+
 QStringList BaseRejillas::lstFila(int p_intFila) const {
     gestor_pantallas::clsAdaptadorRejilla objRejilla(m_Form.grdLista);
     QStringList lst;

@@ -62,6 +62,9 @@ protected:
     void SetUp() override;
     // Binds a controller to the window as the filer list does; conditions and columns go before.
     void Inicializar(gestor_pantallas::clsControladorGrid& p_ctl);
+    // The filer list as the listings print it: the name hidden, the balance right-aligned, loaded in
+    // NIF order.
+    void CargarListaDeListado(gestor_pantallas::clsControladorGrid& p_ctl);
     // The cell texts of a grid row, header (row 0) included.
     QStringList lstFila(int p_intFila) const;
     // The NIF of every loaded row, in order.

@@ -58,11 +58,7 @@ class ComponerFlexGrid : public BaseRejillas {
 protected:
     void SetUp() override {
         BaseRejillas::SetUp();
-        m_ctl.AddColumna(2, 0, 0);
-        m_ctl.AddColumna(4, 1500, 7);
-        Inicializar(m_ctl);
-        m_ctl.CargarGrid(colOrden({"NIF"}), false);
-        ASSERT_EQ(m_ctl.lngFilas(), 4);
+        CargarListaDeListado(m_ctl);
     }
     ListadoCompuesto Componer(const MedidasPrueba& p_medidas, const char* p_strTitulo = "Lista",
                               const char* p_strTitulo2 = "Ejercicio 2006", QTableWidget* p_Grid = nullptr,

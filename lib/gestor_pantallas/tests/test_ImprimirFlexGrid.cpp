@@ -21,11 +21,7 @@ protected:
     // The filer list with the name hidden and the balance right-aligned, loaded in NIF order.
     void SetUp() override {
         BaseRejillas::SetUp();
-        m_ctl.AddColumna(2, 0, 0);
-        m_ctl.AddColumna(4, 1500, 7);
-        Inicializar(m_ctl);
-        m_ctl.CargarGrid(colOrden({"NIF"}), false);
-        ASSERT_EQ(m_ctl.lngFilas(), 4);
+        CargarListaDeListado(m_ctl);
     }
     QList<ImpresoraPrueba::Linea> Imprimir(const char* p_strTitulo, const char* p_strTitulo2,
                                            const clsControladorGrid::ListaObjetos& p_Datos,
