@@ -30,4 +30,13 @@ ResultadoCreacion resCrearFicheroNuevo(const QString& p_strRuta) {
 
 bool booVaciarFichero(const QString& p_strRuta) { return booAbrirYCerrar(p_strRuta, O_CREAT | O_TRUNC); }
 
+bool booAbrirParaEscribir(QFile& p_fic, const QString& p_strRuta) {
+    const int fd = ::open(QFile::encodeName(p_strRuta).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kModoPrivado);
+    if (fd < 0) return false;
+    if (p_fic.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) return true;
+    ::close(fd);
+    return false;
+}
+
 }  // namespace plataforma

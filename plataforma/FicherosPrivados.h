@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 
 namespace plataforma {
@@ -12,5 +13,8 @@ enum class ResultadoCreacion { Creado, YaExiste, Fallo };
 ResultadoCreacion resCrearFicheroNuevo(const QString& p_strRuta);
 // Empties the file, creating it when missing.
 bool booVaciarFichero(const QString& p_strRuta);
+// Opens the file for writing from empty, creating it when missing; every write goes straight to the
+// file (unbuffered), so that a failure is seen at the write that meets it.
+bool booAbrirParaEscribir(QFile& p_fic, const QString& p_strRuta);
 
 }  // namespace plataforma

@@ -2,6 +2,7 @@
 
 #include "plataforma/BaseSqlite.h"
 #include "plataforma/FallosEjecucion.h"
+#include "plataforma/FicherosPrivados.h"
 #include "plataforma/Ini.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/PaginasCodigo.h"
@@ -9,10 +10,6 @@
 #include "plataforma/Textos.h"
 
 #include <QFile>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace gestor_importaciones {
 
@@ -58,35 +55,21 @@ void AvisarFallo(const QString& p_strOperacion) {
 // is refused rather than followed, and a file we create is the user's alone (it holds tax ids).
 class FicheroMarcas {
 public:
-    explicit FicheroMarcas(const QString& p_strRuta)
-        : m_fd(::open(QFile::encodeName(p_strRuta).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
-                      0600)) {}
-    ~FicheroMarcas() { booCerrar(); }
-    FicheroMarcas(const FicheroMarcas&) = delete;
-    FicheroMarcas& operator=(const FicheroMarcas&) = delete;
+    explicit FicheroMarcas(const QString& p_strRuta) : m_booAbierto(plataforma::booAbrirParaEscribir(m_fic, p_strRuta)) {}
 
-    bool booAbierto() const { return m_fd >= 0; }
-
-    bool booEscribir(const QByteArray& p_byt) {
-        qsizetype lngHecho = 0;
-        while (lngHecho < p_byt.size()) {
-            const ssize_t n = ::write(m_fd, p_byt.constData() + lngHecho, size_t(p_byt.size() - lngHecho));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return false;
-            lngHecho += n;
-        }
-        return true;
-    }
-
+    bool booAbierto() const { return m_booAbierto; }
+    bool booEscribir(const QByteArray& p_byt) { return m_fic.write(p_byt) == p_byt.size(); }
+    // Only the closing itself counts here: a failed line has been reported already.
     bool booCerrar() {
-        if (m_fd < 0) return true;
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
+        if (!m_fic.isOpen()) return true;
+        m_fic.unsetError();
+        m_fic.close();
+        return m_fic.error() == QFileDevice::NoError;
     }
 
 private:
-    int m_fd;
+    QFile m_fic;
+    bool m_booAbierto;
 };
 
 }  // namespace
