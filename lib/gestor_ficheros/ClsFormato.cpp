@@ -104,6 +104,16 @@ void ClsFormato::Clasificar() {
     m_lngRevisionCamposTipo = 0;
 }
 
+void ClsFormato::ClasificarUltimo() {
+    if (m_vecComponentes.size() + 1 != static_cast<size_t>(m_colCampos.Count())) {
+        Clasificar();
+        return;
+    }
+    const auto& elemento = *m_colCampos.Item(m_colCampos.Count());
+    m_vecComponentes.push_back({campo(elemento), tabla(elemento)});
+    m_lngRevisionCamposTipo = 0;
+}
+
 void ClsFormato::TomarCamposTipo() const {
     m_vecCamposTipo.clear();
     for (const Componente& componente : m_vecComponentes) {
@@ -147,17 +157,6 @@ qint32 ClsFormato::lnglongitud() const {
             lng += componente.pTabla->lngLongRealTabla();
     }
     return lng;
-}
-
-qint64 ClsFormato::llLongitudDefinida() const {
-    qint64 ll = 0;
-    for (const auto& elemento : m_colCampos) {
-        if (const auto* c = dynamic_cast<const ClsCampo*>(elemento.get()))
-            ll += c->lngLongRealCampo();
-        else if (const auto* t = dynamic_cast<const clsTabla*>(elemento.get()))
-            ll += t->llLongitudDefinida();
-    }
-    return ll;
 }
 
 qint32 ClsFormato::lngLongitudCampo(const QString& p_strTabla, const QString& p_strCampo) const {
@@ -340,13 +339,13 @@ bool ClsFormato::booAgregarCampo(const Mascara& p_Datos, bool p_booConClave, con
     bool booOk = false;
     if (p_strCampoPosterior.isEmpty()) {
         booOk = m_colCampos.Add(std::move(objNuevo), strClave);
+        if (booOk) ClasificarUltimo();
     } else {
         const int intPosterior = m_colCampos.lngPosicion(p_strCampoPosterior);
         booOk = intPosterior > 0 && m_colCampos.AddAntes(std::move(objNuevo), intPosterior, strClave);
+        if (booOk) Clasificar();
     }
-    if (booOk)
-        Clasificar();
-    else
+    if (!booOk)
         Avisar(m_colCampos.booExiste(strClave) ? plataforma::strFallo(plataforma::fallo::kClaveRepetida) : plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("Agregar Campo"));
     return booOk;
 }
@@ -354,7 +353,7 @@ bool ClsFormato::booAgregarCampo(const Mascara& p_Datos, bool p_booConClave, con
 void ClsFormato::AgregarTabla(const std::shared_ptr<clsTabla>& p_Tabla) {
     if (p_Tabla->strNombre().isEmpty()) return;
     if (m_colCampos.Add(p_Tabla, p_Tabla->strNombre()))
-        Clasificar();
+        ClasificarUltimo();
     else
         Avisar(plataforma::strFallo(plataforma::fallo::kClaveRepetida), QStringLiteral("Agregar Tabla"));
 }

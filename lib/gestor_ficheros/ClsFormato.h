@@ -42,8 +42,6 @@ public:
     const QString& strNombre() const { return m_strNombre; }
     // The record length: real widths of the fields plus rows times row length of the tables.
     qint32 lnglongitud() const;
-    // The record length its fields and tables add up to, without overflow, for the load's limits.
-    qint64 llLongitudDefinida() const;
     qint32 lngLongitudCampo(const QString& p_strTabla, const QString& p_strCampo) const;
     qint32 lngContadorCampo(const QString& p_strCampo) const;
     qint32 lngNumFilasTabla(const QString& p_strTabla) const;
@@ -88,6 +86,9 @@ private:
         const clsTabla* pTabla = nullptr;
     };
     void Clasificar();
+    // The same after one element was added at the end, without sorting the others again: a definition
+    // file adds its fields one by one.
+    void ClasificarUltimo();
 
     // Where a type-defining top-level field lies and the value it must hold (kept in capitals, as the
     // field keeps it).

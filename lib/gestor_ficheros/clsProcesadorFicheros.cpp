@@ -216,6 +216,10 @@ bool clsProcesadorFicheros::booFormatos_Cargar(QIODevice& p_dispositivo) {
         m_colFormatos.Clear();
         return false;
     };
+    // The record length of the format being read, added up line by line, and whether the open table
+    // is one of its elements (a table refused by the format takes no room in it).
+    qint64 llLongitudFormato = 0;
+    bool booTablaEnFormato = false;
     for (const QString& strLinea : lstLineasDefinicion) {
         ++lngLinea;
         if (plataforma::booBlanco(strLinea)) continue;
@@ -230,6 +234,7 @@ bool clsProcesadorFicheros::booFormatos_Cargar(QIODevice& p_dispositivo) {
             }
             if (!booAgregarFormato(strFormatoLinea)) return false;
             objFormato = *m_colFormatos.Item(m_colFormatos.Count());
+            llLongitudFormato = 0;
         }
 
         if (plataforma::strMayusculas(*colColumnas.Item(2)) == QLatin1String("TAB")) {
@@ -241,16 +246,26 @@ bool clsProcesadorFicheros::booFormatos_Cargar(QIODevice& p_dispositivo) {
                                              QStringLiteral(" filas; una tabla admite de 0 a ") +
                                              QString::number(kFilasMaximasTabla) + QLatin1Char('.'),
                                          strLinea);
+            const int lngElementos = objFormato->colCampos().Count();
             objFormato->AgregarTabla(objTabla);
+            booTablaEnFormato = objFormato->colCampos().Count() > lngElementos;
             objTablaAbierta = objTabla->strNombre().isEmpty() ? nullptr : objTabla;
         } else if (objTablaAbierta) {
             // A table that expects nothing more refuses the line with its notice and closes.
+            const int lngCampos = objTablaAbierta->lngCampos();
             objTablaAbierta->AgregarCampo(colColumnas, false);
+            if (booTablaEnFormato && objTablaAbierta->lngCampos() > lngCampos)
+                llLongitudFormato += qint64(objTablaAbierta->lngFilas()) *
+                                     (*objTablaAbierta->colCampos().Item(objTablaAbierta->lngCampos()))->lngLongRealCampo();
             if (objTablaAbierta->intCamposEsperados() <= 0) objTablaAbierta.reset();
         } else {
-            objFormato->booAgregarCampo(colColumnas, false);
+            const int lngElementos = objFormato->colCampos().Count();
+            if (objFormato->booAgregarCampo(colColumnas, false) && objFormato->colCampos().Count() > lngElementos) {
+                if (const auto* pCampo = dynamic_cast<const ClsCampo*>(objFormato->colCampos().Item(lngElementos + 1)->get()))
+                    llLongitudFormato += pCampo->lngLongRealCampo();
+            }
         }
-        if (objFormato->llLongitudDefinida() > kLongitudMaximaRegistro)
+        if (llLongitudFormato > kLongitudMaximaRegistro)
             return booFueraDeLimites(QStringLiteral("El registro del formato ") + objFormato->strNombre() +
                                          QStringLiteral(" pasa de ") + QString::number(kLongitudMaximaRegistro) +
                                          QStringLiteral(" caracteres."),

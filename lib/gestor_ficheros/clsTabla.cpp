@@ -24,12 +24,6 @@ qint32 clsTabla::lngLongRealTabla() const {
     return static_cast<qint32>(ll);
 }
 
-qint64 clsTabla::llLongitudDefinida() const {
-    qint64 llFila = 0;
-    for (const auto& campo : m_colCampos) llFila += campo->lngLongRealCampo();
-    return llFila * m_lngFilas;
-}
-
 qint32 clsTabla::lngLongitudCampo(const QString& p_strCampo) const {
     const auto* pCampo = m_colCampos.Item(p_strCampo);
     if (!pCampo) {

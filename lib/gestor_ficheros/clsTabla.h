@@ -25,8 +25,6 @@ public:
     QString strTipoObjeto() const override { return QStringLiteral("TABLA"); }
     qint32 lngLongitudFila() const;
     qint32 lngLongRealTabla() const;
-    // Rows times row length, without overflow, for the load's limits.
-    qint64 llLongitudDefinida() const;
     // Field lines the definition line still expects.
     qint32 intCamposEsperados() const { return m_intCamposEsperados; }
     const ColCampos& colCampos() const { return m_colCampos; }
