@@ -2,6 +2,7 @@
 
 #include "ConversionRegional.h"
 #include "Moneda.h"
+#include "Textos.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -14,19 +15,6 @@
 namespace plataforma {
 
 namespace {
-
-// UTF-8 decoded character for character. Qt drops a byte-order mark at the start of a text, which
-// would make a stored text read back shorter and make the collation below compare a key's tail
-// without its first character; each leading mark is kept here.
-QString strDeUtf8(const char* p_c, qsizetype p_lngBytes) {
-    qsizetype lngMarcas = 0;
-    while (p_lngBytes - 3 * lngMarcas >= 3 && static_cast<unsigned char>(p_c[3 * lngMarcas]) == 0xEF &&
-           static_cast<unsigned char>(p_c[3 * lngMarcas + 1]) == 0xBB &&
-           static_cast<unsigned char>(p_c[3 * lngMarcas + 2]) == 0xBF)
-        ++lngMarcas;
-    if (lngMarcas == 0) return QString::fromUtf8(p_c, p_lngBytes);
-    return QString(lngMarcas, QChar(0xFEFF)) + QString::fromUtf8(p_c + 3 * lngMarcas, p_lngBytes - 3 * lngMarcas);
-}
 
 // Case folding for every letter, not ASCII alone. The ASCII loop is only a shortcut: up to the first
 // non-ASCII byte both paths see the same characters folded to lower case, so they order alike.

@@ -4,6 +4,16 @@
 
 namespace plataforma {
 
+QString strDeUtf8(const char* p_c, qsizetype p_lngBytes) {
+    qsizetype lngMarcas = 0;
+    while (p_lngBytes - 3 * lngMarcas >= 3 && static_cast<unsigned char>(p_c[3 * lngMarcas]) == 0xEF &&
+           static_cast<unsigned char>(p_c[3 * lngMarcas + 1]) == 0xBB &&
+           static_cast<unsigned char>(p_c[3 * lngMarcas + 2]) == 0xBF)
+        ++lngMarcas;
+    if (lngMarcas == 0) return QString::fromUtf8(p_c, p_lngBytes);
+    return QString(lngMarcas, QChar(0xFEFF)) + QString::fromUtf8(p_c + 3 * lngMarcas, p_lngBytes - 3 * lngMarcas);
+}
+
 QString strIzquierda(const QString& p_str, qsizetype p_lngUnidades) {
     if (p_lngUnidades <= 0) return QString();
     if (p_lngUnidades >= p_str.size()) return p_str;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace plataforma {
@@ -11,6 +12,10 @@ QString strRecortarDer(const QString& p_str);
 // The first p_lngUnidades UTF-16 units of a text, one fewer when the last would be the first half of a
 // character outside the basic plane: a half alone cannot be stored or written as UTF-8.
 QString strIzquierda(const QString& p_str, qsizetype p_lngUnidades);
+// UTF-8 decoded character for character. Qt's decoder drops a byte-order mark at the start of a text;
+// each leading mark is kept here, so that a stored text reads back whole and keys compare as stored.
+QString strDeUtf8(const char* p_c, qsizetype p_lngBytes);
+inline QString strDeUtf8(const QByteArray& p_byt) { return strDeUtf8(p_byt.constData(), p_byt.size()); }
 // True when the text is empty after trimming spaces.
 bool booBlanco(const QString& p_str);
 // Upper case of every letter (ñ and accented letters included).

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "plataforma/Mensajes.h"
+#include "plataforma/Textos.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QStringDecoder>
 
 #include <cstdint>
 #include <cstdio>
@@ -30,13 +30,8 @@ public:
         m_lngPos = lngFin + 1;
         return byt;
     }
-    QString strSiguiente() { return strDeUtf8(bytSiguiente()); }
-
-    // Every character of the bytes, a leading byte-order mark included (Qt's decoder drops it).
-    static QString strDeUtf8(const QByteArray& p_byt) {
-        QStringDecoder decodificador(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        return decodificador.decode(p_byt);
-    }
+    // Every character, a leading byte-order mark included.
+    QString strSiguiente() { return plataforma::strDeUtf8(bytSiguiente()); }
     bool booQuedan() const { return m_lngPos < m_byt.size(); }
 
 private:

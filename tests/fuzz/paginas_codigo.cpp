@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_datos, size_t p_lngTamano
     ARNES_COMPROBAR(plataforma::bytA850(str850) == byt);
 
     // Any text, also one outside both pages, converts one unit per character.
-    const QString strLibre = arnes::Partes::strDeUtf8(byt);
+    const QString strLibre = plataforma::strDeUtf8(byt);
     ARNES_COMPROBAR(plataforma::bytA1252(strLibre).size() == strLibre.size());
     ARNES_COMPROBAR(plataforma::bytA850(strLibre).size() == strLibre.size());
     ARNES_COMPROBAR(plataforma::strOemAAnsi(strLibre).size() == strLibre.size());

@@ -23,7 +23,7 @@ clsProcesadorFicheros& objProcesador() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_datos, size_t p_lngTamano) {
     clsProcesadorFicheros& obj = objProcesador();
     arnes::MensajesDeUnaEntrada mensajes;
-    const QString strRegistro = arnes::Partes::strDeUtf8(arnes::bytEntrada(p_datos, p_lngTamano));
+    const QString strRegistro = plataforma::strDeUtf8(arnes::bytEntrada(p_datos, p_lngTamano));
 
     ColTextos colErrores;
     obj.booVerificarRegistro(strRegistro, colErrores);
