@@ -1,4 +1,5 @@
 #include "plataforma/Impresora.h"
+#include "plataforma/Servicio.h"
 #include "tests/soporte/dispositivo_fallido.h"
 #include "tests/soporte/impresora_nula.h"
 #include "plataforma/Mensajes.h"
@@ -54,28 +55,18 @@ private:
 
 class ProveedorPrueba : public plataforma::IProveedorImpresoras {
 public:
-    explicit ProveedorPrueba(std::shared_ptr<Impresos> p_impresos) : m_impresos(std::move(p_impresos)) {}
+    ProveedorPrueba() : m_impresos(std::make_shared<Impresos>()) {}
     QStringList lstImpresoras() const override { return {QStringLiteral("Prueba")}; }
     QString strPredeterminada() const override { return QStringLiteral("Prueba"); }
     std::unique_ptr<plataforma::IImpresora> Crear(const QString&) override { return std::make_unique<ImpresoraPrueba>(m_impresos); }
+    Impresos& impresos() { return *m_impresos; }
 
 private:
     std::shared_ptr<Impresos> m_impresos;
 };
 
 // Installs the stand-in printers for a test.
-class ImpresorasEnUso {
-public:
-    ImpresorasEnUso() : m_impresos(std::make_shared<Impresos>()) {
-        m_anterior = plataforma::InstalarProveedorImpresoras(std::make_unique<ProveedorPrueba>(m_impresos));
-    }
-    ~ImpresorasEnUso() { plataforma::InstalarProveedorImpresoras(std::move(m_anterior)); }
-    Impresos& impresos() { return *m_impresos; }
-
-private:
-    std::shared_ptr<Impresos> m_impresos;
-    std::unique_ptr<plataforma::IProveedorImpresoras> m_anterior;
-};
+using ImpresorasEnUso = plataforma::ServicioEnUso<plataforma::IProveedorImpresoras, ProveedorPrueba>;
 
 ColTextos lineas(std::initializer_list<const char*> p_lst) {
     ColTextos col;
@@ -233,28 +224,28 @@ TEST(ListadosDeFormatos, ImpresionEnCourierNew) {
 
     // The job stays open until a call ends it: both calls go into one document.
     EXPECT_TRUE(objProcesador.booCOL_IMP(colLineas, false));
-    EXPECT_TRUE(impresoras.impresos().lstDocumentos.isEmpty());
+    EXPECT_TRUE(impresoras->impresos().lstDocumentos.isEmpty());
     EXPECT_TRUE(objProcesador.booGenerarImpreso(lineas({"fin"}), true));
-    ASSERT_EQ(impresoras.impresos().lstDocumentos.size(), 1);
-    const QList<QStringList>& lstPaginas = impresoras.impresos().lstDocumentos.first();
+    ASSERT_EQ(impresoras->impresos().lstDocumentos.size(), 1);
+    const QList<QStringList>& lstPaginas = impresoras->impresos().lstDocumentos.first();
     ASSERT_EQ(lstPaginas.size(), 3);
     EXPECT_EQ(lstPaginas[0].size(), 10);
     EXPECT_EQ(lstPaginas[0].first(), QStringLiteral("linea 1"));
     EXPECT_EQ(lstPaginas[1].first(), QStringLiteral("linea 11"));
     EXPECT_EQ(lstPaginas[2], QStringList({QStringLiteral("linea 21"), QStringLiteral("linea 22"), QStringLiteral("linea 23"),
                                           QStringLiteral("linea 24"), QStringLiteral("linea 25"), QStringLiteral("fin")}));
-    EXPECT_EQ(impresoras.impresos().lstFuentes.count(QStringLiteral("Courier New 8")), 26);
+    EXPECT_EQ(impresoras->impresos().lstFuentes.count(QStringLiteral("Courier New 8")), 26);
 
     ASSERT_TRUE(objProcesador.booFormatos_Cargar(pruebas_ficheros::strFicheroPrueba()));
-    impresoras.impresos().lstDocumentos.clear();
+    impresoras->impresos().lstDocumentos.clear();
     EXPECT_TRUE(objProcesador.booFormato_A_Impresora(QString()));
-    EXPECT_EQ(impresoras.impresos().lstDocumentos.size(), 2);  // one document per format
-    impresoras.impresos().lstDocumentos.clear();
+    EXPECT_EQ(impresoras->impresos().lstDocumentos.size(), 2);  // one document per format
+    impresoras->impresos().lstDocumentos.clear();
     EXPECT_TRUE(objProcesador.booFormato_A_Impresora(QStringLiteral("  ")));
-    EXPECT_EQ(impresoras.impresos().lstDocumentos.size(), 1);  // blanks trim to "all", in one document
-    impresoras.impresos().lstDocumentos.clear();
+    EXPECT_EQ(impresoras->impresos().lstDocumentos.size(), 1);  // blanks trim to "all", in one document
+    impresoras->impresos().lstDocumentos.clear();
     EXPECT_TRUE(objProcesador.booFormato_A_Impresora(QStringLiteral("R77")));
-    EXPECT_TRUE(impresoras.impresos().lstDocumentos.isEmpty());
+    EXPECT_TRUE(impresoras->impresos().lstDocumentos.isEmpty());
     EXPECT_EQ(registro->Count(), 0);
 }
 

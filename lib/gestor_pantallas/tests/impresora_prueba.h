@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plataforma/Impresora.h"
+#include "plataforma/Servicio.h"
 #include "tests/soporte/impresora_nula.h"
 
 #include <QList>
@@ -66,29 +67,20 @@ private:
     int m_intPagina = 1;
 };
 
-// Installs, for the life of a scope, printers made by a function (nullptr: no printer installed).
-class ImpresorasEnUso {
+// A provider of one printer named "Prueba" made by the creator; none at all without a creator.
+class ProveedorCreador : public plataforma::IProveedorImpresoras {
 public:
     using Creador = std::function<std::unique_ptr<plataforma::IImpresora>()>;
-    explicit ImpresorasEnUso(Creador p_fnCrear) {
-        m_anterior = plataforma::InstalarProveedorImpresoras(std::make_unique<Proveedor>(std::move(p_fnCrear)));
-    }
-    ~ImpresorasEnUso() { plataforma::InstalarProveedorImpresoras(std::move(m_anterior)); }
-    ImpresorasEnUso(const ImpresorasEnUso&) = delete;
-    ImpresorasEnUso& operator=(const ImpresorasEnUso&) = delete;
+    explicit ProveedorCreador(Creador p_fn) : m_fn(std::move(p_fn)) {}
+    QStringList lstImpresoras() const override { return m_fn ? QStringList{QStringLiteral("Prueba")} : QStringList(); }
+    QString strPredeterminada() const override { return m_fn ? QStringLiteral("Prueba") : QString(); }
+    std::unique_ptr<plataforma::IImpresora> Crear(const QString&) override { return m_fn ? m_fn() : nullptr; }
 
 private:
-    class Proveedor : public plataforma::IProveedorImpresoras {
-    public:
-        explicit Proveedor(Creador p_fn) : m_fn(std::move(p_fn)) {}
-        QStringList lstImpresoras() const override { return m_fn ? QStringList{"Prueba"} : QStringList(); }
-        QString strPredeterminada() const override { return m_fn ? QStringLiteral("Prueba") : QString(); }
-        std::unique_ptr<plataforma::IImpresora> Crear(const QString&) override { return m_fn ? m_fn() : nullptr; }
-
-    private:
-        Creador m_fn;
-    };
-    std::unique_ptr<plataforma::IProveedorImpresoras> m_anterior;
+    Creador m_fn;
 };
+
+// Installs, for the life of a scope, printers made by a function (nullptr: no printer installed).
+using ImpresorasEnUso = plataforma::ServicioEnUso<plataforma::IProveedorImpresoras, ProveedorCreador>;
 
 }  // namespace pruebas_rejillas
