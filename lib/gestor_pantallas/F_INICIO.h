@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IPantallaInicio.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -13,7 +15,7 @@ namespace gestor_pantallas {
 
 // The splash window of the start-up: the authority's name, the application text and year, and one
 // progress line that the start-up rewrites before each step.
-class F_INICIO : public QWidget {
+class F_INICIO : public QWidget, public IPantallaInicio {
     Q_OBJECT
 
 public:
@@ -23,12 +25,12 @@ public:
     const QString& strCaption() const { return m_strCaption; }
     void strCaption(const QString& p_str) { m_strCaption = p_str; }
     const QString& strAplicacion() const { return m_strAplicacion; }
-    void strAplicacion(const QString& p_str) { m_strAplicacion = p_str; }
+    void strAplicacion(const QString& p_str) override { m_strAplicacion = p_str; }
     const QString& strEjercicio() const { return m_strEjercicio; }
-    void strEjercicio(const QString& p_str) { m_strEjercicio = p_str; }
-    // Shows the text with " ..." and paints it at once, while the caller keeps the thread.
-    void strMensaje(const QString& p_str);
-    void Descargar();
+    void strEjercicio(const QString& p_str) override { m_strEjercicio = p_str; }
+    void strMensaje(const QString& p_str) override;
+    void Show() override { show(); }
+    void Descargar() override;
 
 protected:
     void showEvent(QShowEvent* p_evento) override;

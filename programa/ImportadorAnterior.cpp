@@ -1,0 +1,6 @@
+#include "ImportadorAnterior.h"
+
+template <>
+std::unique_ptr<programa::IFabricaImportador> plataforma::Servicio<programa::IFabricaImportador>::Defecto() {
+    return std::make_unique<programa::FabricaImportadorSinAnterior>();
+}
