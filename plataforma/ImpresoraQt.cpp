@@ -1,5 +1,7 @@
 #include "ImpresoraQt.h"
 
+#include "Rutas.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -162,8 +164,17 @@ double ImpresoraQt::dblAltoTexto(const QString& p_strTexto) const {
 }
 
 QString ImpresoraQt::strNuevoFicheroPdf() {
-    const QString strBase = QDir::tempPath() + QStringLiteral("/ZRM_") +
-                            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz"));
+    QString strCarpeta = QDir::tempPath();
+    if (!m_strCarpetaPdf.isEmpty()) {
+        strCarpeta = strRutaLocal(m_strCarpetaPdf);
+        if (!QDir().mkpath(strCarpeta)) {
+            booFallo(QStringLiteral("No se puede crear la carpeta %1").arg(strCarpeta));
+            return {};
+        }
+    }
+    const QString strBase = QDir(strCarpeta)
+                                .filePath(QStringLiteral("ZRM_") +
+                                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz")));
     // Created here, exclusively and for the user alone: a printed return holds tax ids.
     for (int intIntento = 0; intIntento < 100; ++intIntento) {
         const QString strRuta =
@@ -176,7 +187,7 @@ QString ImpresoraQt::strNuevoFicheroPdf() {
             return {};
         }
     }
-    booFallo(QStringLiteral("No se puede crear un fichero nuevo en %1").arg(QDir::tempPath()));
+    booFallo(QStringLiteral("No se puede crear un fichero nuevo en %1").arg(strCarpeta));
     return {};
 }
 
@@ -360,8 +371,12 @@ QString ProveedorImpresorasQt::strPredeterminada() const {
 
 std::unique_ptr<IImpresora> ProveedorImpresorasQt::Crear(const QString& p_strNombre) {
     const QString strBuscado = p_strNombre.isEmpty() ? strPredeterminada() : p_strNombre;
-    for (const QString& str : lstImpresoras())
-        if (str.compare(strBuscado, Qt::CaseInsensitive) == 0) return std::make_unique<ImpresoraQt>(str);
+    for (const QString& str : lstImpresoras()) {
+        if (str.compare(strBuscado, Qt::CaseInsensitive) != 0) continue;
+        auto imp = std::make_unique<ImpresoraQt>(str);
+        imp->FijarCarpetaPdf(m_strCarpetaPdf);
+        return imp;
+    }
     return nullptr;
 }
 

@@ -20,6 +20,11 @@ public:
     QString strNombreDispositivo() const override { return m_strNombre; }
     void FijarFicheroPdf(const QString& p_strRuta) override { m_strFicheroFijado = p_strRuta; }
     QString strFicheroPdf() const override { return m_strFicheroPdf; }
+    // For the PDF device: the folder of the documents that get no file of their own (FijarFicheroPdf),
+    // each named after the print job and the time; created when the first of them is written. Empty (the
+    // default): the temporary folder.
+    void FijarCarpetaPdf(const QString& p_strCarpeta) { m_strCarpetaPdf = p_strCarpeta; }
+    QString strCarpetaPdf() const { return m_strCarpetaPdf; }
 
     bool booFijarOrientacion(Orientacion p_orientacion) override;
     Orientacion orientacion() const override;
@@ -80,6 +85,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_pintor;
     QString m_strFicheroFijado;
+    QString m_strCarpetaPdf;
     QString m_strFicheroPdf;
     QString m_strFuente;
     double m_dblTamanoFuente;
@@ -102,6 +108,13 @@ public:
     QStringList lstImpresoras() const override;
     QString strPredeterminada() const override;
     std::unique_ptr<IImpresora> Crear(const QString& p_strNombre) override;
+
+    // The PDF folder (ImpresoraQt::FijarCarpetaPdf) of every printer created from now on.
+    void FijarCarpetaPdf(const QString& p_strCarpeta) { m_strCarpetaPdf = p_strCarpeta; }
+    QString strCarpetaPdf() const { return m_strCarpetaPdf; }
+
+private:
+    QString m_strCarpetaPdf;
 };
 
 }  // namespace plataforma

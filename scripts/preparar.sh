@@ -40,7 +40,8 @@ if command -v ccache >/dev/null 2>&1; then lanzador=(-DCMAKE_C_COMPILER_LAUNCHER
 
 if [ "$modo" = pruebas ]; then
   arbol="$raiz/build-pruebas"
-  instalacion="$arbol/instalacion"
+  # The test build lays out this folder afresh at every build (target instalacion_pruebas).
+  instalacion="$arbol/instalacion_pruebas"
   opciones=(-DCMAKE_BUILD_TYPE=Debug -DZRM_SANITIZERS=ON -DZRM_TESTS=ON)
 else
   arbol="$raiz/build"
@@ -52,7 +53,10 @@ if [ ! -f "$arbol/build.ninja" ]; then
   cmake -S "$raiz" -B "$arbol" -G Ninja "${lanzador[@]}" "${opciones[@]}" -DZRM_DIR_INSTALACION="$instalacion"
 fi
 cmake --build "$arbol" --parallel "$(nproc)"
-cmake --install "$arbol" --prefix "$instalacion" >/dev/null
+if [ "$modo" = ejecutar ]; then
+  # A second install keeps the data, network and INI files already there.
+  cmake --install "$arbol" --prefix "$instalacion" >/dev/null
+fi
 echo "Carpeta de instalación: $instalacion"
 
 if [ "$modo" = pruebas ]; then

@@ -285,6 +285,57 @@ TEST(ImpresoraQt, FicheroTemporalSinNombreFijado) {
     for (const QString& str : lstFicheros) QFile::remove(str);
 }
 
+// Documents without a file of their own land in the PDF folder, which is made when missing and found
+// without regard to case; a fixed file still wins, and a folder that cannot be made is a failure.
+TEST(ImpresoraQt, CarpetaPdfFijada) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString strCarpeta = dir.filePath(QStringLiteral("Trabajo/PDF"));
+    const QRegularExpression kNombre(QStringLiteral("^ZRM_\\d{8}_\\d{6}_\\d{3}(_\\d+)?\\.pdf$"));
+
+    ImpresoraQt imp;
+    imp.FijarCarpetaPdf(strCarpeta);
+    EXPECT_EQ(imp.strCarpetaPdf(), strCarpeta);
+    ASSERT_TRUE(imp.booImprimir(QStringLiteral("en la carpeta"))) << imp.strUltimoError().toStdString();
+    ASSERT_TRUE(imp.booFinDocumento());
+    const QFileInfo info(imp.strFicheroPdf());
+    EXPECT_EQ(info.absolutePath(), strCarpeta);
+    EXPECT_TRUE(kNombre.match(info.fileName()).hasMatch()) << info.fileName().toStdString();
+    EXPECT_EQ(intPaginasPdf(info.absoluteFilePath()), 1);
+    EXPECT_TRUE(soporte_pruebas::strTextoPdf(info.absoluteFilePath()).contains(QStringLiteral("en la carpeta")));
+
+    // Through the provider, the folder named as the system composes it.
+    ProveedorImpresorasQt proveedor;
+    proveedor.FijarCarpetaPdf(dir.path() + QStringLiteral("\\trabajo\\pdf"));
+    std::unique_ptr<IImpresora> pdf = proveedor.Crear(kImpresoraPdf);
+    ASSERT_NE(pdf, nullptr);
+    ASSERT_TRUE(pdf->booImprimir(QStringLiteral("del proveedor"))) << pdf->strUltimoError().toStdString();
+    ASSERT_TRUE(pdf->booFinDocumento());
+    EXPECT_EQ(QFileInfo(pdf->strFicheroPdf()).absolutePath(), strCarpeta);
+    EXPECT_TRUE(soporte_pruebas::strTextoPdf(pdf->strFicheroPdf()).contains(QStringLiteral("del proveedor")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Trabajo")});
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("Trabajo"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("PDF")});
+    EXPECT_EQ(QDir(strCarpeta).entryList(QDir::Files).size(), 2);
+
+    // A fixed file goes where it says.
+    const QString strFijado = dir.filePath(QStringLiteral("fijado.pdf"));
+    imp.FijarFicheroPdf(strFijado);
+    ASSERT_TRUE(imp.booImprimir(QStringLiteral("fijado")));
+    ASSERT_TRUE(imp.booFinDocumento());
+    EXPECT_EQ(imp.strFicheroPdf(), strFijado);
+    EXPECT_EQ(QDir(strCarpeta).entryList(QDir::Files).size(), 2);
+
+    // A file where the folder should be.
+    ASSERT_TRUE(soporte_pruebas::booEscribirFichero(dir.filePath(QStringLiteral("Ocupada")), "no es una carpeta"));
+    ImpresoraQt impFallo;
+    impFallo.FijarCarpetaPdf(dir.filePath(QStringLiteral("Ocupada/PDF")));
+    EXPECT_FALSE(impFallo.booImprimir(QStringLiteral("sin carpeta")));
+    EXPECT_TRUE(impFallo.strUltimoError().contains(dir.filePath(QStringLiteral("Ocupada/PDF"))))
+        << impFallo.strUltimoError().toStdString();
+    EXPECT_TRUE(impFallo.booCancelarDocumento());
+}
+
 TEST(ImpresoraQt, CancelarDocumento) {
     QTemporaryDir dir;
     const QString strPdf = dir.filePath(QStringLiteral("cancelado.pdf"));

@@ -4,7 +4,10 @@
 #include "plataforma/Moneda.h"
 #include "plataforma/Variante.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <ostream>
 
@@ -52,6 +55,24 @@ bool booEscribirFichero(const QString& p_strRuta, const QByteArray& p_bytDatos) 
     QFile fic(p_strRuta);
     if (!fic.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     return fic.write(p_bytDatos) == p_bytDatos.size();
+}
+
+bool booCopiarCarpeta(const QString& p_strOrigen, const QString& p_strDestino) {
+    const QDir dirOrigen(p_strOrigen);
+    if (!dirOrigen.exists() || !QDir().mkpath(p_strDestino)) return false;
+    const QDir dirDestino(p_strDestino);
+    QDirIterator it(p_strOrigen, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString strDestino = dirDestino.filePath(dirOrigen.relativeFilePath(info.filePath()));
+        if (info.isDir() && !info.isSymLink()) {
+            if (!QDir().mkpath(strDestino)) return false;
+        } else if (!QFile::copy(info.filePath(), strDestino)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 QString strTextoPdf(const QString& p_strPdf) {

@@ -43,6 +43,11 @@ QByteArray bytLeerFichero(const QString& p_strRuta);
 // Writes bytes to a file, replacing it; true on success.
 bool booEscribirFichero(const QString& p_strRuta, const QByteArray& p_bytDatos);
 
+// Copies a folder with everything in it into p_strDestino (created when missing), keeping each file's
+// permissions (a program stays executable); true when everything was copied. Tests that need an
+// installation copy the build's test installation (ZRM_CARPETA_INSTALACION_PRUEBAS) this way.
+bool booCopiarCarpeta(const QString& p_strOrigen, const QString& p_strDestino);
+
 // Runs pdftotext on a PDF and returns its text (layout kept); empty on failure.
 QString strTextoPdf(const QString& p_strPdf);
 
