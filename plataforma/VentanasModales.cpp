@@ -27,7 +27,8 @@ VentanasDesatendidas::VentanasDesatendidas(FnEscribirLinea p_fnEscribir) : m_fnE
 
 int VentanasDesatendidas::Mostrar(QDialog& p_dlg, const std::function<void()>& p_fnDesatendida,
                                   const QString& p_strRespuesta) {
-    if (m_fnEscribir) m_fnEscribir(strLineaDesatendida(QStringLiteral("ventana"), strTituloVentana(p_dlg), p_strRespuesta));
+    if (m_fnEscribir)
+        m_fnEscribir(strLineaDesatendida(QStringLiteral("ventana"), strTituloVentana(p_dlg), p_strRespuesta));
     p_dlg.setResult(QDialog::Rejected);
     if (p_fnDesatendida) p_fnDesatendida();
     return p_dlg.result();

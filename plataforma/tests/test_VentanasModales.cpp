@@ -44,7 +44,8 @@ public:
     }
     QPushButton* Boton(const char* p_szNombre) { return findChild<QPushButton*>(QString::fromLatin1(p_szNombre)); }
     int intMostrar() {
-        return intMostrarModal(*this, [this]() { Boton("cmdCancelar")->click(); }, QStringLiteral("Cancelar"));
+        return intMostrarModal(
+            *this, [this]() { Boton("cmdCancelar")->click(); }, QStringLiteral("Cancelar"));
     }
     void showEvent(QShowEvent* p_evento) override {
         ++intMostrada;
@@ -102,7 +103,9 @@ TEST(GuionVentanas, SinGuionRespondeLaVentana) {
     EXPECT_FALSE(dlg.isVisible());
 
     DialogoPrueba dlgTerca(QStringLiteral("F_TERCA"), QString());
-    EXPECT_EQ(intMostrarModal(dlgTerca, []() {}, QStringLiteral("Nada")), QDialog::Rejected);
+    EXPECT_EQ(intMostrarModal(
+                  dlgTerca, []() {}, QStringLiteral("Nada")),
+              QDialog::Rejected);
     EXPECT_FALSE(dlgTerca.isVisible());
 
     ASSERT_EQ(guion->Ventanas().size(), 2);
@@ -119,14 +122,15 @@ TEST(VentanasDesatendidas, RespondenSinMostrarYEscribenUnaLinea) {
     const ServicioEnUso<IServicioVentanas, VentanasDesatendidas> servicio(
         [&lstLineas](const QString& p_str) { lstLineas.append(p_str); });
     DialogoPrueba dlg(QStringLiteral("F_RED"), QStringLiteral("Seleccione el tipo de\nInstalación"));
-    EXPECT_EQ(intMostrarModal(dlg, [&dlg]() { dlg.Boton("cmdAceptar")->click(); }, QStringLiteral("Continuar")),
+    EXPECT_EQ(intMostrarModal(
+                  dlg, [&dlg]() { dlg.Boton("cmdAceptar")->click(); }, QStringLiteral("Continuar")),
               QDialog::Accepted);
     DialogoPrueba dlgSinTitulo(QStringLiteral("F_RUTA_BD"), QString());
     EXPECT_EQ(dlgSinTitulo.intMostrar(), QDialog::Rejected);
     EXPECT_EQ(dlgSinTitulo.intCancelados, 1);
     EXPECT_EQ(dlg.intMostrada + dlgSinTitulo.intMostrada, 0);
-    EXPECT_EQ(lstLineas, (QStringList{"ventana: Seleccione el tipo de\\nInstalación: Continuar",
-                                      "ventana: F_RUTA_BD: Cancelar"}));
+    EXPECT_EQ(lstLineas,
+              (QStringList{"ventana: Seleccione el tipo de\\nInstalación: Continuar", "ventana: F_RUTA_BD: Cancelar"}));
 }
 
 TEST(VentanasDesatendidas, SonElServicioPorDefecto) {
