@@ -23,6 +23,7 @@ constexpr EntradaFallo kCatalogo[] = {
     {fallo::kFicheroNoEncontrado, u"No se ha encontrado el archivo"},
     {fallo::kEscritura, u"Error de E/S en el dispositivo"},
     {fallo::kAccesoFichero, u"Error de acceso a la ruta o el archivo"},
+    {fallo::kRutaNoEncontrada, u"No se ha encontrado la ruta de acceso"},
     {fallo::kObjetoNoEstablecido, u"Variable de objeto o de bloque With no establecida"},
     {fallo::kObjetoRequerido, u"Se requiere un objeto"},
     {fallo::kClaveRepetida, u"Esta clave ya está asociada a un elemento de esta colección"},

@@ -1,5 +1,7 @@
 #include "Mensajes.h"
 
+#include <cstdio>
+
 namespace plataforma {
 
 Mensaje Mensaje::desdeEstilo(const QString& p_strTexto, int p_intEstilo, const QString& p_strTitulo) {
@@ -47,6 +49,48 @@ Respuesta RegistroMensajes::Mostrar(const Mensaje& p_msg) {
     const Respuesta resp = m_colGuion.front();
     m_colGuion.pop_front();
     return resp;
+}
+
+namespace {
+
+QString strEscaparLinea(const QString& p_str) {
+    QString strSalida;
+    strSalida.reserve(p_str.size());
+    for (qsizetype i = 0; i < p_str.size(); ++i) {
+        const QChar chr = p_str[i];
+        if (chr == u'\\') {
+            strSalida += QStringLiteral("\\\\");
+        } else if (chr == u'\r') {
+            const bool booCrLf = i + 1 < p_str.size() && p_str[i + 1] == u'\n';
+            strSalida += booCrLf ? QStringLiteral("\\n") : QStringLiteral("\\r");
+            if (booCrLf) ++i;
+        } else if (chr == u'\n') {
+            strSalida += QStringLiteral("\\n");
+        } else {
+            strSalida += chr;
+        }
+    }
+    return strSalida;
+}
+
+}  // namespace
+
+QString strLineaDesatendida(const QString& p_strClase, const QString& p_strTitulo, const QString& p_strTexto) {
+    return p_strClase + QStringLiteral(": ") + strEscaparLinea(p_strTitulo) + QStringLiteral(": ") +
+           strEscaparLinea(p_strTexto);
+}
+
+void EscribirLineaError(const QString& p_strLinea) {
+    const QByteArray byt = p_strLinea.toUtf8() + '\n';
+    std::fwrite(byt.constData(), 1, static_cast<size_t>(byt.size()), stderr);
+    std::fflush(stderr);
+}
+
+MensajesDesatendidos::MensajesDesatendidos(FnEscribirLinea p_fnEscribir) : m_fnEscribir(std::move(p_fnEscribir)) {}
+
+Respuesta MensajesDesatendidos::Mostrar(const Mensaje& p_msg) {
+    if (m_fnEscribir) m_fnEscribir(strLineaDesatendida(QStringLiteral("caja"), p_msg.strTitulo, p_msg.strTexto));
+    return p_msg.respuestaDefecto();
 }
 
 template <>

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace plataforma {
@@ -67,6 +68,27 @@ public:
 private:
     QList<Mensaje> m_lstMensajes;
     std::deque<Respuesta> m_colGuion;
+};
+
+// A run without a user (the offscreen platform, an unattended print run) tells what it answered on
+// standard error, one line per box or window: "<kind>: <title>: <text>". Line breaks and backslashes of
+// title and text are escaped (CR LF and LF as \n, a lone CR as \r, "\" as \\), so that each event is one
+// line and a "\n" in it is a line break, never a backslash and an n of the text.
+QString strLineaDesatendida(const QString& p_strClase, const QString& p_strTitulo, const QString& p_strTexto);
+// Where the lines go: a writer of one line (without its end).
+using FnEscribirLinea = std::function<void(const QString& p_strLinea)>;
+// Writes the line in UTF-8 and a line feed to standard error, flushed at once.
+void EscribirLineaError(const QString& p_strLinea);
+
+// The service a program installs when no user can answer: each box gets its default button and is
+// written as "caja: <title>: <text>". Unlike the recorder it keeps nothing.
+class MensajesDesatendidos : public IServicioMensajes {
+public:
+    explicit MensajesDesatendidos(FnEscribirLinea p_fnEscribir = EscribirLineaError);
+    Respuesta Mostrar(const Mensaje& p_msg) override;
+
+private:
+    FnEscribirLinea m_fnEscribir;
 };
 
 // The service in use. Until a program installs one, a recorder answers with default buttons.

@@ -1,6 +1,12 @@
 #include "plataforma/Mensajes.h"
 #include "tests/soporte/soporte_pruebas.h"
 
+#include <QStringList>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using namespace plataforma;
@@ -51,4 +57,56 @@ TEST(Mensajes, RegistroAnidadoDevuelveElAnterior) {
     MsgBox("fuera");
     ASSERT_EQ(exterior->Count(), 1);
     EXPECT_EQ(exterior->Ultimo().strTexto, "fuera");
+}
+
+// One box, one line: the line breaks of any kind and the backslashes of title and text are escaped, so
+// that a reader of standard error can tell the text's own "\n" from a break.
+TEST(Mensajes, LineaDesatendidaEscapaSaltosYBarras) {
+    struct Caso { const char* strTitulo; const char* strTexto; const char* strLinea; };
+    const Caso kCasos[] = {
+        {"Abrir", "Sin datos", "caja: Abrir: Sin datos"},
+        {"Copiar", "Fallo\r\nOrigen: a\r\nDestino: b", "caja: Copiar: Fallo\\nOrigen: a\\nDestino: b"},
+        {"Dos\nlineas", "uno\ndos\n", "caja: Dos\\nlineas: uno\\ndos\\n"},
+        {"", "solo\rretorno", "caja: : solo\\rretorno"},
+        {"Ruta", "C:\\DATOS\\n.mdb", "caja: Ruta: C:\\\\DATOS\\\\n.mdb"},
+        {"", "\r\n\r", "caja: : \\n\\r"},
+        {"Ñandú", "acción", "caja: Ñandú: acción"},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.strLinea);
+        QStringList lstLineas;
+        MensajesDesatendidos servicio([&lstLineas](const QString& p_str) { lstLineas.append(p_str); });
+        Mensaje msg;
+        msg.strTitulo = QString::fromUtf8(c.strTitulo);
+        msg.strTexto = QString::fromUtf8(c.strTexto);
+        EXPECT_EQ(servicio.Mostrar(msg), Respuesta::Aceptar);
+        EXPECT_EQ(lstLineas, QStringList{QString::fromUtf8(c.strLinea)});
+    }
+}
+
+TEST(Mensajes, DesatendidosRespondenConElBotonPorDefecto) {
+    QStringList lstLineas;
+    {
+        const ServicioEnUso<IServicioMensajes, MensajesDesatendidos> servicio(
+            [&lstLineas](const QString& p_str) { lstLineas.append(p_str); });
+        EXPECT_EQ(MsgBox("¿Salir?", Icono::Pregunta, "Salir", Botones::SiNo, 2), Respuesta::No);
+        EXPECT_EQ(MsgBoxEstilo("Reintentar", 5 + 16, "Abrir"), Respuesta::Reintentar);
+    }
+    EXPECT_EQ(lstLineas, (QStringList{"caja: Salir: ¿Salir?", "caja: Abrir: Reintentar"}));
+}
+
+// The default writer reaches the process's standard error, in UTF-8, one line feed per line.
+TEST(Mensajes, EscribirLineaErrorVaAlDescriptorDos) {
+    QTemporaryFile fic;
+    ASSERT_TRUE(fic.open());
+    std::fflush(stderr);
+    const int intCopia = ::dup(STDERR_FILENO);
+    ASSERT_GE(intCopia, 0);
+    ASSERT_GE(::dup2(fic.handle(), STDERR_FILENO), 0);
+    EscribirLineaError(strLineaDesatendida("caja", "Título", "a\r\nb"));
+    EscribirLineaError(QStringLiteral("ventana: F_RED: Continuar"));
+    ::dup2(intCopia, STDERR_FILENO);
+    ::close(intCopia);
+    EXPECT_EQ(soporte_pruebas::bytLeerFichero(fic.fileName()),
+              QByteArray("caja: T\xc3\xadtulo: a\\nb\nventana: F_RED: Continuar\n"));
 }

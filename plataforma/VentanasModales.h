@@ -1,0 +1,100 @@
+#pragma once
+
+#include "Mensajes.h"
+#include "Servicio.h"
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+class QDialog;
+
+namespace plataforma {
+
+// Every modal window of the programs is shown through one service, so that a run without a user never
+// waits: with a user the window runs its own loop; without one it takes its unattended answer at once.
+class IServicioVentanas {
+public:
+    virtual ~IServicioVentanas() = default;
+    // Shows the dialog modally and returns its result (QDialog::Accepted or Rejected). p_fnDesatendida
+    // gives the window's unattended answer (its cancel button, or its only button), p_strRespuesta
+    // names that answer.
+    virtual int Mostrar(QDialog& p_dlg, const std::function<void()>& p_fnDesatendida,
+                        const QString& p_strRespuesta) = 0;
+};
+
+// The unattended service below is the default.
+template <>
+std::unique_ptr<IServicioVentanas> Servicio<IServicioVentanas>::Defecto();
+
+// The service of a program with a user: QDialog::exec().
+class VentanasQt : public IServicioVentanas {
+public:
+    int Mostrar(QDialog& p_dlg, const std::function<void()>& p_fnDesatendida, const QString& p_strRespuesta) override;
+};
+
+// The service of a run without a user: the window is not shown; its unattended answer is given and
+// written as "ventana: <title>: <answer>" (the window's name where it has no title).
+class VentanasDesatendidas : public IServicioVentanas {
+public:
+    explicit VentanasDesatendidas(FnEscribirLinea p_fnEscribir = EscribirLineaError);
+    int Mostrar(QDialog& p_dlg, const std::function<void()>& p_fnDesatendida, const QString& p_strRespuesta) override;
+
+private:
+    FnEscribirLinea m_fnEscribir;
+};
+
+// A step of a test's script on the window on screen: it finds controls by name and works them.
+using AccionVentana = std::function<void(QDialog& p_dlg)>;
+
+// What a scripted run showed: the window's name and title when it appeared, and whether the script had
+// run out while it was open, so that it took its unattended answer (named in strRespuesta).
+struct VentanaMostrada {
+    QString strNombre;
+    QString strTitulo;
+    bool booDesatendida = false;
+    QString strRespuesta;
+};
+
+// The service of tests: each window is shown without a loop of its own and the script's actions are
+// taken in order while it stays open. A window opened by an action takes the next actions itself, so a
+// script reads in the order the user would act. A window still open when the script runs out takes its
+// unattended answer (and is closed as rejected if that leaves it open).
+class GuionVentanas : public IServicioVentanas {
+public:
+    int Mostrar(QDialog& p_dlg, const std::function<void()>& p_fnDesatendida, const QString& p_strRespuesta) override;
+
+    void Actuar(AccionVentana p_accion) { m_colGuion.push_back(std::move(p_accion)); }
+    const QList<VentanaMostrada>& Ventanas() const { return m_lstVentanas; }
+    // The names of the windows shown, in order.
+    QStringList lstNombres() const;
+    int intDesatendidas() const;
+    qsizetype lngAccionesPendientes() const { return static_cast<qsizetype>(m_colGuion.size()); }
+
+private:
+    std::deque<AccionVentana> m_colGuion;
+    QList<VentanaMostrada> m_lstVentanas;
+};
+
+// The service in use, and its installation.
+inline IServicioVentanas& ServicioVentanas() { return Servicio<IServicioVentanas>::EnUso(); }
+inline std::unique_ptr<IServicioVentanas> InstalarServicioVentanas(std::unique_ptr<IServicioVentanas> p_servicio) {
+    return Servicio<IServicioVentanas>::Instalar(std::move(p_servicio));
+}
+
+// Shows a modal window through the service in use; see IServicioVentanas::Mostrar.
+int intMostrarModal(QDialog& p_dlg, const std::function<void()>& p_fnDesatendida, const QString& p_strRespuesta);
+
+// True when no user can answer: no QApplication, or the offscreen platform.
+bool booSinUsuario();
+// What a program installs at its start: with a user the Qt message box and exec(); without one the
+// unattended box and window services, which write to standard error.
+void InstalarServiciosVentanas();
+
+// Installs a script for the life of a scope (a test) and puts the previous service back afterwards.
+using GuionVentanasEnUso = ServicioEnUso<IServicioVentanas, GuionVentanas>;
+
+}  // namespace plataforma
