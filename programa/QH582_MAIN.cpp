@@ -111,7 +111,7 @@ QWidget* Main(const OpcionesArranque& p_opciones) {
     });
 
     // The companion tool, with the program INI by its fixed name.
-    const QString strIniFijo = strComponerRuta(strCarpetaPrograma, strIniPrograma());
+    const QString strIniFijo = strComponerRuta(strCarpetaPrograma, QStringLiteral("QH582_2005.ini"));
     const QString strArchivoKSV = strComponerRuta(g.gstrCarpetaTrabajo, QStringLiteral("QH582_2005.ksv"));
     const QString strBaseDatos = strComponerRuta(g.gstrCarpetaTrabajo, QStringLiteral("QH582W05.MDB"));
     const QString strKSV = strComponerRuta(strCarpetaPrograma, QStringLiteral("KSV"));
