@@ -74,7 +74,9 @@ qint16 intPosicionError(const gestor_errores::clsListaErrores& p_objLista, const
 // Shows the list's first serious error; p_strPropiedad receives its property.
 void MostrarPrimerError(const gestor_errores::clsListaErrores& p_objLista, const QString& p_strIdioma,
                         const QString& p_strTitulo, QString& p_strPropiedad);
-// Whether the file is a previous year's data database that the filers can be brought in from.
+// Whether the file is a previous year's data database that the filers can be brought in from: read
+// without being written, its PERSONAS and DECLARANTES are tables with every column that the tables of
+// those names have in the program folder's empty data database. Shows nothing.
 bool booValidarBDAnterior(const QString& p_strRuta);
 
 }  // namespace programa::QH582_MAIN
