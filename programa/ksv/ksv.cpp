@@ -2,8 +2,8 @@
 // the two keys the main program writes before it runs the tool; 1 when the file or a key is missing,
 // 2 when not given exactly one argument. It reads the INI and writes nothing to it.
 //
-// For tests: when ZRM_KSV_REGISTRO names a file, each run appends one line to it holding its arguments
-// as received, separated by tabs.
+// For tests: when ZRM_KSV_REGISTRO names a file, each run appends one line to it holding its exit code
+// and then its arguments as received, separated by tabs.
 
 #include "plataforma/Ini.h"
 #include "plataforma/Rutas.h"
@@ -24,12 +24,13 @@ constexpr int kintUso = 2;
 // The value buffer the main program reads its own keys with.
 constexpr int kintTamBuffer = 1024;
 
-void Registrar(const QStringList& p_lstArgumentos) {
+int intRegistrar(int p_intCodigo, const QStringList& p_lstArgumentos) {
     const QString strRegistro = qEnvironmentVariable("ZRM_KSV_REGISTRO");
-    if (strRegistro.isEmpty()) return;
+    if (strRegistro.isEmpty()) return p_intCodigo;
     QFile fic(strRegistro);
-    if (!fic.open(QIODevice::WriteOnly | QIODevice::Append)) return;
-    fic.write(p_lstArgumentos.join(QLatin1Char('\t')).toUtf8() + '\n');
+    if (fic.open(QIODevice::WriteOnly | QIODevice::Append))
+        fic.write((QStringList{QString::number(p_intCodigo)} + p_lstArgumentos).join(QLatin1Char('\t')).toUtf8() + '\n');
+    return p_intCodigo;
 }
 
 void Error(const QString& p_strTexto) { std::fprintf(stderr, "KSV: %s\n", p_strTexto.toLocal8Bit().constData()); }
@@ -39,16 +40,15 @@ void Error(const QString& p_strTexto) { std::fprintf(stderr, "KSV: %s\n", p_strT
 int main(int argc, char* argv[]) {
     QStringList lstArgumentos;
     for (int i = 1; i < argc; ++i) lstArgumentos << QString::fromLocal8Bit(argv[i]);
-    Registrar(lstArgumentos);
     if (lstArgumentos.size() != 1) {
         Error(QStringLiteral("uso: KSV <fichero INI>"));
-        return kintUso;
+        return intRegistrar(kintUso, lstArgumentos);
     }
     // The main program composes the path as the system names it (backslashes, any letter case).
     const QString strIni = plataforma::strRutaLocal(lstArgumentos.first());
     if (!QFileInfo(strIni).isFile()) {
         Error(QStringLiteral("no existe el fichero %1").arg(lstArgumentos.first()));
-        return kintFaltanDatos;
+        return intRegistrar(kintFaltanDatos, lstArgumentos);
     }
     struct Clave {
         const char16_t* szSeccion;
@@ -63,5 +63,5 @@ int main(int argc, char* argv[]) {
             intResultado = kintFaltanDatos;
         }
     }
-    return intResultado;
+    return intRegistrar(intResultado, lstArgumentos);
 }

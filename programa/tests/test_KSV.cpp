@@ -125,7 +125,7 @@ TEST(KSV, NoCambiaElIniYRegistraCadaEjecucion) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("QH582_2005.ini"), QStringLiteral("registro.txt")}));
     EXPECT_EQ(QString::fromUtf8(bytLeerFichero(strRegistro)),
-              strIni + QStringLiteral("\n") + strIni + QStringLiteral("\tcon blanco\n") +
+              QStringLiteral("0\t") + strIni + QStringLiteral("\n2\t") + strIni + QStringLiteral("\tcon blanco\n1\t") +
                   dir.filePath(QStringLiteral("falta.ini")) + QStringLiteral("\n"));
 }
 

@@ -101,8 +101,8 @@ TEST_F(Arranque, PrimerArranqueLocalLlegaALaVentanaPrincipal) {
 
     // The spare copy of the empty data database.
     EXPECT_EQ(bytLeerFichero(inst.strFichero(strU("BDV.mdb"))), bytLeerFichero(inst.strFichero(strU("QH582W05.MDB"))));
-    // The companion tool ran once, given the program INI by its fixed name, which already held both keys.
-    EXPECT_EQ(inst.lstEjecucionesKSV(), QStringList{inst.strFichero(strU("QH582_2005.ini"))});
+    // The companion tool ran once, given the program INI by its fixed name, and found both keys there.
+    EXPECT_EQ(inst.lstEjecucionesKSV(), QStringList{strU("0\t") + inst.strFichero(strU("QH582_2005.ini"))});
     EXPECT_EQ(strIni(inst, "KSV", "ArchivoKSV"), inst.strFichero(strU("QH582_2005.ksv")));
     EXPECT_EQ(strIni(inst, "KSV_AGREGAR", "Archivo"), inst.strFichero(strU("QH582W05.MDB")));
 
@@ -193,6 +193,9 @@ TEST_F(Arranque, FicherosQueParanElArranque) {
              return booEjecutarSql(i.strFichero(strU("QH582W05.MDB")), strU("ALTER TABLE DECLARANTES DROP COLUMN ACTIVIDAD"));
          },
          nullptr, "ACTIVIDAD"},
+        {"base de datos que no es una base",
+         [](const InstalacionPrueba& i) { return booEscribirFichero(i.strFichero(strU("QH582W05.MDB")), "texto"); },
+         nullptr, nullptr},
         {"sin lista de provincias",
          [](const InstalacionPrueba& i) {
              return booEjecutarSql(i.strFichero(strU("QH582R05.MDB")), strU("DROP TABLE LISTA_PROVINCIAS"));
