@@ -1,5 +1,6 @@
 // The start-up of the main program on a copy of the build's installation folder.
 
+#include "acciones_ventanas.h"
 #include "soporte_arranque.h"
 #include "tests/soporte/soporte_pruebas.h"
 
@@ -8,6 +9,8 @@
 #include "plataforma/BaseSqlite.h"
 #include "plataforma/Ini.h"
 #include "plataforma/Mensajes.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/VentanasModales.h"
 #include "programa/QH582_MAIN.h"
 #include "programa/VarGlobal.h"
 
@@ -263,6 +266,62 @@ TEST_F(Arranque, ImportacionDelEjercicioAnterior) {
     Cerrar();
     EXPECT_EQ(importador->intLlamadas, 2);
     EXPECT_EQ(strIni(inst, "Instalacion", "PrimeraVez"), strU("N"));
+}
+
+// Two workstations of one network folder: the first copies the data files there and is offered last
+// year's filers; the second finds them, copies nothing and is not.
+TEST_F(Arranque, InstalacionEnRedDeDosPuestos) {
+    ASSERT_TRUE(inst.booValida());
+    InstalacionPrueba instSegundo;
+    ASSERT_TRUE(instSegundo.booValida());
+    const QString strRed = inst.strRaiz() + strU("/Red/Datos");
+    auto InstalarEnRed = [&] {
+        plataforma::GuionVentanasEnUso guion;
+        guion->Actuar(acciones_ventanas::Pulsar("F_RED", "opt_1"));
+        guion->Actuar(acciones_ventanas::Pulsar("F_RED", "cmdContinuar"));
+        guion->Actuar(acciones_ventanas::Escribir("F_RUTA_BD", "txtRuta", strRed + strU("/")));
+        guion->Actuar(acciones_ventanas::Pulsar("F_RUTA_BD", "cmdAceptar"));
+        const bool booArrancado = booArrancar();
+        EXPECT_EQ(guion->lngAccionesPendientes(), 0);
+        EXPECT_EQ(guion->intDesatendidas(), 0);
+        return booArrancado;
+    };
+
+    plataforma::FijarCarpetaPrograma(inst.strPrograma());
+    programa::ReiniciarGlobales();
+    ASSERT_TRUE(InstalarEnRed()) << lstTitulos(registro).join(strU(" | ")).toStdString();
+    EXPECT_EQ(programa::Globales().gstrCarpetaTrabajo, strRed);
+    EXPECT_EQ(strIni(inst, "Instalacion", "TipoInstalacion"), strU("RED"));
+    EXPECT_EQ(strIni(inst, "Instalacion", "CarpetaRed"), strRed);
+    EXPECT_EQ(bytLeerFichero(strRed + strU("/QH582W05.MDB")), bytLeerFichero(inst.strFichero(strU("QH582W05.MDB"))));
+    EXPECT_TRUE(QFile::exists(strRed + strU("/QH582N05.MDB")));
+    EXPECT_EQ(importador->intLlamadas, 1);
+    EXPECT_EQ(importador->strBaseDestino, strRed + strU("/QH582W05.MDB"));
+    Cerrar();
+
+    // The second workstation's program folder is another copy of the installation.
+    plataforma::FijarCarpetaPrograma(instSegundo.strPrograma());
+    programa::ReiniciarGlobales();
+    ASSERT_TRUE(InstalarEnRed()) << lstTitulos(registro).join(strU(" | ")).toStdString();
+    EXPECT_EQ(programa::Globales().gstrCarpetaTrabajo, strRed);
+    EXPECT_EQ(strIni(instSegundo, "Instalacion", "PrimeraVez"), strU("N"));
+    EXPECT_EQ(importador->intLlamadas, 1);
+    EXPECT_EQ(registro->Count(), 0) << registro->Ultimo().strTexto.toStdString();
+    Cerrar();
+    plataforma::FijarCarpetaPrograma(inst.strPrograma());
+}
+
+// A network installation whose folder key is empty stops instead of working in no folder at all.
+TEST_F(Arranque, InstalacionEnRedSinCarpeta) {
+    ASSERT_TRUE(inst.booValida());
+    const QString strIniPrograma = inst.strFichero(strU("QH582_2005.ini"));
+    ASSERT_TRUE(plataforma::booEscribirIni(strIniPrograma, strU("Instalacion"), strU("PrimeraVez"), strU("N")));
+    ASSERT_TRUE(plataforma::booEscribirIni(strIniPrograma, strU("Instalacion"), strU("TipoInstalacion"), strU("RED")));
+    ASSERT_TRUE(plataforma::booEscribirIni(strIniPrograma, strU("Instalacion"), strU("CarpetaRed"), QString()));
+    EXPECT_FALSE(booArrancar());
+    ASSERT_EQ(lstTitulos(registro), (QStringList{strU("Completar Instalación"), kAutoridad}));
+    EXPECT_TRUE(registro->Mensajes().first().strTexto.contains(strU("CarpetaRed"))) << registro->Mensajes().first().strTexto.toStdString();
+    EXPECT_TRUE(inst.lstEjecucionesKSV().isEmpty());
 }
 
 }  // namespace
