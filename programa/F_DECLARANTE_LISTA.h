@@ -1,9 +1,22 @@
 #pragma once
 
+#include "clsDeclarante.h"
+
 #include "gestor_objetos/TiposObjetos.h"
+#include "gestor_pantallas/clsControladorGrid.h"
 
 #include <QString>
 #include <QWidget>
+
+#include <memory>
+
+class QAction;
+class QMenu;
+class QTableWidget;
+
+namespace Ui {
+class F_DECLARANTE_LISTA;
+}
 
 namespace programa {
 
@@ -21,11 +34,34 @@ public:
     QString strIdioma = QStringLiteral("C");
     bool booActivo = false;
 
+    // The commands by the index of their button; a double click on the grid is command 1.
+    void cmd_Click(int p_intIndex);
+
 protected:
     void showEvent(QShowEvent* p_evento) override;
+    void resizeEvent(QResizeEvent* p_evento) override;
     void closeEvent(QCloseEvent* p_evento) override;
 
 private:
+    void Cargar();
+    void CargarDeclarantes(const QString& p_strNif);
+    static void AsegurarFilaVisible(QTableWidget* p_Grid);
+    // The NIF of data row p_lngFila; empty outside the rows.
+    QString strNifFila(qint32 p_lngFila) const;
+    // Locks the filer for this workstation; a refusal shows message 19.
+    bool booBloquearDeclarante(const QString& p_strNif);
+    // Opens the entry window, new or on the filer, and waits until it closes; the NIF of the filer it
+    // stored, or p_strNif.
+    QString strEditarDeclarante(bool p_booNuevo, const QString& p_strNif);
+    // Closes the window, and its frame when it is a child of the main window.
+    void Descargar();
+    QString strTitulo() const;
+
+    std::unique_ptr<Ui::F_DECLARANTE_LISTA> m_ui;
+    gestor_pantallas::clsControladorGrid m_objControladorGrid;
+    clsDeclarante m_objDeclarante;
+    QMenu* m_mnu = nullptr;
+    QMenu* m_mnuOtrasOpciones = nullptr;
     bool m_booCargado = false;
 };
 

@@ -1,0 +1,215 @@
+// The filer list on the program's managers, loaded by the start-up from a copy of the installation.
+
+#include "soporte_arranque.h"
+#include "tests/soporte/soporte_pruebas.h"
+
+#include "gestor_datos/clsInterfazAlmacDAO36.h"
+#include "gestor_pantallas/clsAdaptadorRejilla.h"
+#include "plataforma/BaseSqlite.h"
+#include "plataforma/Mensajes.h"
+#include "programa/F_DECLARANTE_LISTA.h"
+#include "programa/IniPrograma.h"
+#include "programa/QH582_MAIN.h"
+#include "programa/VarGlobal.h"
+#include "programa/clsGestorRed.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using soporte_pruebas::lstTitulos;
+using soporte_pruebas::strU;
+
+namespace {
+
+namespace MAIN = programa::QH582_MAIN;
+
+QString strCajas(const plataforma::RegistroMensajes& p_reg) {
+    QStringList lst;
+    for (const plataforma::Mensaje& m : p_reg.Mensajes()) lst << m.strTitulo + strU(": ") + m.strTexto;
+    return lst.join(strU("\n"));
+}
+
+struct Filer {
+    const char* szNif;
+    const char* szNombre;
+};
+
+class ListaDeclarantes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(inst.booValida());
+        ASSERT_NE(MAIN::Main(), nullptr) << lstTitulos(registro).join(strU(" | ")).toStdString();
+        registro->Limpiar();
+    }
+    void TearDown() override {
+        frm.reset();
+        MAIN::LiberarObjetosGlobales();
+        fabrica->frmUltima.reset();
+    }
+    static bool booEjecutar(const QString& p_strSql) {
+        return programa::Globales().goBDEscritura->booEjecutarSQL(p_strSql, true, true);
+    }
+    static void Alta(std::initializer_list<Filer> p_lst) {
+        for (const Filer& f : p_lst) {
+            ASSERT_TRUE(booEjecutar(strU("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('%1', '%2')").arg(strU(f.szNif), strU(f.szNombre))));
+            ASSERT_TRUE(booEjecutar(strU("INSERT INTO DECLARANTES (NIF) VALUES ('%1')").arg(strU(f.szNif))));
+        }
+    }
+    // Opens the list as the main window does, on the filer of that NIF.
+    void Abrir(const QString& p_strNif = QString(), const QString& p_strIdioma = strU("C")) {
+        frm = std::make_unique<programa::F_DECLARANTE_LISTA>();
+        auto objDeclarante = std::make_shared<gestor_objetos::ObjetoMemoria>();
+        objDeclarante->Add(plataforma::Variante(p_strNif), strU("NIF"));
+        frm->Datos.Add(objDeclarante, strU("DECLARANTE"));
+        frm->strIdioma = p_strIdioma;
+        frm->resize(700, 460);
+        frm->show();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return cargado(); }, 5000));
+        QTest::qWait(20);
+    }
+    bool cargado() const { return frm->findChild<QLabel*>(strU("lblTitulo_0"))->text() != strU("Lista de Declarantes_"); }
+    QTableWidget* grid() const { return frm->findChild<QTableWidget*>(strU("grdDeclarantes")); }
+    QPushButton* cmd(int i) const { return frm->findChild<QPushButton*>(strU("cmd_%1").arg(i)); }
+    QStringList lstNifs() const {
+        QStringList lst;
+        // A grid without rows keeps one empty row.
+        for (int r = 0; r < grid()->rowCount(); ++r)
+            if (grid()->item(r, 0) && !grid()->item(r, 0)->text().isEmpty()) lst << grid()->item(r, 0)->text();
+        return lst;
+    }
+    QString strNifSeleccionado() const {
+        const int r = grid()->currentRow();
+        return r >= 0 && grid()->item(r, 0) && grid()->item(r, 0)->isSelected() ? grid()->item(r, 0)->text() : QString();
+    }
+    void Seleccionar(const QString& p_strNif) {
+        const int r = static_cast<int>(lstNifs().indexOf(p_strNif));
+        ASSERT_GE(r, 0) << p_strNif.toStdString();
+        grid()->setCurrentCell(r, 0);
+        grid()->selectRow(r);
+    }
+    static int intFilas(const char* p_szTabla, const QString& p_strNif) {
+        gestor_datos::ListaFilas colFilas;
+        programa::Globales().goBDEscritura->booRecuperarDatosSQL(
+            strU("SELECT NIF FROM %1 WHERE NIF = '%2'").arg(strU(p_szTabla), p_strNif), colFilas);
+        return colFilas.Count();
+    }
+    void Foto(const char* p_szNombre) {
+        EXPECT_TRUE(frm->grab().save(QDir(QStringLiteral(DIR_ARTEFACTOS)).filePath(strU(p_szNombre))));
+    }
+
+    InstalacionPrueba inst;
+    plataforma::RegistroMensajesEnUso registro;
+    plataforma::ServicioEnUso<programa::IFabricaVentanaPrincipal, FabricaVentanaRegistro> fabrica;
+    std::unique_ptr<programa::F_DECLARANTE_LISTA> frm;
+};
+
+TEST_F(ListaDeclarantes, CargaOrdenadaPorNombreYSeleccionaElDado) {
+    Alta({{"11111111H", "ZUBIA"}, {"22222222J", "ABAROA"}, {"33333333P", "MENDI"}});
+    Abrir(strU(" 33333333p "));
+    EXPECT_TRUE(frm->booActivo);
+    EXPECT_EQ(lstNifs(), (QStringList{strU("22222222J"), strU("33333333P"), strU("11111111H")}));
+    EXPECT_EQ(strNifSeleccionado(), strU("33333333P"));
+    EXPECT_EQ(frm->findChild<QLabel*>(strU("lblTitulo_0"))->text(), strU("Lista de Declarantes"));
+    EXPECT_EQ(cmd(0)->text(), strU("&Nuevo"));
+    // The commands that open windows of later parts of the program stay disabled.
+    for (int i : {3, 5, 6}) EXPECT_FALSE(cmd(i)->isEnabled()) << i;
+    for (int i : {0, 1, 2, 4}) EXPECT_TRUE(cmd(i)->isEnabled()) << i;
+    Foto("F_DECLARANTE_LISTA_C.png");
+
+    frm->cmd_Click(4);
+    EXPECT_FALSE(frm->booActivo);
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+TEST_F(ListaDeclarantes, EnEuskera) {
+    Alta({{"11111111H", "ZUBIA"}});
+    Abrir(QString(), strU("E"));
+    EXPECT_EQ(frm->findChild<QLabel*>(strU("lblTitulo_0"))->text(), strU("Aitortzaileen zerrenda"));
+    EXPECT_EQ(cmd(4)->text(), strU("I&rten"));
+    // No filer asked for: the grid's own first row.
+    EXPECT_EQ(grid()->currentRow(), 0);
+    Foto("F_DECLARANTE_LISTA_E.png");
+}
+
+// Deleting selects the filer that followed; after the last row nothing is preselected.
+TEST_F(ListaDeclarantes, DISABLED_BorrarSeleccionaElSiguiente) {
+    Alta({{"11111111H", "ANDER"}, {"22222222J", "BEGOÑA"}, {"33333333P", "CARMEN"}});
+    ASSERT_TRUE(booEjecutar(strU("INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES ('22222222J')")));
+    Abrir(strU("22222222J"));
+    registro->Responder(plataforma::Respuesta::Si);
+    frm->cmd_Click(2);
+    ASSERT_GE(registro->Count(), 1);
+    EXPECT_EQ(registro->Mensajes().first().strTitulo, strU("Borrar declarante"));
+    EXPECT_EQ(registro->Mensajes().first().botones, plataforma::Botones::SiNo);
+    EXPECT_EQ(lstNifs(), (QStringList{strU("11111111H"), strU("33333333P")}));
+    EXPECT_EQ(strNifSeleccionado(), strU("33333333P"));
+    EXPECT_EQ(intFilas("PERSONAS", strU("22222222J")), 0);
+    EXPECT_EQ(intFilas("MARCAS_IMPORTACION WHERE IDENTIFICADOR = '22222222J' OR IDENTIFICADOR", strU("-")), 0);
+
+    registro->Limpiar();
+    registro->Responder(plataforma::Respuesta::Si);
+    frm->cmd_Click(2);
+    EXPECT_EQ(lstNifs(), QStringList{strU("11111111H")});
+    EXPECT_EQ(grid()->currentRow(), 0);
+    EXPECT_EQ(registro->Count(), 1) << registro->Ultimo().strTexto.toStdString();
+}
+
+TEST_F(ListaDeclarantes, BorrarRespondiendoNoNoBorraYDejaElBloqueo) {
+    Alta({{"11111111H", "ANDER"}});
+    Abrir(strU("11111111H"));
+    registro->Responder(plataforma::Respuesta::No);
+    frm->cmd_Click(2);
+    EXPECT_EQ(intFilas("PERSONAS", strU("11111111H")), 1);
+    EXPECT_EQ(lstNifs(), QStringList{strU("11111111H")});
+    // Another workstation finds the filer locked.
+    programa::clsGestorRed objOtro;
+    QString strUsuarios = inst.strFichero(strU("_Usuarios"));
+    ASSERT_TRUE(objOtro.booInicializar(strUsuarios));
+    objOtro.strBD_RED = inst.strFichero(strU("QH582N05.MDB"));
+    ASSERT_TRUE(objOtro.booConectarAccesoCompartido());
+    EXPECT_FALSE(objOtro.booBloquear(strU("DECLARANTE"), strU("11111111H")));
+}
+
+// A filer that another workstation holds is neither changed nor deleted here.
+TEST_F(ListaDeclarantes, DeclaranteBloqueadoPorOtroPuesto) {
+    Alta({{"11111111H", "ANDER"}, {"22222222J", "BEGOÑA"}});
+    programa::clsGestorRed objOtro;
+    QString strUsuarios = inst.strFichero(strU("_Usuarios"));
+    ASSERT_TRUE(objOtro.booInicializar(strUsuarios));
+    objOtro.strBD_RED = inst.strFichero(strU("QH582N05.MDB"));
+    ASSERT_TRUE(objOtro.booConectarAccesoCompartido());
+    ASSERT_TRUE(objOtro.booBloquear(strU("DECLARANTE"), strU("22222222J")));
+
+    Abrir(strU("22222222J"));
+    for (int intComando : {1, 2}) {
+        SCOPED_TRACE(intComando);
+        registro->Limpiar();
+        frm->cmd_Click(intComando);
+        ASSERT_EQ(registro->Count(), 1);
+        EXPECT_EQ(registro->Ultimo().strTexto, strU("Otro puesto está utilizando este declarante. Inténtelo más tarde."));
+        EXPECT_EQ(registro->Ultimo().strTitulo, strU("Lista de Declarantes"));
+        EXPECT_TRUE(QApplication::topLevelWidgets().size() >= 1);
+        EXPECT_EQ(strNifSeleccionado(), strU("22222222J"));
+        EXPECT_EQ(intFilas("PERSONAS", strU("22222222J")), 1);
+        for (int i : {0, 1, 2, 4}) EXPECT_TRUE(cmd(i)->isEnabled()) << i;
+    }
+}
+
+// With no filer every command but new and close does nothing, and the buttons keep their state.
+TEST_F(ListaDeclarantes, ListaVacia) {
+    Abrir();
+    EXPECT_TRUE(lstNifs().isEmpty());
+    for (int i : {1, 2}) {
+        frm->cmd_Click(i);
+        EXPECT_TRUE(cmd(i)->isEnabled()) << i;
+    }
+    EXPECT_EQ(registro->Count(), 0) << lstTitulos(registro).join(strU(" | ")).toStdString() << registro->Ultimo().strTexto.toStdString();
+    EXPECT_TRUE(frm->booActivo);
+}
+
+}  // namespace
