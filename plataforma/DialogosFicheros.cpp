@@ -27,8 +27,7 @@ QList<FiltroFichero> lstFiltrosDeTexto(const QString& p_strFiltro) {
     return lst;
 }
 
-bool DialogosFicherosQt::booAbrirFichero(QWidget* p_padre, const PeticionAbrirFichero& p_peticion,
-                                         QString& p_strRuta) {
+bool DialogosFicherosQt::booAbrirFichero(QWidget* p_padre, const PeticionAbrirFichero& p_peticion, QString& p_strRuta) {
     QFileDialog dlg(p_padre, p_peticion.strTitulo);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);

@@ -79,7 +79,8 @@ TEST(DialogosFicheros, DialogoQtComoLoVeElUsuario) {
     EXPECT_EQ(strVisto, strU("Abrir"));
     EXPECT_EQ(strCarpetaVista, strCarpeta);
     EXPECT_EQ(lstElegidos, QStringList{strCarpeta + strU("/a.mdb")});
-    EXPECT_EQ(lstFiltros, (QStringList{strU("Todos los archivos (*.*) (*)"), strU("Archivos de Base de Datos (*.mdb)")}));
+    EXPECT_EQ(lstFiltros,
+              (QStringList{strU("Todos los archivos (*.*) (*)"), strU("Archivos de Base de Datos (*.mdb)")}));
     // What the type list shows: the description alone.
     EXPECT_EQ(strFiltro, strU("Archivos de Base de Datos"));
     EXPECT_TRUE(booSoloExistentes);
