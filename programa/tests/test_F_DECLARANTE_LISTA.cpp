@@ -105,6 +105,7 @@ protected:
     InstalacionPrueba inst;
     plataforma::RegistroMensajesEnUso registro;
     plataforma::ServicioEnUso<programa::IFabricaVentanaPrincipal, FabricaVentanaRegistro> fabrica;
+    plataforma::ServicioEnUso<programa::IFabricaImportador, programa::FabricaImportadorSinAnterior> importador;
     std::unique_ptr<programa::F_DECLARANTE_LISTA> frm;
 };
 

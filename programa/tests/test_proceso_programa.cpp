@@ -76,10 +76,19 @@ TEST_F(ProcesoPrograma, PrimerArranqueLocalYCierrePorSenal) {
     const QString strSalida = strError();
     EXPECT_EQ(proc.exitCode(), 0) << strSalida.toStdString();
     EXPECT_TRUE(lstPresencias().isEmpty());
-    // The installation question was answered by its only button, and said so; no box was shown.
+    // The installation question was answered by its only button, and said so.
     EXPECT_TRUE(strSalida.contains(strU("ventana: Seleccione el tipo de Instalación: Continuar\n")))
         << strSalida.toStdString();
-    EXPECT_FALSE(strSalida.contains(strU("caja: "))) << strSalida.toStdString();
+    // No program of last year is registered: the import's question, the only box, took its default (yes)
+    // and the window that asks for the database its cancel, so the offer is not made again.
+    EXPECT_EQ(strSalida.count(strU("caja: ")), 1) << strSalida.toStdString();
+    EXPECT_TRUE(strSalida.contains(strU("caja: Zarviako Tenru Oltandia: No se ha encontrado la instalación del "
+                                        "programa del ejercicio anterior.\\n")))
+        << strSalida.toStdString();
+    EXPECT_TRUE(strSalida.contains(strU("ventana: Modelo 582 - Recuperación de datos de la versión anterior.: "
+                                        "Cancelar\n")))
+        << strSalida.toStdString();
+    EXPECT_EQ(strIni("Instalacion", "ImportacionPendiente"), strU("N"));
 }
 
 TEST_F(ProcesoPrograma, SinHerramientaCompaneraTerminaConFallo) {
