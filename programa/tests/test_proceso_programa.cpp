@@ -52,16 +52,36 @@ protected:
     QStringList lstPresencias() const {
         return QDir(inst.strFichero(strU("_Usuarios"))).entryList({strU("Usuario_*")}, QDir::Files);
     }
-    QString strError() { return QString::fromUtf8(proc.readAllStandardError()); }
+    // Everything the program wrote on standard error so far.
+    QString strError() {
+        m_bytError += proc.readAllStandardError();
+        return QString::fromUtf8(m_bytError);
+    }
+    // Waits until the program has written that line on standard error.
+    bool booEsperarLinea(const QString& p_strLinea) {
+        QElapsedTimer reloj;
+        reloj.start();
+        while (reloj.elapsed() < 30000) {
+            if (strError().contains(p_strLinea + QLatin1Char('\n'))) return true;
+            if (proc.state() == QProcess::NotRunning) return false;
+            proc.waitForReadyRead(50);
+        }
+        return false;
+    }
 
     InstalacionPrueba inst;
     QProcess proc;
+
+private:
+    QByteArray m_bytError;
 };
 
 TEST_F(ProcesoPrograma, PrimerArranqueLocalYCierrePorSenal) {
     ASSERT_TRUE(inst.booValida());
     Iniciar();
     ASSERT_TRUE(booEsperarVentana()) << strError().toStdString();
+    // The main window is up: its first activation showed the title window, answered by its one button.
+    ASSERT_TRUE(booEsperarLinea(strU("ventana: F_ESCUDO: Onartu/Aceptar"))) << strError().toStdString();
     EXPECT_EQ(strIni("Instalacion", "TipoInstalacion"), strU("LOCAL"));
     EXPECT_EQ(strIni("Instalacion", "CarpetaRed"), QString());
     // The presence of this workstation lasts as long as the process.
