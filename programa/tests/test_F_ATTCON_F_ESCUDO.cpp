@@ -40,6 +40,7 @@ protected:
     plataforma::RegistroMensajesEnUso registro;
     plataforma::GuionVentanasEnUso guion;
     plataforma::ServicioEnUso<programa::IFabricaVentanaPrincipal, FabricaVentanaRegistro> fabrica;
+    plataforma::ServicioEnUso<programa::IFabricaImportador, programa::FabricaImportadorSinAnterior> importador;
 };
 
 QLabel* pEtiqueta(QDialog& p_dlg, const QString& p_strNombre) { return p_dlg.findChild<QLabel*>(p_strNombre); }

@@ -150,6 +150,7 @@ protected:
     plataforma::RegistroMensajesEnUso registro;
     plataforma::GuionVentanasEnUso guion;
     plataforma::ServicioEnUso<programa::IFabricaVentanaPrincipal, programa::FabricaMdi> fabrica;
+    plataforma::ServicioEnUso<programa::IFabricaImportador, programa::FabricaImportadorSinAnterior> importador;
     QPointer<Mdi> frm;
 };
 
