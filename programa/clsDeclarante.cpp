@@ -38,7 +38,9 @@ auto& objGlobal(const Puntero& p_obj) {
     return *p_obj;
 }
 
-QString strNormalizarNif(const QString& p_strNif) { return plataforma::strMayusculas(plataforma::strRecortar(p_strNif)); }
+QString strNormalizarNif(const QString& p_strNif) {
+    return plataforma::strMayusculas(plataforma::strRecortar(p_strNif));
+}
 
 gestor_objetos::ObjetoMemoria& objDeclarante(gestor_objetos::ConjuntoValores& p_Datos) {
     std::shared_ptr<gestor_objetos::ObjetoMemoria>* ppObjeto = p_Datos.Item(kObjeto);

@@ -12,15 +12,20 @@
 namespace soporte_declarante {
 
 const Valores kValido = {
-    {"NIF", "12345678Z"},     {"NOMBRE", "GARCIA LOPEZ ANA"}, {"SIGLAS", "CL"},      {"CALLE", "MAYOR"},
-    {"PORTAL", "7"},          {"MUNICIPIO", "BILBAO"},        {"PROVINCIA", "ZARVIA"}, {"PRO_COD", "48"},
-    {"CP", "48001"},          {"TELEFONO", "944000000"},      {"ACTIVIDAD", "COMERCIO"}, {"ENTIDAD", "2095"},
-    {"SUCURSAL", "0611"},     {"DC", "06"},                   {"CUENTA", "1234567890"},
+    {"NIF", "12345678Z"},      {"NOMBRE", "GARCIA LOPEZ ANA"},
+    {"SIGLAS", "CL"},          {"CALLE", "MAYOR"},
+    {"PORTAL", "7"},           {"MUNICIPIO", "BILBAO"},
+    {"PROVINCIA", "ZARVIA"},   {"PRO_COD", "48"},
+    {"CP", "48001"},           {"TELEFONO", "944000000"},
+    {"ACTIVIDAD", "COMERCIO"}, {"ENTIDAD", "2095"},
+    {"SUCURSAL", "0611"},      {"DC", "06"},
+    {"CUENTA", "1234567890"},
 };
 
 QString strCajas(const plataforma::RegistroMensajes& p_registro) {
     QString str;
-    for (const plataforma::Mensaje& m : p_registro.Mensajes()) str += m.strTitulo + QStringLiteral(": ") + m.strTexto + u'\n';
+    for (const plataforma::Mensaje& m : p_registro.Mensajes())
+        str += m.strTitulo + QStringLiteral(": ") + m.strTexto + u'\n';
     return str;
 }
 
@@ -57,7 +62,7 @@ int ProgramaEnMarcha::intFilas(const QString& p_strTabla, const QString& p_strNi
 }
 
 std::shared_ptr<gestor_objetos::ObjetoMemoria> ProgramaEnMarcha::objFiler(const Valores& p_valores,
-                                                                           const Valores& p_cambios) const {
+                                                                          const Valores& p_cambios) const {
     auto obj = std::make_shared<gestor_objetos::ObjetoMemoria>();
     programa::clsDeclarante().booNUEVO(*obj);
     const gestor_objetos::clsgestorObjetos& objetos = *programa::Globales().goGestorObjetos;

@@ -50,7 +50,8 @@ TEST_F(Declarante, GrabaUnDeclaranteNuevoYLoCargaPorSuNif) {
     // A NIF in small letters between blanks finds the filer stored in capitals.
     ObjetoMemoria obj;
     EXPECT_TRUE(programa::clsDeclarante().booBAS_MEM(obj, strU("  12345678z ")));
-    for (const auto& [szPropiedad, szValor] : kValido) EXPECT_EQ(strPropiedad(obj, szPropiedad), strU(szValor)) << szPropiedad;
+    for (const auto& [szPropiedad, szValor] : kValido)
+        EXPECT_EQ(strPropiedad(obj, szPropiedad), strU(szValor)) << szPropiedad;
     EXPECT_EQ(registro->Count(), 0) << strRegistro();
 }
 
@@ -147,8 +148,9 @@ TEST_F(Declarante, EnModoImportacionNingunFalloMuestraCaja) {
     ConjuntoValores colRepetido = colConjunto(objFiler());
     EXPECT_FALSE(booGrabar(colRepetido, true, true));
 
-    Ejecutar(strU("CREATE TRIGGER PRUEBA_FALLO BEFORE INSERT ON DECLARANTES BEGIN "
-                  "SELECT RAISE(ABORT, 'rechazada por la prueba'); END"));
+    Ejecutar(
+        strU("CREATE TRIGGER PRUEBA_FALLO BEFORE INSERT ON DECLARANTES BEGIN "
+             "SELECT RAISE(ABORT, 'rechazada por la prueba'); END"));
     ConjuntoValores colNuevo = colConjunto(objFiler(kValido, {{"NIF", "87654321X"}}));
     EXPECT_FALSE(booGrabar(colNuevo, true, true));
     EXPECT_EQ(intFilas(strU("PERSONAS"), strU("87654321X")), 0);
@@ -160,10 +162,11 @@ TEST_F(Declarante, EnModoImportacionNingunFalloMuestraCaja) {
 TEST_F(Declarante, BorrarSeLlevaSusDeclaracionesYSoloSuMarca) {
     ASSERT_NO_FATAL_FAILURE(Grabar());
     ASSERT_NO_FATAL_FAILURE(Grabar(kValido, {{"NIF", "87654321X"}}));
-    Ejecutar(strU("INSERT INTO [DECLARACION 582] (NIF, EJERCICIO, PERIODO, CONTADOR) VALUES "
-                  "('12345678Z', 2006, '1T', 1), ('12345678Z', 2006, '2T', 2), ('87654321X', 2006, '1T', 3);"
-                  "INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES ('12345678Z'), ('12345678ZX'), "
-                  "('87654321X')"));
+    Ejecutar(
+        strU("INSERT INTO [DECLARACION 582] (NIF, EJERCICIO, PERIODO, CONTADOR) VALUES "
+             "('12345678Z', 2006, '1T', 1), ('12345678Z', 2006, '2T', 2), ('87654321X', 2006, '1T', 3);"
+             "INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES ('12345678Z'), ('12345678ZX'), "
+             "('87654321X')"));
 
     ObjetoMemoria obj;
     ASSERT_TRUE(programa::clsDeclarante().booBAS_MEM(obj, kNif));
@@ -193,10 +196,11 @@ TEST_F(Declarante, BorrarUnDeclaranteSinMarca) {
 // the first delete is rolled back and the mark stays.
 TEST_F(Declarante, SiElSegundoBorradoFallaNadaSeBorra) {
     ASSERT_NO_FATAL_FAILURE(Grabar());
-    Ejecutar(strU("INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES ('12345678Z');"
-                  "PRAGMA foreign_keys = OFF;"
-                  "CREATE TRIGGER PRUEBA_FALLO BEFORE DELETE ON DECLARANTES BEGIN "
-                  "SELECT RAISE(ABORT, 'rechazada por la prueba'); END"));
+    Ejecutar(
+        strU("INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES ('12345678Z');"
+             "PRAGMA foreign_keys = OFF;"
+             "CREATE TRIGGER PRUEBA_FALLO BEFORE DELETE ON DECLARANTES BEGIN "
+             "SELECT RAISE(ABORT, 'rechazada por la prueba'); END"));
     ObjetoMemoria obj;
     ASSERT_TRUE(programa::clsDeclarante().booBAS_MEM(obj, kNif));
     EXPECT_FALSE(programa::clsDeclarante().booELIMINAR(obj, strU("C")));
@@ -229,8 +233,10 @@ TEST_F(Declarante, ValidarMuestraElPrimerErrorYDaSuPropiedad) {
     } kCasos[] = {
         {{{"NIF", "12345678A"}, {"NOMBRE", "PEREZ"}}, "C", "Campo: NIF\rError: El NIF no es correcto.", "NIF"},
         // The Castilian name of a province in a Basque window.
-        {{{"PROVINCIA", "ALAVA"}, {"PRO_COD", "1"}, {"CP", "01001"}}, "E",
-         "Eremua: Probintzia\rAkatsa: Probintzia ez da zuzena.", "PROVINCIA"},
+        {{{"PROVINCIA", "ALAVA"}, {"PRO_COD", "1"}, {"CP", "01001"}},
+         "E",
+         "Eremua: Probintzia\rAkatsa: Probintzia ez da zuzena.",
+         "PROVINCIA"},
     };
     for (const auto& c : kCasos) {
         SCOPED_TRACE(c.szTexto);
@@ -255,10 +261,9 @@ TEST_F(Declarante, CompletarDatosDaElCodigoDeLaProvinciaEnSuIdioma) {
         const char* szIdioma;
         const char* szCodigo;
     } kCasos[] = {
-        {"ZARVIA", "C", "48"}, {"ZARVIA", "E", "48"}, {"ARABA", "E", "1"},
-        {"ARABA", "C", "0"},  // the other language's name
-        {"ATLANTIDA", "C", "0"},
-        {"", "C", "0"},
+        {"ZARVIA", "C", "48"},   {"ZARVIA", "E", "48"},
+        {"ARABA", "E", "1"},     {"ARABA", "C", "0"},  // the other language's name
+        {"ATLANTIDA", "C", "0"}, {"", "C", "0"},
     };
     for (const auto& c : kCasos) {
         SCOPED_TRACE(std::string(c.szProvincia) + "/" + c.szIdioma);
@@ -277,14 +282,15 @@ TEST_F(Declarante, CompletarDatosDaElCodigoDeLaProvinciaEnSuIdioma) {
 
 TEST_F(Declarante, ImportacionCargaPorCadaConexionDeLaBaseDada) {
     ASSERT_NO_FATAL_FAILURE(Grabar());
-    Ejecutar(strU("UPDATE PERSONAS SET PRO_COD = NULL;"
-                  "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('87654321X', 'SOLO PERSONA')"));
+    Ejecutar(
+        strU("UPDATE PERSONAS SET PRO_COD = NULL;"
+             "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('87654321X', 'SOLO PERSONA')"));
     gestor_datos::clsInterfazAlmacDAO36& objDatos = *programa::Globales().goBDEscritura;
     const QStringList lstConexiones = {strU("DATOS_DECLARANTE"), strU("DATOS_PERSONA")};
 
     ConjuntoValores col;
-    EXPECT_TRUE(programa::clsDeclarante().booIMPORTACION_BAS_MEM(col, strU(" 12345678z"), lstConexiones, objDatos,
-                                                                  strU("C")));
+    EXPECT_TRUE(
+        programa::clsDeclarante().booIMPORTACION_BAS_MEM(col, strU(" 12345678z"), lstConexiones, objDatos, strU("C")));
     ASSERT_TRUE(col.Item(strU("DECLARANTE")));
     const ObjetoMemoria& obj = **col.Item(strU("DECLARANTE"));
     EXPECT_EQ(strPropiedad(obj, "NOMBRE"), strU("GARCIA LOPEZ ANA"));
@@ -295,7 +301,7 @@ TEST_F(Declarante, ImportacionCargaPorCadaConexionDeLaBaseDada) {
     // A missing DECLARANTES row fails, and the connections after it are still read.
     ConjuntoValores colParcial;
     EXPECT_FALSE(programa::clsDeclarante().booIMPORTACION_BAS_MEM(colParcial, strU("87654321X"), lstConexiones,
-                                                                   objDatos, strU("C")));
+                                                                  objDatos, strU("C")));
     EXPECT_EQ(strPropiedad(**colParcial.Item(strU("DECLARANTE")), "NOMBRE"), strU("SOLO PERSONA"));
     EXPECT_EQ(registro->Count(), 0) << strRegistro();
 
