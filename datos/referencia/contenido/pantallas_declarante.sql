@@ -5,7 +5,7 @@
 INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL) VALUES
     ('F_DECLARANTE', 'F_DECLARANTE', -1, 'Datos del Declarante', 'Aitortzailearen datuak', 'FORM'),
     ('F_DECLARANTE', 'lbl', 0,  'Nif', 'IFZ', 'LABEL'),
-    ('F_DECLARANTE', 'lbl', 1,  'Apellidos y Nombre o Razón Social', 'Abizenak eta Izena edo Sozietatearen Izena', 'LABEL'),
+    ('F_DECLARANTE', 'lbl', 1,  'Apellidos y Nombre o Razón Social', 'Abizenak eta Izena edo Izen Soziala', 'LABEL'),
     ('F_DECLARANTE', 'lbl', 2,  'Siglas', 'Laburdura', 'LABEL'),
     ('F_DECLARANTE', 'lbl', 3,  'Vía Pública', 'Bide Publikoa', 'LABEL'),
     ('F_DECLARANTE', 'lbl', 4,  'Número', 'Zenbakia', 'LABEL'),
