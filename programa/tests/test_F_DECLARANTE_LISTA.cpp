@@ -138,7 +138,7 @@ TEST_F(ListaDeclarantes, EnEuskera) {
 }
 
 // Deleting selects the filer that followed; after the last row nothing is preselected.
-TEST_F(ListaDeclarantes, DISABLED_BorrarSeleccionaElSiguiente) {
+TEST_F(ListaDeclarantes, BorrarSeleccionaElSiguiente) {
     Alta({{"11111111H", "ANDER"}, {"22222222J", "BEGOÑA"}, {"33333333P", "CARMEN"}});
     ASSERT_TRUE(booEjecutar(strU("INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES ('22222222J')")));
     Abrir(strU("22222222J"));
