@@ -101,7 +101,7 @@ QString strFormatoImporte(const QString& p_strTexto) {
 
 }  // namespace
 
-clsListView::clsListView() = default;
+clsListView::clsListView(const QString& p_strLibreria) : m_strLibreria(p_strLibreria) {}
 clsListView::~clsListView() = default;
 
 void clsListView::booPermitirOrdenar(bool p_booValor) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Libreria.h"
+
 #include "plataforma/Coleccion.h"
 
 #include <QIcon>
@@ -39,7 +41,8 @@ public:
     static constexpr int kRolClave = Qt::UserRole;
     static constexpr int kRolTag = Qt::UserRole + 1;
 
-    clsListView();
+    // p_strLibreria: the library whose current printer Imprimir uses (the import and the backup give theirs).
+    explicit clsListView(const QString& p_strLibreria = strLibreria());
     ~clsListView();
     clsListView(const clsListView&) = delete;
     clsListView& operator=(const clsListView&) = delete;
@@ -105,6 +108,7 @@ public:
     const plataforma::Coleccion<DefinicionColumna>& colColumnas() const { return m_colColumnas; }
 
 private:
+    QString m_strLibreria;
     QString strPrefijoSecciones() const;
     bool booFijarAncho(int p_intColumna, qint32 p_lngAncho, QString* p_strFallo);
     bool booFijarAlineacion(int p_intColumna, qint32 p_lngAlineacion, QString* p_strFallo);

@@ -1,5 +1,7 @@
 #include "clsListView.h"
 
+#include "ImpresoraActual.h"
+
 #include "BFG_STR.h"
 #include "plataforma/FallosEjecucion.h"
 #include "plataforma/Impresora.h"
@@ -82,7 +84,7 @@ void clsListView::Imprimir(const QString& p_strTitulo, const ListaNumeros& p_col
     lstLineas.append({false, QString()});
     lstLineas.append({false, strRegla});
 
-    std::unique_ptr<plataforma::IImpresora> objImpresora = plataforma::ProveedorImpresoras().Crear(QString());
+    std::unique_ptr<plataforma::IImpresora> objImpresora = plataforma::ProveedorImpresoras().Crear(impresora_actual::strDispositivo(m_strLibreria));
     if (!objImpresora) {
         plataforma::Avisar(plataforma::strFallo(plataforma::fallo::kImpresora), kTituloImprimir);
         return;
