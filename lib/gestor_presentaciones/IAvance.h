@@ -32,7 +32,7 @@ public:
     virtual std::unique_ptr<IAvance> Crear() = 0;
 };
 
-// A progress window that shows nothing: the default until the library's own window is installed.
+// A progress window that shows nothing, for callers and tests that want none.
 class AvanceNulo : public IAvance {
 public:
     void lngMinimo(qint32) override {}
@@ -54,6 +54,6 @@ inline std::unique_ptr<IFabricaAvance> InstalarFabricaAvance(std::unique_ptr<IFa
 
 }  // namespace gestor_presentaciones
 
-// Makes AvanceNulo windows.
+// Makes the library's own progress window, F_AVANCE.
 template <>
 std::unique_ptr<gestor_presentaciones::IFabricaAvance> plataforma::Servicio<gestor_presentaciones::IFabricaAvance>::Defecto();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IGesMSG.h"
+
 #include "Libreria.h"
 #include "gestor_datos/TiposBaseDatos.h"
 #include "plataforma/Coleccion.h"
@@ -17,13 +19,13 @@ using ColeccionMensajes = plataforma::Coleccion<MensajeCatalogo>;
 
 // The bilingual catalogue of coded texts that captions this toolkit's windows: loaded from one table of a
 // database, it answers each code in the language set on it, and captions a window from its controls' tags.
-class clsGesMSG {
+class clsGesMSG : public IGesMSG {
 public:
     // p_strLibreria is the title of the missing-message notice: the library the catalogue works for.
     explicit clsGesMSG(const QString& p_strLibreria = strLibreria());
 
     // "C" Castilian, "E" Basque, without regard to case.
-    const QString& strIdioma() const { return m_strIdioma; }
+    QString strIdioma() const override { return m_strIdioma; }
     void strIdioma(const QString& p_str) { m_strIdioma = p_str; }
     ColeccionMensajes& colMensajes() { return m_colMensajes; }
     const ColeccionMensajes& colMensajes() const { return m_colMensajes; }
@@ -41,10 +43,10 @@ public:
     // loaded (case ignored), keeping the messages before it.
     bool booCargar(const gestor_datos::BaseDatos& p_Dtb);
     // The code's text in strIdioma; an empty text, after a notice, when either is not loaded.
-    QString strMensaje(const QString& p_strCodigo) const;
+    QString strMensaje(const QString& p_strCodigo) const override;
     // The window's caption from p_strCodigoCaption (unless empty) and each tagged control's caption from
     // its tag; a control without a caption is passed over.
-    void CargarMensajes(QWidget* p_Form, const QString& p_strCodigoCaption) const;
+    void CargarMensajes(QWidget* p_Form, const QString& p_strCodigoCaption) const override;
 
 private:
     QString m_strLibreria;

@@ -39,7 +39,7 @@ public:
     QString m_strIdioma = QStringLiteral("C");
 
     QString strIdioma() const override { return m_strIdioma; }
-    QString strMensaje(const QString& p_strCodigo) override {
+    QString strMensaje(const QString& p_strCodigo) const override {
         const auto it = m_hshTextos.constFind(p_strCodigo.toUpper());
         const QString strIdiomaMayus = m_strIdioma.toUpper();
         if (it == m_hshTextos.constEnd() || (strIdiomaMayus != QLatin1String("C") && strIdiomaMayus != QLatin1String("E"))) {
@@ -49,7 +49,7 @@ public:
         }
         return strIdiomaMayus == QLatin1String("C") ? it->first : it->second;
     }
-    void CargarMensajes(QWidget* p_Form, const QString& p_strCodigoCaption) override {
+    void CargarMensajes(QWidget* p_Form, const QString& p_strCodigoCaption) const override {
         if (!p_strCodigoCaption.isEmpty()) p_Form->setWindowTitle(strMensaje(p_strCodigoCaption));
         for (QObject* pControl : p_Form->findChildren<QObject*>()) {
             const QString strTag = pControl->property("Tag").toString();
