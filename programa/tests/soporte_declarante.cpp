@@ -33,9 +33,11 @@ void ProgramaEnMarcha::SetUp() {
     ASSERT_TRUE(inst.booValida());
     ASSERT_NE(programa::QH582_MAIN::Main(), nullptr) << strCajas(*registro).toStdString();
     registro->Limpiar();
+    ventanas.emplace();
 }
 
 void ProgramaEnMarcha::TearDown() {
+    ventanas.reset();
     programa::QH582_MAIN::LiberarObjetosGlobales();
     fabrica->frmUltima.reset();
 }

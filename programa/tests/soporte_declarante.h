@@ -8,6 +8,7 @@
 #include "gestor_datos/TiposBaseDatos.h"
 #include "gestor_objetos/TiposObjetos.h"
 #include "plataforma/Mensajes.h"
+#include "plataforma/VentanasModales.h"
 #include "plataforma/Servicio.h"
 
 #include <QString>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -54,6 +56,8 @@ protected:
     plataforma::RegistroMensajesEnUso registro;
     plataforma::ServicioEnUso<programa::IFabricaVentanaPrincipal, FabricaVentanaRegistro> fabrica;
     plataforma::ServicioEnUso<programa::IFabricaImportador, FabricaImportadorRegistro> importador;
+    // Once the program runs, the pick lists run their own loop, which the tests work from a timer.
+    std::optional<plataforma::ServicioEnUso<plataforma::IServicioVentanas, plataforma::VentanasQt>> ventanas;
 };
 
 }  // namespace soporte_declarante
