@@ -36,6 +36,10 @@ bool clsInterfazAlmacDAO36::booEjecutarSQL(const QString& p_strSQL, bool p_booMe
 
 bool clsInterfazAlmacDAO36::booClaveDuplicada() const { return m_objSGBD.booClaveDuplicada(); }
 
+void clsInterfazAlmacDAO36::MostrarErrorEjecucion(const QString& p_strSQL) const {
+    m_objSGBD.MostrarErrorEjecucion(p_strSQL);
+}
+
 // The old connection goes first: an exclusive reopen could never succeed while this object held it.
 bool clsInterfazAlmacDAO36::booConectar(const QString& p_strBD, bool p_booExclusivo, bool p_booSoloLectura) {
     CerrarBD();

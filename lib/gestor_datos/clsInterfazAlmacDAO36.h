@@ -23,6 +23,9 @@ public:
     void Dtb(BaseDatos p_Dtb) { m_Dtb = std::move(p_Dtb); }
     bool booEjecutarSQL(const QString& p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado);
     bool booClaveDuplicada() const;
+    // Shows the box that booEjecutarSQL shows for its last failure, for a caller that asked it to stay
+    // silent until it had released what it held (a write transaction).
+    void MostrarErrorEjecucion(const QString& p_strSQL) const;
     // Closes the current connection first. An exclusive open that fails says nothing, so that the caller
     // can give the refusal in its own words; a shared one asks Retry or Cancel.
     bool booConectar(const QString& p_strBD, bool p_booExclusivo, bool p_booSoloLectura);

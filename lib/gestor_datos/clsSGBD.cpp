@@ -275,11 +275,14 @@ bool clsSGBD::booEjecutarSQL(const QString& p_strSQL, bool p_booMensajeError, bo
     m_lngError = lngNumero;
     m_strError = strTextoError(lngNumero);
     if (p_booMensajeError && (p_booMensajeSiDuplicado || lngNumero != kErrorClaveDuplicada))
-        Avisar(m_strError + QStringLiteral("\r\n\r\n") + p_strSQL,
-               QStringLiteral("Error de grabación en Base de Datos "));
+        MostrarErrorEjecucion(p_strSQL);
     return false;
 }
 
 bool clsSGBD::booClaveDuplicada() const { return m_lngError == kErrorClaveDuplicada; }
+
+void clsSGBD::MostrarErrorEjecucion(const QString& p_strSQL) const {
+    Avisar(m_strError + QStringLiteral("\r\n\r\n") + p_strSQL, QStringLiteral("Error de grabación en Base de Datos "));
+}
 
 }  // namespace gestor_datos

@@ -46,6 +46,8 @@ public:
     bool booEjecutarSQL(const QString& p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado,
                         const BaseDatos& p_Dtb);
     bool booClaveDuplicada() const;
+    // The box of a failed booEjecutarSQL: the error's text, an empty line and the statement.
+    void MostrarErrorEjecucion(const QString& p_strSQL) const;
     // Consumes p_Diseño up to and including the first item that fails.
     bool booValidarDiseñoBaseDatos(const BaseDatos& p_Dtb, ListaDisenoBD& p_Diseño);
     bool booObtenerDatosQuery(const BaseDatos& p_Dtb, const QString& p_strNombreQuery,
