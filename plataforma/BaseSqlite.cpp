@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -301,7 +302,8 @@ bool ConexionSqlite::booAbrir(const QString& p_strRuta, ModoApertura p_modo) {
         m_lngCodigo = m_errApertura == ErrorApertura::Bloqueada ? SQLITE_BUSY : SQLITE_CANTOPEN;
         return false;
     }
-    int lngFlags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    // URIs are read on every build of SQLite, so that a file from outside can be attached read-only.
+    int lngFlags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_URI;
     lngFlags |= booSoloLectura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (booCrear) lngFlags |= SQLITE_OPEN_CREATE;
     const int lngRc = sqlite3_open_v2(bytRutaSqlite(p_strRuta).constData(), &m_db, lngFlags, nullptr);
@@ -392,6 +394,38 @@ bool ConexionSqlite::booAdjuntar(const QString& p_strRuta, const QString& p_strA
     SentenciaSqlite sen;
     if (!booPreparar(QStringLiteral("ATTACH DATABASE ?1 AS ?2"), &sen)) return false;
     sen.booEnlazarTexto(1, QString::fromUtf8(bytRutaSqlite(p_strRuta)));
+    sen.booEnlazarTexto(2, p_strAlias);
+    if (sen.resPaso() != ResultadoPaso::Error) return true;
+    m_lngCodigo = sen.lngCodigoSqlite();
+    return booFallo(sen.strError());
+}
+
+bool ConexionSqlite::booAdjuntarExterno(const QString& p_strRuta, const QString& p_strAlias) {
+    if (m_db == nullptr) {
+        m_lngCodigo = SQLITE_MISUSE;
+        return booFallo(QStringLiteral("La base de datos no está abierta"));
+    }
+    if (!booAliasValido(p_strAlias)) {
+        m_lngCodigo = SQLITE_MISUSE;
+        return booFallo(QStringLiteral("Alias de base de datos no válido: %1").arg(p_strAlias));
+    }
+    if (!QFileInfo(p_strRuta).isFile()) {
+        m_lngCodigo = SQLITE_CANTOPEN;
+        return booFallo(QStringLiteral("No existe la base de datos %1").arg(p_strRuta));
+    }
+    // The settings hold for the whole connection: a schema from outside may have been crafted, and the
+    // attached file is read under the same rules as one opened as outside.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    if (!booEjecutar(QStringLiteral("PRAGMA trusted_schema=OFF"))) return false;
+    // mode=ro is the one way to make a single attached file read-only; every character that a URI
+    // reads as markup ('?', '#', '%') is escaped, so the path stays one name.
+    const QByteArray bytUri = QByteArray("file://") +
+                              QUrl::toPercentEncoding(QFileInfo(p_strRuta).absoluteFilePath(), "/") +
+                              QByteArray("?mode=ro");
+    SentenciaSqlite sen;
+    if (!booPreparar(QStringLiteral("ATTACH DATABASE ?1 AS ?2"), &sen)) return false;
+    sen.booEnlazarTexto(1, QString::fromUtf8(bytUri));
     sen.booEnlazarTexto(2, p_strAlias);
     if (sen.resPaso() != ResultadoPaso::Error) return true;
     m_lngCodigo = sen.lngCodigoSqlite();

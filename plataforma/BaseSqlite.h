@@ -105,6 +105,10 @@ public:
     // The path is bound as a parameter; the alias must be [A-Za-z_][A-Za-z0-9_]*. A missing file is
     // created only when this connection was opened with booCrear.
     bool booAdjuntar(const QString& p_strRuta, const QString& p_strAlias);
+    // A file from outside (a previous year's database), attached read-only by its bound path; the
+    // file must exist. The connection reads from then on under the outside-file rules (trusted_schema
+    // off, defensive flag), which SQLite keeps per connection, not per attached file.
+    bool booAdjuntarExterno(const QString& p_strRuta, const QString& p_strAlias);
     bool booSeparar(const QString& p_strAlias);
 
     // Tables and views of the main database, SQLite's own sqlite_ tables left out. Names are compared

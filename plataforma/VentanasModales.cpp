@@ -1,5 +1,6 @@
 #include "VentanasModales.h"
 
+#include "DialogosFicheros.h"
 #include "MensajesQt.h"
 
 #include <QApplication>
@@ -84,9 +85,11 @@ void InstalarServiciosVentanas() {
     if (booSinUsuario()) {
         InstalarServicioMensajes(std::make_unique<MensajesDesatendidos>());
         InstalarServicioVentanas(std::make_unique<VentanasDesatendidas>());
+        InstalarDialogosFicheros(std::make_unique<DialogosFicherosDesatendidos>());
     } else {
         InstalarServicioMensajes(std::make_unique<MensajesQt>());
         InstalarServicioVentanas(std::make_unique<VentanasQt>());
+        InstalarDialogosFicheros(std::make_unique<DialogosFicherosQt>());
     }
 }
 

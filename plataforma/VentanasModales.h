@@ -90,8 +90,8 @@ int intMostrarModal(QDialog& p_dlg, const std::function<void()>& p_fnDesatendida
 
 // True when no user can answer: no QApplication, or the offscreen platform.
 bool booSinUsuario();
-// What a program installs at its start: with a user the Qt message box and exec(); without one the
-// unattended box and window services, which write to standard error.
+// What a program installs at its start: with a user the Qt message box, exec() and the Qt file dialog;
+// without one the unattended box, window and file-dialog services, which write to standard error.
 void InstalarServiciosVentanas();
 
 // Installs a script for the life of a scope (a test) and puts the previous service back afterwards.

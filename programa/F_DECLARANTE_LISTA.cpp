@@ -5,10 +5,7 @@
 #include "clsGestorRed.h"
 #include "ui_F_DECLARANTE_LISTA.h"
 
-#if __has_include("programa/F_DECLARANTE.h")
-#include "programa/F_DECLARANTE.h"
-#define ZRM_CON_VENTANA_DECLARANTE 1
-#endif
+#include "F_DECLARANTE.h"
 
 #include "gestor_datos/clsGestorConexSQL.h"
 #include "gestor_datos/clsInterfazAlmacDAO36.h"
@@ -262,7 +259,6 @@ void F_DECLARANTE_LISTA::cmd_Click(int p_intIndex) {
 
 QString F_DECLARANTE_LISTA::strEditarDeclarante(bool p_booNuevo, const QString& p_strNif) {
     QString strNif = p_strNif;
-#ifdef ZRM_CON_VENTANA_DECLARANTE
     auto objDatos = std::make_shared<gestor_objetos::ObjetoMemoria>();
     m_objDeclarante.booBAS_MEM(*objDatos, p_booNuevo ? QString() : p_strNif);
     F_DECLARANTE frm(this);
@@ -273,9 +269,6 @@ QString F_DECLARANTE_LISTA::strEditarDeclarante(bool p_booNuevo, const QString& 
     Globales().goGestorRed->Desbloquear(kDeclarante, QString());
     if (const auto* objGrabado = frm.DatosGrabados.Item(kDeclarante))
         if (const plataforma::Variante* var = (*objGrabado)->Item(kNif)) strNif = var->strTexto();
-#else
-    (void)p_booNuevo;
-#endif
     return strNif;
 }
 

@@ -28,7 +28,8 @@ public:
     virtual std::unique_ptr<IImportadorAnterior> Crear() = 0;
 };
 
-// Finds no previous database, asks nothing and changes nothing.
+// Finds no previous database, asks nothing and changes nothing: for tests of the start-up that want
+// nothing found. The start-up's own importer is ClsImportador (ClsImportador.h), the default below.
 class ImportadorSinAnterior : public IImportadorAnterior {
 public:
     void strBaseDestino(const QString&) override {}
@@ -44,5 +45,6 @@ public:
 
 }  // namespace programa
 
+// The default factory makes a ClsImportador.
 template <>
 std::unique_ptr<programa::IFabricaImportador> plataforma::Servicio<programa::IFabricaImportador>::Defecto();

@@ -2,8 +2,8 @@
 
 #include "plataforma/Servicio.h"
 
-#include <QMainWindow>
 #include <QString>
+#include <QWidget>
 
 #include <memory>
 
@@ -17,20 +17,8 @@ public:
     virtual QWidget* Crear(const QString& p_strIdioma) = 0;
 };
 
-// The window standing in for the real main window: it opens, closes and releases the managers.
-class MdiProvisional : public QMainWindow {
-    Q_OBJECT
-
-public:
-    explicit MdiProvisional(QWidget* p_padre = nullptr);
-
-    QString strIdioma;
-
-protected:
-    void closeEvent(QCloseEvent* p_evento) override;
-};
-
-class FabricaMdiProvisional : public IFabricaVentanaPrincipal {
+// The program's main window, Mdi, shown maximised.
+class FabricaMdi : public IFabricaVentanaPrincipal {
 public:
     QWidget* Crear(const QString& p_strIdioma) override;
 };

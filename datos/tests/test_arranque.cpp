@@ -77,7 +77,7 @@ TEST_F(Arranque, CincoListasDeCodigosSinAvisos) {
     }
     EXPECT_EQ(colListas.Item(QStringLiteral("PROVINCIAS"))->Count(), 52);
     EXPECT_EQ(*colListas.Item(QStringLiteral("PROVINCIAS"))->Item(QStringLiteral("K_48"))->Item(QStringLiteral("DES_EUS")),
-              QStringLiteral("BIZKAIA"));
+              QStringLiteral("ZARVIA"));
     EXPECT_EQ(m_registro->Count(), 0) << strTextoMensajes(*m_registro).toStdString();
 }
 

@@ -90,7 +90,7 @@ TEST_F(ListasYMensajes, ProvinciasSinHuecosEnMayusculas) {
     EXPECT_EQ(setCas.size(), 52);
     EXPECT_EQ(setEus.size(), 52);
     const char* kConocidas[][3] = {{"1", "ALAVA", "ARABA"},        {"20", "GUIPUZCOA", "GIPUZKOA"},
-                                   {"31", "NAVARRA", "NAFARROA"},  {"48", "VIZCAYA", "BIZKAIA"},
+                                   {"31", "NAVARRA", "NAFARROA"},  {"48", "ZARVIA", "ZARVIA"},
                                    {"28", "MADRID", "MADRIL"}};
     for (const auto& p : kConocidas) {
         const QStringList& f = lst[QString::fromUtf8(p[0]).toInt() - 1];

@@ -8,6 +8,8 @@
 #include "clsAdaptadorRejilla.h"
 #include "ui_F_LISTA.h"
 
+#include "plataforma/VentanasModales.h"
+
 #include <QCollator>
 #include <QFontMetricsF>
 
@@ -69,7 +71,10 @@ F_LISTA::F_LISTA(QWidget* p_padre)
 
 F_LISTA::~F_LISTA() = default;
 
-void F_LISTA::MostrarModal() { exec(); }
+// Through the program's modal service: a run without a user answers with "Cancelar".
+void F_LISTA::MostrarModal() {
+    plataforma::intMostrarModal(*this, [this] { m_ui->cmd_1->click(); }, m_ui->cmd_1->text());
+}
 
 void F_LISTA::showEvent(QShowEvent* p_evento) {
     Cargar();

@@ -611,6 +611,39 @@ TEST_F(BaseSqliteEsquema, AdjuntarConComillasEnLaRuta) {
     EXPECT_EQ(strValor(con, QStringLiteral("SELECT count(*) FROM T")), QStringLiteral("2"));
 }
 
+// A file from outside is read, never written, whatever its path holds; the connection's own database
+// stays writable.
+TEST_F(BaseSqliteEsquema, AdjuntarExternoSoloLectura) {
+    const QString strBase = strRuta("propia.db");
+    crear(strBase, QStringLiteral("CREATE TABLE T (A)"));
+    ASSERT_TRUE(QDir().mkpath(strRuta("año 50% #1?x=y&mode=rw")));
+    const QString strFuera = strRuta("año 50% #1?x=y&mode=rw/d'e \"fuera\".db");
+    crear(strFuera, QStringLiteral("CREATE TABLE T (A); INSERT INTO T VALUES ('ñ'), ('b')"));
+    const QByteArray bytAntes = soporte_pruebas::bytLeerFichero(strFuera);
+
+    ConexionSqlite con;
+    ASSERT_TRUE(con.booAbrir(strBase));
+    EXPECT_FALSE(con.booAdjuntarExterno(strFuera, QStringLiteral("x; DROP TABLE T")));
+    EXPECT_FALSE(con.booAdjuntarExterno(strRuta("falta.db"), QStringLiteral("falta")));
+    EXPECT_FALSE(QFileInfo::exists(strRuta("falta.db")));
+    ASSERT_TRUE(con.booAdjuntarExterno(strFuera, QStringLiteral("FUERA"))) << con.strError().toStdString();
+    EXPECT_EQ(strValor(con, QStringLiteral("PRAGMA trusted_schema")), QStringLiteral("0"));
+    EXPECT_EQ(lstFilas(con, QStringLiteral("SELECT A FROM FUERA.T ORDER BY A")), QStringList({"b", "ñ"}));
+    for (const char* szSql : {"INSERT INTO FUERA.T VALUES (3)", "DELETE FROM FUERA.T", "DROP TABLE FUERA.T",
+                              "CREATE TABLE FUERA.N (B)"}) {
+        SCOPED_TRACE(szSql);
+        EXPECT_FALSE(con.booEjecutar(QString::fromUtf8(szSql)));
+        EXPECT_EQ(con.lngCodigoSqlite() & 0xff, SQLITE_READONLY) << con.strError().toStdString();
+    }
+    ASSERT_TRUE(con.booEjecutar(QStringLiteral("INSERT INTO main.T SELECT A FROM FUERA.T")));
+    EXPECT_EQ(strValor(con, QStringLiteral("SELECT count(*) FROM main.T")), QStringLiteral("2"));
+    ASSERT_TRUE(con.booSeparar(QStringLiteral("FUERA")));
+    con.cerrar();
+    EXPECT_EQ(soporte_pruebas::bytLeerFichero(strFuera), bytAntes);
+    // The escaped path named the file itself: nothing was made at a shorter name.
+    EXPECT_EQ(QDir(strRuta("")).entryList(QDir::Files), QStringList({"propia.db", "propia.db.lck"}));
+}
+
 TEST_F(BaseSqliteEsquema, ObjetosYColumnas) {
     const QString strBase = strRuta("esquema.db");
     crear(strBase, QStringLiteral("CREATE TABLE [DECLARACION 582] (NIF TEXT, [AÑO FISCAL] INTEGER, "

@@ -3,6 +3,7 @@
 
 #include "plataforma/VentanasModales.h"
 
+#include "plataforma/DialogosFicheros.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/MensajesQt.h"
 #include "tests/soporte/soporte_pruebas.h"
@@ -159,11 +160,14 @@ TEST(VentanasModales, ProgramaSinUsuarioInstalaLosDesatendidos) {
     EXPECT_TRUE(booSinUsuario());
     std::unique_ptr<IServicioMensajes> mensajesAnterior = InstalarServicioMensajes(nullptr);
     std::unique_ptr<IServicioVentanas> ventanasAnterior = InstalarServicioVentanas(nullptr);
+    std::unique_ptr<IDialogosFicheros> dialogosAnterior = InstalarDialogosFicheros(std::make_unique<DialogosFicherosQt>());
     InstalarServiciosVentanas();
     EXPECT_NE(dynamic_cast<MensajesDesatendidos*>(&ServicioMensajes()), nullptr);
     EXPECT_NE(dynamic_cast<VentanasDesatendidas*>(&ServicioVentanas()), nullptr);
+    EXPECT_NE(dynamic_cast<DialogosFicherosDesatendidos*>(&DialogosFicheros()), nullptr);
     InstalarServicioMensajes(std::move(mensajesAnterior));
     InstalarServicioVentanas(std::move(ventanasAnterior));
+    InstalarDialogosFicheros(std::move(dialogosAnterior));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "gestor_pantallas/clsAdaptadorRejilla.h"
 #include "plataforma/BaseSqlite.h"
 #include "plataforma/Mensajes.h"
+#include "programa/F_DECLARANTE.h"
 #include "programa/F_DECLARANTE_LISTA.h"
 #include "programa/IniPrograma.h"
 #include "programa/QH582_MAIN.h"
@@ -18,6 +19,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +42,22 @@ struct Filer {
     const char* szNif;
     const char* szNombre;
 };
+
+// Acts on the filer entry window once the list has opened it; the action must close it.
+void AlAbrirseLaEntrada(std::function<void(programa::F_DECLARANTE&)> p_fnAccion) {
+    auto* pTemporizador = new QTimer(qApp);
+    auto intIntentos = std::make_shared<int>(0);
+    QObject::connect(pTemporizador, &QTimer::timeout, [pTemporizador, intIntentos, p_fnAccion] {
+        programa::F_DECLARANTE* pEntrada = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<programa::F_DECLARANTE*>(w); p && p->isVisible() && p->booActivo) pEntrada = p;
+        if (!pEntrada && ++*intIntentos < 500) return;
+        pTemporizador->stop();
+        pTemporizador->deleteLater();
+        if (pEntrada) p_fnAccion(*pEntrada);
+    });
+    pTemporizador->start(10);
+}
 
 class ListaDeclarantes : public ::testing::Test {
 protected:
@@ -105,6 +125,7 @@ protected:
     InstalacionPrueba inst;
     plataforma::RegistroMensajesEnUso registro;
     plataforma::ServicioEnUso<programa::IFabricaVentanaPrincipal, FabricaVentanaRegistro> fabrica;
+    plataforma::ServicioEnUso<programa::IFabricaImportador, programa::FabricaImportadorSinAnterior> importador;
     std::unique_ptr<programa::F_DECLARANTE_LISTA> frm;
 };
 
@@ -137,7 +158,7 @@ TEST_F(ListaDeclarantes, EnEuskera) {
 }
 
 // Deleting selects the filer that followed; after the last row nothing is preselected.
-TEST_F(ListaDeclarantes, DISABLED_BorrarSeleccionaElSiguiente) {
+TEST_F(ListaDeclarantes, BorrarSeleccionaElSiguiente) {
     Alta({{"11111111H", "ANDER"}, {"22222222J", "BEGOÑA"}, {"33333333P", "CARMEN"}});
     ASSERT_TRUE(booEjecutar(strU("INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES ('22222222J')")));
     Abrir(strU("22222222J"));
@@ -210,6 +231,71 @@ TEST_F(ListaDeclarantes, ListaVacia) {
     }
     EXPECT_EQ(registro->Count(), 0) << lstTitulos(registro).join(strU(" | ")).toStdString() << registro->Ultimo().strTexto.toStdString();
     EXPECT_TRUE(frm->booActivo);
+}
+
+// A new filer stored in the entry window is selected after the reload; one abandoned leaves nothing
+// preselected.
+TEST_F(ListaDeclarantes, NuevoDeclarante) {
+    Alta({{"11111111H", "ANDER"}, {"22222222J", "BEGOÑA"}});
+    Abrir(strU("11111111H"));
+    AlAbrirseLaEntrada([&](programa::F_DECLARANTE& e) {
+        // What a successful accept leaves behind: the stored filer.
+        Alta({{"33333333P", "CARMEN"}});
+        auto obj = std::make_shared<gestor_objetos::ObjetoMemoria>();
+        obj->Add(plataforma::Variante(strU("33333333P")), strU("NIF"));
+        e.DatosGrabados.Add(obj, strU("DECLARANTE"));
+        e.close();
+    });
+    frm->cmd_Click(0);
+    EXPECT_EQ(lstNifs(), (QStringList{strU("11111111H"), strU("22222222J"), strU("33333333P")}));
+    EXPECT_EQ(strNifSeleccionado(), strU("33333333P"));
+
+    AlAbrirseLaEntrada([](programa::F_DECLARANTE& e) { e.close(); });
+    frm->cmd_Click(0);
+    EXPECT_EQ(grid()->currentRow(), 0);
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+// A change (also a double click) opens the filer locked, and the lock goes when the window closes.
+TEST_F(ListaDeclarantes, ModificarConElDeclaranteBloqueado) {
+    Alta({{"11111111H", "ANDER"}, {"22222222J", "BEGOÑA"}});
+    Abrir(strU("22222222J"));
+    programa::clsGestorRed objOtro;
+    QString strUsuarios = inst.strFichero(strU("_Usuarios"));
+    ASSERT_TRUE(objOtro.booInicializar(strUsuarios));
+    objOtro.strBD_RED = inst.strFichero(strU("QH582N05.MDB"));
+    ASSERT_TRUE(objOtro.booConectarAccesoCompartido());
+
+    for (bool booDobleClic : {false, true}) {
+        SCOPED_TRACE(booDobleClic);
+        QString strNifEntrada;
+        bool booBloqueadoMientras = false;
+        bool booBotonesInactivos = false;
+        AlAbrirseLaEntrada([&](programa::F_DECLARANTE& e) {
+            const auto* obj = e.Datos.Item(strU("DECLARANTE"));
+            if (obj && (*obj)->Item(strU("NIF"))) strNifEntrada = (*obj)->Item(strU("NIF"))->strTexto();
+            booBloqueadoMientras = !objOtro.booBloquear(strU("DECLARANTE"), strU("22222222J"));
+            booBotonesInactivos = !cmd(0)->isEnabled() && !cmd(4)->isEnabled();
+            e.close();
+        });
+        if (booDobleClic) {
+            // A user's double click: the first press selects the cell, the second one opens it.
+            const QPoint pos = grid()->visualItemRect(grid()->item(1, 1)).center();
+            QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, pos);
+            QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, pos);
+        } else {
+            frm->cmd_Click(1);
+        }
+        EXPECT_EQ(strNifEntrada, strU("22222222J"));
+        EXPECT_TRUE(booBloqueadoMientras);
+        EXPECT_TRUE(booBotonesInactivos);
+        EXPECT_EQ(strNifSeleccionado(), strU("22222222J"));
+        EXPECT_TRUE(cmd(0)->isEnabled());
+        // Released with the window: the other workstation gets it now, and gives it back.
+        EXPECT_TRUE(objOtro.booBloquear(strU("DECLARANTE"), strU("22222222J")));
+        objOtro.Desbloquear(strU("DECLARANTE"), strU("22222222J"));
+    }
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
 }
 
 }  // namespace

@@ -152,16 +152,16 @@ TEST_F(Procedimientos, BuscarCampoCompletaDesdeLaLista) {
         const char* strEsperado;
     };
     const CasoBusqueda kCasos[] = {
-        {"PROVINCIAS", "C", "  vizc  ", "VIZCAYA"},     // small letters and blanks: the whole name
+        {"PROVINCIAS", "C", "  guip  ", "GUIPUZCOA"},   // small letters and blanks: the whole name
         {"PROVINCIAS", "C", " a coruñ", "A CORUÑA"},    // ñ upper-cased like the other letters
         {"PROVINCIAS", "C", "  xyz ", "XYZ"},           // no name begins so: the letters typed
         {"PROVINCIAS", "C", "    ", ""},                // blanks only: nothing is searched
         {"PROVINCIAS", "C", "a", "ALAVA"},              // list order (ALAVA is 1), not "A CORUÑA" (15)
-        {"PROVINCIAS", "C", "vizcaya", "VIZCAYA"},      // the whole name
-        {"PROVINCIAS", "C", "vizcayas", "VIZCAYAS"},    // longer than any name
-        {"PROVINCIAS", "E", "biz", "BIZKAIA"},          // Basque names for "E"
-        {"PROVINCIAS", "C", "biz", "BIZ"},              // ... and Castilian ones otherwise
-        {"PROVINCIAS", "E", "vizc", "VIZC"},
+        {"PROVINCIAS", "C", "guipuzcoa", "GUIPUZCOA"},  // the whole name
+        {"PROVINCIAS", "C", "guipuzcoas", "GUIPUZCOAS"},  // longer than any name
+        {"PROVINCIAS", "E", "gip", "GIPUZKOA"},         // Basque names for "E"
+        {"PROVINCIAS", "C", "gip", "GIP"},              // ... and Castilian ones otherwise
+        {"PROVINCIAS", "E", "guip", "GUIP"},
         {"PRUEBA", "C", "bil", "BILBAO"},               // the description trimmed and upper-cased
         {"PRUEBA", "C", "z", "ZORNOTZA"},               // the first of the list that matches
         {"PRUEBA", "C", "za", "ZALLA"},

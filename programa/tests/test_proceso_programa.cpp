@@ -52,16 +52,36 @@ protected:
     QStringList lstPresencias() const {
         return QDir(inst.strFichero(strU("_Usuarios"))).entryList({strU("Usuario_*")}, QDir::Files);
     }
-    QString strError() { return QString::fromUtf8(proc.readAllStandardError()); }
+    // Everything the program wrote on standard error so far.
+    QString strError() {
+        m_bytError += proc.readAllStandardError();
+        return QString::fromUtf8(m_bytError);
+    }
+    // Waits until the program has written that line on standard error.
+    bool booEsperarLinea(const QString& p_strLinea) {
+        QElapsedTimer reloj;
+        reloj.start();
+        while (reloj.elapsed() < 30000) {
+            if (strError().contains(p_strLinea + QLatin1Char('\n'))) return true;
+            if (proc.state() == QProcess::NotRunning) return false;
+            proc.waitForReadyRead(50);
+        }
+        return false;
+    }
 
     InstalacionPrueba inst;
     QProcess proc;
+
+private:
+    QByteArray m_bytError;
 };
 
 TEST_F(ProcesoPrograma, PrimerArranqueLocalYCierrePorSenal) {
     ASSERT_TRUE(inst.booValida());
     Iniciar();
     ASSERT_TRUE(booEsperarVentana()) << strError().toStdString();
+    // The main window is up: its first activation showed the title window, answered by its one button.
+    ASSERT_TRUE(booEsperarLinea(strU("ventana: F_ESCUDO: Onartu/Aceptar"))) << strError().toStdString();
     EXPECT_EQ(strIni("Instalacion", "TipoInstalacion"), strU("LOCAL"));
     EXPECT_EQ(strIni("Instalacion", "CarpetaRed"), QString());
     // The presence of this workstation lasts as long as the process.
@@ -76,10 +96,19 @@ TEST_F(ProcesoPrograma, PrimerArranqueLocalYCierrePorSenal) {
     const QString strSalida = strError();
     EXPECT_EQ(proc.exitCode(), 0) << strSalida.toStdString();
     EXPECT_TRUE(lstPresencias().isEmpty());
-    // The installation question was answered by its only button, and said so; no box was shown.
+    // The installation question was answered by its only button, and said so.
     EXPECT_TRUE(strSalida.contains(strU("ventana: Seleccione el tipo de Instalación: Continuar\n")))
         << strSalida.toStdString();
-    EXPECT_FALSE(strSalida.contains(strU("caja: "))) << strSalida.toStdString();
+    // No program of last year is registered: the import's question, the only box, took its default (yes)
+    // and the window that asks for the database its cancel, so the offer is not made again.
+    EXPECT_EQ(strSalida.count(strU("caja: ")), 1) << strSalida.toStdString();
+    EXPECT_TRUE(strSalida.contains(strU("caja: Zarviako Tenru Oltandia: No se ha encontrado la instalación del "
+                                        "programa del ejercicio anterior.\\n")))
+        << strSalida.toStdString();
+    EXPECT_TRUE(strSalida.contains(strU("ventana: Modelo 582 - Recuperación de datos de la versión anterior.: "
+                                        "Cancelar\n")))
+        << strSalida.toStdString();
+    EXPECT_EQ(strIni("Instalacion", "ImportacionPendiente"), strU("N"));
 }
 
 TEST_F(ProcesoPrograma, SinHerramientaCompaneraTerminaConFallo) {

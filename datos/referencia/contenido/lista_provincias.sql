@@ -1,7 +1,9 @@
 -- The 52 Spanish provinces by their statistical code, named as the authority's forms write them: in
 -- capitals and without accents, because the filer window turns what is typed to capitals and the
 -- validation compares the name exactly. The Basque name is the established Basque form where there
--- is one (ARABA, BIZKAIA, GIPUZKOA, NAFARROA ...) and the official name otherwise.
+-- is one (ARABA, GIPUZKOA, NAFARROA ...) and the official name otherwise. The authority's own
+-- territory (48) goes by ZARVIA in both languages; the filer window turns its other name VELORIA
+-- into ZARVIA before it checks the province.
 INSERT INTO LISTA_PROVINCIAS (CODIGO, TXT_CAS, TXT_EUS) VALUES
     (1,  'ALAVA',                  'ARABA'),
     (2,  'ALBACETE',               'ALBACETE'),
@@ -50,7 +52,7 @@ INSERT INTO LISTA_PROVINCIAS (CODIGO, TXT_CAS, TXT_EUS) VALUES
     (45, 'TOLEDO',                 'TOLEDO'),
     (46, 'VALENCIA',               'VALENTZIA'),
     (47, 'VALLADOLID',             'VALLADOLID'),
-    (48, 'VIZCAYA',                'BIZKAIA'),
+    (48, 'ZARVIA',                 'ZARVIA'),
     (49, 'ZAMORA',                 'ZAMORA'),
     (50, 'ZARAGOZA',               'ZARAGOZA'),
     (51, 'CEUTA',                  'CEUTA'),

@@ -27,7 +27,7 @@ using Valores = std::vector<std::pair<const char*, const char*>>;
 // A filer that breaks no rule.
 const Valores kValido = {
     {"NIF", "12345678Z"},  {"NOMBRE", "GARCIA LOPEZ ANA"}, {"SIGLAS", "CL"},      {"CALLE", "MAYOR"},
-    {"MUNICIPIO", "BILBAO"}, {"PROVINCIA", "VIZCAYA"},    {"PRO_COD", "48"},     {"CP", "48001"},
+    {"MUNICIPIO", "BILBAO"}, {"PROVINCIA", "ZARVIA"},     {"PRO_COD", "48"},     {"CP", "48001"},
     {"ENTIDAD", "2095"},   {"SUCURSAL", "0611"},          {"DC", "06"},          {"CUENTA", "1234567890"},
 };
 
@@ -103,7 +103,7 @@ const CasoTodo kTodoMal[] = {
      {{"NIF", "A58818501"}, {"NOMBRE", "ANA GARCIA"}, {"SIGLAS", ""}, {"PRO_COD", "20"}, {"CP", "00123"},
       {"ENTIDAD", ""}, {"SUCURSAL", ""}, {"DC", ""}},
      "1 DECLARANTE.SIGLAS=\n8 DECLARANTE.NIF=A58818501\n3 DECLARANTE.NOMBRE=ANA GARCIA\n"
-     "14 DECLARANTE.CODIGO PROVINCIA=VIZCAYA\n17 DECLARANTE.CP=00123\n15 DECLARANTE.SIGLAS=\n9 DECLARANTE.DC="},
+     "14 DECLARANTE.CODIGO PROVINCIA=ZARVIA\n17 DECLARANTE.CP=00123\n15 DECLARANTE.SIGLAS=\n9 DECLARANTE.DC="},
 };
 
 TEST_F(ValidarDeclarante, CadaReglaIncumplidaEnSuOrden) {
@@ -131,7 +131,7 @@ TEST_F(ValidarDeclarante, PrimerErrorParaLaVentana) {
         // An empty NIF: the mandatory error ranks before the NIF's own on the same field.
         {{{"NIF", ""}}, "C", "Campo: NIF\rError: Es un dato obligatorio.", "NIF"},
         // The province is named in the language of the validation.
-        {{{"PROVINCIA", "BIZKAIA"}, {"PRO_COD", "1"}}, "E",
+        {{{"PROVINCIA", "GIPUZKOA"}, {"PRO_COD", "1"}}, "E",
          "Eremua: Probintziaren kodea\rAkatsa: Probintziaren kodea ez dator bat probintziarekin.", "CODIGO PROVINCIA"},
     };
     for (const Caso& c : kCasos) {
@@ -214,10 +214,10 @@ struct CasoProvincia {
 };
 
 const CasoProvincia kProvincias[] = {
-    {"VIZCAYA", "C", true, 48}, {"BIZKAIA", "E", true, 48}, {"ALAVA", "C", true, 1},  {"ARABA", "E", true, 1},
-    {"BIZKAIA", "C", false, 0}, {"vizcaya", "C", false, 0}, {"VIZCAYA ", "C", false, 0},
-    {"VIZCAYA", "c", false, 0},  // only "C" and "E" name a column
-    {"VIZCAYA", "", false, 0},
+    {"ZARVIA", "C", true, 48},   {"ZARVIA", "E", true, 48}, {"ALAVA", "C", true, 1},  {"ARABA", "E", true, 1},
+    {"GIPUZKOA", "C", false, 0}, {"zarvia", "C", false, 0}, {"ZARVIA ", "C", false, 0},
+    {"ZARVIA", "c", false, 0},  // only "C" and "E" name a column
+    {"ZARVIA", "", false, 0},
 };
 
 TEST_F(ValidarDeclarante, Provincia) {

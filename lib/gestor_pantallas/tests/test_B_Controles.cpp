@@ -29,8 +29,9 @@ public:
         setObjectName("F_CONTROLES");
         auto* pDisposicion = new QVBoxLayout(this);
         auto* pMenus = new QMenuBar(this);
-        QMenu* pArchivo = pMenus->addMenu("Archivo");
-        mnuSalir = pArchivo->addAction("Salir");
+        mnuArchivo = pMenus->addMenu("Archivo");
+        mnuArchivo->setObjectName("mnuArchivo");
+        mnuSalir = mnuArchivo->addAction("Salir");
         mnuSalir->setObjectName("mnuSalir");
         fraDatos = new QGroupBox(this);
         fraDatos->setObjectName("fraDatos");
@@ -57,6 +58,7 @@ public:
         return p;
     }
 
+    QMenu* mnuArchivo;
     QAction* mnuSalir;
     QGroupBox* fraDatos;
     QLineEdit* txtNombre;
@@ -101,6 +103,7 @@ TEST(B_Controles, BuscarControl) {
     EXPECT_EQ(pBuscar(v, "optTipo", 2, "OPTION"), v.optTipo2);
     EXPECT_EQ(pBuscar(v, "optTipo", 0, "OPTION"), v.optTipo0);
     EXPECT_EQ(pBuscar(v, "mnuSalir", -1, "MENU"), v.mnuSalir);
+    EXPECT_EQ(pBuscar(v, "mnuArchivo", -1, "MENU"), v.mnuArchivo);  // a menu of the menu bar
     EXPECT_EQ(pBuscar(v, "cualquiera", -1, "FORM"), &v);
     EXPECT_EQ(registro->Count(), 0);
 
@@ -127,6 +130,7 @@ TEST(B_Controles, Descripciones) {
         {"BOTON", v.cmdAceptar, [&] { return v.cmdAceptar->text(); }},
         {"FRAME", v.fraDatos, [&] { return v.fraDatos->title(); }},
         {"MENU", v.mnuSalir, [&] { return v.mnuSalir->text(); }},
+        {"MENU", v.mnuArchivo, [&] { return v.mnuArchivo->title(); }},
     };
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.strTipo);

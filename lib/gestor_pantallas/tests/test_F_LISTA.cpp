@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "plataforma/VentanasModales.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -78,6 +80,8 @@ T* hijo(F_LISTA& p_Lista, const char* p_strNombre) {
 }
 
 TEST(F_LISTA, OrdenaLosCodigosComoNumerosYAceptaLaPrimeraFila) {
+    // The list runs its own loop, which the test works from a timer.
+    plataforma::ServicioEnUso<plataforma::IServicioVentanas, plataforma::VentanasQt> ventanas;
     F_LISTA lista;
     lista.Lista(kProvincias);
     QStringList lstCodigos, lstPorDescripcion;
@@ -97,6 +101,8 @@ TEST(F_LISTA, OrdenaLosCodigosComoNumerosYAceptaLaPrimeraFila) {
 }
 
 TEST(F_LISTA, NumerosAntesQueTextos) {
+    // The list runs its own loop, which the test works from a timer.
+    plataforma::ServicioEnUso<plataforma::IServicioVentanas, plataforma::VentanasQt> ventanas;
     F_LISTA lista;
     lista.Lista(colLista({{"B", "b", "b"}, {"100", "c", "c"}, {"a", "a", "a"}, {"9", "d", "d"}, {"10", "e", "e"}}));
     QStringList lstCodigos;
@@ -109,6 +115,8 @@ TEST(F_LISTA, NumerosAntesQueTextos) {
 }
 
 TEST(F_LISTA, CancelarEscYCierreNoDevuelvenNada) {
+    // The list runs its own loop, which the test works from a timer.
+    plataforma::ServicioEnUso<plataforma::IServicioVentanas, plataforma::VentanasQt> ventanas;
     const std::pair<const char*, std::function<void(F_LISTA&)>> kFormas[] = {
         {"botón cancelar", [](F_LISTA& l) { hijo<QPushButton>(l, "cmd_1")->click(); }},
         {"Esc", [](F_LISTA& l) { QTest::keyClick(&l, Qt::Key_Escape); }},
@@ -131,6 +139,8 @@ TEST(F_LISTA, CancelarEscYCierreNoDevuelvenNada) {
 }
 
 TEST(F_LISTA, EnterYDobleClicAceptanLaFilaSeleccionada) {
+    // The list runs its own loop, which the test works from a timer.
+    plataforma::ServicioEnUso<plataforma::IServicioVentanas, plataforma::VentanasQt> ventanas;
     const std::pair<const char*, std::function<void(F_LISTA&)>> kFormas[] = {
         {"Enter", [](F_LISTA& l) {
              QTableWidget& grd = *hijo<QTableWidget>(l, "grdLista");
@@ -159,6 +169,8 @@ TEST(F_LISTA, EnterYDobleClicAceptanLaFilaSeleccionada) {
 }
 
 TEST(F_LISTA, ListaVaciaDejaUnaFilaSinPoderAceptar) {
+    // The list runs its own loop, which the test works from a timer.
+    plataforma::ServicioEnUso<plataforma::IServicioVentanas, plataforma::VentanasQt> ventanas;
     F_LISTA lista;
     int intFilas = -1;
     bool booAceptarHabilitado = true, booListaHabilitada = true;
@@ -178,6 +190,8 @@ TEST(F_LISTA, ListaVaciaDejaUnaFilaSinPoderAceptar) {
 }
 
 TEST(F_LISTA, TextosPorIdiomaYOpcionesOcultas) {
+    // The list runs its own loop, which the test works from a timer.
+    plataforma::ServicioEnUso<plataforma::IServicioVentanas, plataforma::VentanasQt> ventanas;
     struct Caso {
         const char* strIdioma;
         const char* strOpcion1;
@@ -220,6 +234,8 @@ TEST(F_LISTA, TextosPorIdiomaYOpcionesOcultas) {
 }
 
 TEST(F_LISTA, AnchoDeLaDescripcion) {
+    // The list runs its own loop, which the test works from a timer.
+    plataforma::ServicioEnUso<plataforma::IServicioVentanas, plataforma::VentanasQt> ventanas;
     const QString strLarga = QString(80, 'W');
     for (const QString& strDescripcion : {QStringLiteral("Corta"), strLarga}) {
         SCOPED_TRACE(strDescripcion.size());
@@ -244,6 +260,8 @@ TEST(F_LISTA, AnchoDeLaDescripcion) {
 
 // The window takes the size asked for, and the list and the buttons follow it.
 TEST(F_LISTA, TamanoPedidoYControlesQueLoSiguen) {
+    // The list runs its own loop, which the test works from a timer.
+    plataforma::ServicioEnUso<plataforma::IServicioVentanas, plataforma::VentanasQt> ventanas;
     F_LISTA lista;
     lista.Lista(kProvincias);
     lista.lngAncho(7500);
@@ -269,6 +287,8 @@ TEST(F_LISTA, TamanoPedidoYControlesQueLoSiguen) {
 
 // The screen manager opens this window for its pick lists unless told otherwise.
 TEST(F_LISTA, DesdeElGestorDePantallas) {
+    // The list runs its own loop, which the test works from a timer.
+    plataforma::ServicioEnUso<plataforma::IServicioVentanas, plataforma::VentanasQt> ventanas;
     gestor_pantallas::clsGestorPantallas objPantallas;
     for (const bool booAceptar : {true, false}) {
         SCOPED_TRACE(booAceptar);

@@ -1,0 +1,298 @@
+#include "Mdi.h"
+
+#include "F_ATTCON.h"
+#include "F_DECLARANTE_LISTA.h"
+#include "F_ESCUDO.h"
+#include "IniPrograma.h"
+#include "PantallaPrograma.h"
+#include "QH582_MAIN.h"
+#include "VarGlobal.h"
+#include "clsDeclarante.h"
+#include "clsGestorRed.h"
+
+#include "gestor_pantallas/clsDefinicionPantalla.h"
+#include "plataforma/FallosEjecucion.h"
+#include "plataforma/Rutas.h"
+#include "utilidades_comun/B_Utilidades_Comun.h"
+#include "utilidades_comun/B_Utilidades_Comun_Ventanas.h"
+#include "ui_Mdi.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+
+namespace programa {
+
+namespace {
+
+namespace Util = utilidades_comun::B_Utilidades_Comun;
+
+// How often the wait for the filer list looks at its booActivo, which changes without a signal.
+constexpr int kMsComprobarLista = 20;
+
+// The frame of a child window. The child closes itself (its own close command); once that close has gone
+// through, the frame goes too, and the child with it.
+class VentanaHija : public QMdiSubWindow {
+public:
+    explicit VentanaHija(QWidget* p_frmHija)
+        : QMdiSubWindow(nullptr, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWidget(p_frmHija);
+        // The frame's own menu would offer Close.
+        setSystemMenu(nullptr);
+        p_frmHija->installEventFilter(this);
+        connect(p_frmHija, &QObject::destroyed, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject* p_objeto, QEvent* p_evento) override {
+        if (p_objeto == widget() && p_evento->type() == QEvent::Close) {
+            // The child's own handler may still refuse the close: look once it has run.
+            QPointer<QWidget> frmHija = widget();
+            QTimer::singleShot(0, this, [this, frmHija] {
+                if (!frmHija || frmHija->isHidden()) {
+                    hide();
+                    deleteLater();
+                }
+            });
+        }
+        return QMdiSubWindow::eventFilter(p_objeto, p_evento);
+    }
+};
+
+// Runs one step of a procedure under its trap: a failure shows its text in a box with the procedure's
+// title, and the procedure goes on with its next step.
+template <typename F>
+void Proteger(const QString& p_strTitulo, F&& p_fn) {
+    try {
+        p_fn();
+    } catch (...) {
+        plataforma::Avisar(plataforma::falloActual().strDescripcion, p_strTitulo);
+    }
+}
+
+// The same for the procedures that ignore their failures.
+template <typename F>
+void Ignorar(F&& p_fn) {
+    try {
+        p_fn();
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+Mdi::Mdi(QWidget* p_padre) : QMainWindow(p_padre), m_ui(std::make_unique<Ui::Mdi>()) {
+    m_ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(QStringLiteral(":/programa/icono.png")));
+    m_ui->MnuDec_2->setSeparator(true);
+
+    connect(m_ui->MnuDec_1, &QAction::triggered, this, [this] { MnuDec_Click(1); });
+    connect(m_ui->MnuDec_3, &QAction::triggered, this, [this] { MnuDec_Click(3); });
+    connect(m_ui->mnuIdCas_0, &QAction::triggered, this, [this] { mnuIdioma_Click(QStringLiteral("C")); });
+    connect(m_ui->mnuIdEus_0, &QAction::triggered, this, [this] { mnuIdioma_Click(QStringLiteral("E")); });
+    connect(m_ui->mnuAyCons_0, &QAction::triggered, this, &Mdi::mnuAyCons_Click);
+    // Queued: a frame that goes while this window is being destroyed must not reach its menu.
+    connect(m_ui->mdiArea, &QMdiArea::subWindowActivated, this, &Mdi::ActualizarMenu, Qt::QueuedConnection);
+}
+
+Mdi::~Mdi() = default;
+
+void Mdi::strIdioma(const QString& p_strIdioma) {
+    m_strIdioma = p_strIdioma.trimmed().toUpper() == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
+}
+
+QMdiArea* Mdi::areaDocumentos() const { return m_ui->mdiArea; }
+
+void Mdi::showEvent(QShowEvent* p_evento) {
+    if (!m_booCargado) {
+        m_booCargado = true;
+        Cargar();
+    }
+    QMainWindow::showEvent(p_evento);
+}
+
+void Mdi::Cargar() {
+    const QString strTitulo = QStringLiteral("MDI:Load");
+    AplicarTitulos(strTitulo);
+    Proteger(strTitulo, [this] { MarcarIdioma(); });
+    m_booActivado = false;
+}
+
+void Mdi::AplicarTitulos(const QString& p_strTituloFallo) {
+    auto Paso = [&p_strTituloFallo](auto&& p_fn) {
+        if (p_strTituloFallo.isEmpty())
+            Ignorar(p_fn);
+        else
+            Proteger(p_strTituloFallo, p_fn);
+    };
+    Paso([this] { defPantalla(QStringLiteral("MDI")).booInicializarPantalla(this, m_strIdioma, false); });
+    Paso([this] { Util::AgregarVersionTitulo(*this); });
+}
+
+void Mdi::MarcarIdioma() {
+    const bool booCastellano = m_strIdioma == QLatin1String("C");
+    m_ui->mnuIdCas_0->setChecked(booCastellano);
+    m_ui->mnuIdEus_0->setChecked(!booCastellano);
+}
+
+bool Mdi::event(QEvent* p_evento) {
+    if (p_evento->type() == QEvent::WindowActivate && !m_booActivado) {
+        m_booActivado = true;
+        // Shown once the activation is over, not from inside it.
+        QMetaObject::invokeMethod(this, &Mdi::MostrarEscudo, Qt::QueuedConnection);
+    }
+    return QMainWindow::event(p_evento);
+}
+
+void Mdi::MostrarEscudo() {
+    Ignorar([this] {
+        F_ESCUDO frmEscudo(this);
+        frmEscudo.strMsgCas1 =
+            QStringLiteral("Este programa ha sido elaborado con la finalidad de facilitarle") +
+            QStringLiteral(" la confección de su declaración del I.R.P.F. - Pago Fracccionado modelo 582");
+        frmEscudo.strMsgEus1 =
+            QStringLiteral("Programa hau 582 ereduko aitorpena egiten ") + QStringLiteral("laguntzeko prestatu dugu");
+        frmEscudo.strTituloCas = QStringLiteral("I.R.P.F. - PAGO FRACCIONADO MODELO 582");
+        frmEscudo.strTituloEus = QStringLiteral("P.F.E.Z. 582 EREDUA ");
+        frmEscudo.intMostrar();
+        QCoreApplication::processEvents();
+    });
+}
+
+QMdiSubWindow* Mdi::pMostrarHija(QWidget* p_frmHija) {
+    // The child keeps the size of its form; the frame grows around it.
+    const QSize tamHija = p_frmHija->size();
+    auto* pMarco = new VentanaHija(p_frmHija);
+    m_ui->mdiArea->addSubWindow(pMarco);
+    connect(pMarco, &QObject::destroyed, this, &Mdi::ActualizarMenu, Qt::QueuedConnection);
+    pMarco->show();
+    pMarco->resize(pMarco->size() + tamHija - p_frmHija->size());
+    ActualizarMenu();
+    return pMarco;
+}
+
+bool Mdi::booHayHijas() const {
+    for (const QMdiSubWindow* pMarco : m_ui->mdiArea->subWindowList()) {
+        const QWidget* frmHija = pMarco->widget();
+        if (!pMarco->isHidden() && frmHija && !frmHija->isHidden()) return true;
+    }
+    return false;
+}
+
+void Mdi::ActualizarMenu() { m_ui->menuBar->setEnabled(!booHayHijas()); }
+
+void Mdi::closeEvent(QCloseEvent* p_evento) {
+    // Refused while anything runs that uses the program's managers: a child window, a command that
+    // disabled this window, a modal window, the wait for the filer list.
+    if (booHayHijas() || !isEnabled() || QApplication::activeModalWidget() || m_booEsperandoLista) {
+        p_evento->ignore();
+        return;
+    }
+    QH582_MAIN::LiberarObjetosGlobales();
+    p_evento->accept();
+}
+
+void Mdi::MnuDec_Click(int p_intIndice) {
+    Ignorar([&] {
+        if (p_intIndice == 1) {
+            auto objDeclarante = std::make_shared<gestor_objetos::ObjetoMemoria>();
+            clsDeclarante().booNUEVO(*objDeclarante);
+            ListaDeclarantes(objDeclarante);
+        } else if (p_intIndice == 3) {
+            close();
+        }
+    });
+}
+
+void Mdi::ListaDeclarantes(std::shared_ptr<gestor_objetos::ObjetoMemoria> p_Declarante) {
+    const QString strTitulo = QStringLiteral("Lista declarantes");
+    QPointer<F_DECLARANTE_LISTA> frmLista;
+    Proteger(strTitulo, [] {
+        clsGestorRed* pRed = Globales().goGestorRed.get();
+        if (!pRed) throw plataforma::ErrorEjecucion(plataforma::fallo::kObjetoNoEstablecido);
+        pRed->Desbloquear(QStringLiteral("DECLARANTE"), QString());
+    });
+    Proteger(strTitulo, [&] {
+        frmLista = new F_DECLARANTE_LISTA();
+        frmLista->Datos.Add(std::move(p_Declarante), QStringLiteral("DECLARANTE"));
+        frmLista->strIdioma = m_strIdioma;
+    });
+    m_booEsperandoLista = true;
+    Proteger(strTitulo, [&] {
+        if (frmLista) pMostrarHija(frmLista);
+    });
+    Proteger(strTitulo, [&] {
+        // Events run meanwhile, so every other window keeps working, and a list opened from inside this
+        // wait (by the return list) waits in a loop of its own.
+        if (!frmLista || !frmLista->booActivo) return;
+        QEventLoop bucle;
+        QTimer reloj;
+        connect(&reloj, &QTimer::timeout, &bucle, [&] {
+            if (!frmLista || !frmLista->booActivo) bucle.quit();
+        });
+        connect(frmLista, &QObject::destroyed, &bucle, &QEventLoop::quit);
+        reloj.start(kMsComprobarLista);
+        bucle.exec();
+    });
+    m_booEsperandoLista = false;
+}
+
+void Mdi::ListaDeclaraciones(std::shared_ptr<gestor_objetos::ObjetoMemoria> p_Declarante,
+                             std::shared_ptr<gestor_objetos::ObjetoMemoria> p_Declaracion) {
+    Proteger(QStringLiteral("Lista Declaraciones"), [&] {
+        QWidget* frmLista = plataforma::Servicio<IFabricaListaDeclaraciones>::EnUso().Crear(
+            std::move(p_Declarante), std::move(p_Declaracion), m_strIdioma);
+        if (frmLista) pMostrarHija(frmLista);
+    });
+}
+
+void Mdi::mnuIdioma_Click(const QString& p_strIdioma) {
+    Ignorar([&] {
+        m_ui->mnuIdCas_0->setChecked(p_strIdioma == QLatin1String("C"));
+        m_ui->mnuIdEus_0->setChecked(p_strIdioma == QLatin1String("E"));
+        if (p_strIdioma != m_strIdioma) {
+            m_strIdioma = p_strIdioma;
+            AplicarTitulos(QString());
+        }
+    });
+    Ignorar([&] {
+        Util::EscribirINI_Carpeta(plataforma::strCarpetaPrograma(), QString::fromUtf16(kIniPrograma),
+                                  QStringLiteral("Opciones"), QStringLiteral("Idioma"), m_strIdioma);
+    });
+}
+
+void Mdi::mnuAyCons_Click() {
+    Ignorar([this] {
+        F_ATTCON frmContacto(this);
+        frmContacto.strIdioma = m_strIdioma;
+        frmContacto.intMostrar();
+    });
+}
+
+}  // namespace programa
+
+namespace {
+
+// No return list yet: ListaDeclaraciones opens nothing.
+class FabricaSinListaDeclaraciones : public programa::IFabricaListaDeclaraciones {
+public:
+    QWidget* Crear(std::shared_ptr<gestor_objetos::ObjetoMemoria>, std::shared_ptr<gestor_objetos::ObjetoMemoria>,
+                   const QString&) override {
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+template <>
+std::unique_ptr<programa::IFabricaListaDeclaraciones>
+plataforma::Servicio<programa::IFabricaListaDeclaraciones>::Defecto() {
+    return std::make_unique<FabricaSinListaDeclaraciones>();
+}

@@ -1,0 +1,482 @@
+// The main window on a copy of the build's installation folder, after the real start-up: its captions in
+// both languages, the language switch, the title window, the child windows and the close guards.
+
+#include "acciones_ventanas.h"
+#include "soporte_arranque.h"
+#include "tests/soporte/soporte_pruebas.h"
+
+#include "gestor_pantallas/clsGestorPantallas.h"
+#include "plataforma/BaseSqlite.h"
+#include "plataforma/FallosEjecucion.h"
+#include "plataforma/Ini.h"
+#include "plataforma/Mensajes.h"
+#include "plataforma/Version.h"
+#include "plataforma/VentanasModales.h"
+#include "programa/F_DECLARANTE_LISTA.h"
+#include "programa/Mdi.h"
+#include "programa/QH582_MAIN.h"
+#include "programa/VarGlobal.h"
+#include "programa/clsGestorRed.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using soporte_pruebas::strU;
+
+namespace {
+
+namespace MAIN = programa::QH582_MAIN;
+using programa::Mdi;
+using ObjetoMemoria = gestor_objetos::ObjetoMemoria;
+
+const QString kTituloCas = strU("Zarviako Tenru Oltandia - Pago Fraccionado - Modelo 582 - 2006");
+const QString kTituloEus = strU("Zarviako Tenru Oltandia - Zatikako Ordainketa - 582 Eredua - 2006");
+
+// Every entry of the menu that the screen definition captions (the separator has none).
+const char* const kEntradasMenu[] = {
+    "MnuDeclarante_0",   "MnuDec_1",     "MnuDec_3",   "mnuUtil_0",     "MnuHacerCopia_0",    "MnuRecuperarCopia_0",
+    "mnuIdioma_0",       "mnuIdCas_0",   "mnuIdEus_0", "mnuInternet_0", "mnuOtrasOpciones_0", "mnuEscrito_0",
+    "mnuContestacion_0", "mnuRecurso_0", "mnuAyuda_0", "mnuAyInd_0",    "mnuAyCons_0",
+};
+
+QString strTexto(const QObject* p_Entrada) {
+    if (auto* p = qobject_cast<const QMenu*>(p_Entrada)) return p->title();
+    if (auto* p = qobject_cast<const QAction*>(p_Entrada)) return p->text();
+    return strU("<no es una entrada de menú>");
+}
+
+QString strEntrada(const QWidget& p_frm, const char* p_szNombre) {
+    return strTexto(p_frm.findChild<QObject*>(QString::fromLatin1(p_szNombre)));
+}
+
+QAction* pAccion(const QWidget& p_frm, const char* p_szNombre) {
+    return p_frm.findChild<QAction*>(QString::fromLatin1(p_szNombre));
+}
+
+void Fotografiar(QWidget& p_frm, const QString& p_strNombre) {
+    const QString strRuta = QDir(QStringLiteral(DIR_ARTEFACTOS)).filePath(p_strNombre + QStringLiteral(".png"));
+    EXPECT_TRUE(p_frm.grab().save(strRuta)) << strRuta.toStdString();
+}
+
+// Opens each menu of the path with the mouse, as a user would, and clicks the last entry.
+void Elegir(QMainWindow& p_frm, std::initializer_list<const char*> p_lstRuta) {
+    QWidget* pDonde = p_frm.menuBar();
+    for (const char* szNombre : p_lstRuta) {
+        QObject* pEntrada = p_frm.findChild<QObject*>(QString::fromLatin1(szNombre));
+        ASSERT_TRUE(pEntrada) << szNombre;
+        auto* pMenu = qobject_cast<QMenu*>(pEntrada);
+        QAction* pAccionEntrada = pMenu ? pMenu->menuAction() : qobject_cast<QAction*>(pEntrada);
+        ASSERT_TRUE(pAccionEntrada) << szNombre;
+        const QRect rect = qobject_cast<QMenuBar*>(pDonde)
+                               ? static_cast<QMenuBar*>(pDonde)->actionGeometry(pAccionEntrada)
+                               : static_cast<QMenu*>(pDonde)->actionGeometry(pAccionEntrada);
+        ASSERT_TRUE(rect.isValid()) << szNombre;
+        QTest::mouseMove(pDonde, rect.center());
+        QTest::mouseClick(pDonde, Qt::LeftButton, {}, rect.center());
+        if (pMenu) {
+            ASSERT_TRUE(QTest::qWaitFor([pMenu] { return pMenu->isVisible(); }, 3000)) << szNombre;
+            pDonde = pMenu;
+        }
+    }
+}
+
+// Runs p_fn once the filer list is on screen, inside the main window's wait for it, and closes the list
+// afterwards if p_fn left it open, so that the wait always ends.
+void CuandoLaListaEste(Mdi& p_frm, std::function<void(programa::F_DECLARANTE_LISTA&)> p_fn) {
+    auto* pReloj = new QTimer(&p_frm);
+    QObject::connect(pReloj, &QTimer::timeout, pReloj, [pReloj, &p_frm, p_fn] {
+        QPointer<programa::F_DECLARANTE_LISTA> frmLista = p_frm.findChild<programa::F_DECLARANTE_LISTA*>();
+        if (!frmLista || !frmLista->booActivo) return;
+        pReloj->stop();
+        pReloj->deleteLater();
+        p_fn(*frmLista);
+        if (frmLista && !frmLista->isHidden()) frmLista->close();
+    });
+    pReloj->start(5);
+}
+
+class VentanaPrincipal : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (frm) delete frm.data();
+    }
+    // The start-up with the stored language (nullptr: as installed) up to the title window, which the
+    // script answers; p_fnGuion adds its steps once the installation's own windows are past.
+    bool booArrancar(const char* p_szIdioma, const std::function<void()>& p_fnGuion = {}) {
+        if (p_szIdioma && !plataforma::booEscribirIni(strIni(), strU("Opciones"), strU("Idioma"), strU(p_szIdioma)))
+            return false;
+        frm = qobject_cast<Mdi*>(MAIN::Main());
+        if (!frm) return false;
+        if (p_fnGuion) p_fnGuion();
+        return QTest::qWaitForWindowActive(frm) &&
+               QTest::qWaitFor([this] { return guion->lstNombres().contains(strU("F_ESCUDO")); }, 5000);
+    }
+    QString strIni() const { return inst.strFichero(strU("QH582_2005.ini")); }
+    QString strIdiomaIni() const {
+        return plataforma::strLeerIni(strIni(), strU("Opciones"), strU("Idioma"), strU("<falta>"), 256);
+    }
+    QStringList lstPresencias() const {
+        return QDir(inst.strFichero(strU("_Usuarios"))).entryList({strU("Usuario_*")}, QDir::Files);
+    }
+    qint64 lngBloqueos(const char* p_szObjeto) const {
+        plataforma::ConexionSqlite db;
+        plataforma::SentenciaSqlite sen;
+        if (!db.booAbrir(inst.strFichero(strU("QH582N05.MDB"))) ||
+            !db.booPreparar(strU("SELECT COUNT(*) FROM BLOQUEOS WHERE OBJETO = ?1"), &sen))
+            return -1;
+        sen.booEnlazarTexto(1, strU(p_szObjeto));
+        return sen.booPaso() ? sen.lngEntero(0) : -1;
+    }
+    int intEscudos() const { return static_cast<int>(guion->lstNombres().count(strU("F_ESCUDO"))); }
+    // Lets the closed window go as the event loop would.
+    static void Procesar() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    InstalacionPrueba inst;
+    plataforma::RegistroMensajesEnUso registro;
+    plataforma::GuionVentanasEnUso guion;
+    plataforma::ServicioEnUso<programa::IFabricaVentanaPrincipal, programa::FabricaMdi> fabrica;
+    plataforma::ServicioEnUso<programa::IFabricaImportador, programa::FabricaImportadorSinAnterior> importador;
+    QPointer<Mdi> frm;
+};
+
+TEST(Mdi, IdiomaRecortadoEnMayusculas) {
+    const struct {
+        const char* szValor;
+        const char* szIdioma;
+    } kCasos[] = {
+        {"E", "E"}, {" e ", "E"}, {"C", "C"}, {"c", "C"}, {"X", "C"}, {"", "C"}, {"EU", "C"},
+    };
+    Mdi frm;
+    EXPECT_EQ(frm.strIdioma(), strU("C"));
+    for (const auto& c : kCasos) {
+        frm.strIdioma(strU(c.szValor));
+        EXPECT_EQ(frm.strIdioma(), strU(c.szIdioma)) << c.szValor;
+    }
+}
+
+// The stored "E" gives the Basque captions with Basque ticked; each switch captions the menu in the new
+// language, ticks it and stores it; the caption ends with the version after every application, once.
+TEST_F(VentanaPrincipal, IdiomaGuardadoYCambioDeIdioma) {
+    ASSERT_TRUE(inst.booValida());
+    plataforma::VersionEnUso versionPublicada(3, 1, 0);
+    ASSERT_TRUE(booArrancar("E")) << soporte_pruebas::lstTitulos(registro).join(strU(" | ")).toStdString();
+    EXPECT_EQ(registro->Count(), 0) << registro->Ultimo().strTexto.toStdString();
+    EXPECT_EQ(frm->strIdioma(), strU("E"));
+    EXPECT_TRUE(frm->isMaximized());
+    EXPECT_FALSE(frm->windowIcon().isNull());
+
+    struct Caso {
+        const char* szEntrada;
+        const char* szCas;
+        const char* szEus;
+    };
+    const Caso kCasos[] = {
+        {"MnuDeclarante_0", "&Declarante", "&Aitortzailea"},
+        {"MnuDec_1", "&Abrir", "&Ireki"},
+        {"MnuDec_3", "&Salir", "I&rten"},
+        {"mnuIdioma_0", "Idioma", "Hizkuntza"},
+        {"mnuIdCas_0", "Castellano", "Gaztelania"},
+        {"mnuIdEus_0", "Euskera", "Euskara"},
+        {"mnuInternet_0", "&Impresión/Internet", "&Inprimatu/Internet"},
+        {"mnuAyCons_0", "Atención a consultas", "Kontsulten arreta"},
+    };
+    auto ComprobarIdioma = [&](bool p_booEuskera, const QString& p_strVersion) {
+        EXPECT_EQ(frm->windowTitle(), (p_booEuskera ? kTituloEus : kTituloCas) + p_strVersion);
+        for (const Caso& c : kCasos) EXPECT_EQ(strEntrada(*frm, c.szEntrada), strU(p_booEuskera ? c.szEus : c.szCas));
+        // No placeholder is left on any entry.
+        for (const char* szEntrada : kEntradasMenu)
+            EXPECT_FALSE(strEntrada(*frm, szEntrada).endsWith(u'_')) << szEntrada;
+        EXPECT_EQ(pAccion(*frm, "mnuIdEus_0")->isChecked(), p_booEuskera);
+        EXPECT_EQ(pAccion(*frm, "mnuIdCas_0")->isChecked(), !p_booEuskera);
+    };
+    ComprobarIdioma(true, strU(" (v3.1)"));
+    Fotografiar(*frm, strU("Mdi_E"));
+
+    {
+        plataforma::VersionEnUso versionPrueba(3, 1, 7);
+        Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdCas_0"});
+        EXPECT_EQ(frm->strIdioma(), strU("C"));
+        ComprobarIdioma(false, strU(" (Test v3.1.7)"));
+        EXPECT_EQ(strIdiomaIni(), strU("C"));
+        Fotografiar(*frm, strU("Mdi_C"));
+    }
+    Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdEus_0"});
+    ComprobarIdioma(true, strU(" (v3.1)"));
+    EXPECT_EQ(strIdiomaIni(), strU("E"));
+    EXPECT_EQ(registro->Count(), 0) << registro->Ultimo().strTexto.toStdString();
+}
+
+// Choosing the language in force writes the key and nothing else is captioned again.
+TEST_F(VentanaPrincipal, IdiomaEnVigorSoloReescribeElIni) {
+    ASSERT_TRUE(inst.booValida());
+    ASSERT_TRUE(booArrancar("C"));
+    ASSERT_TRUE(plataforma::booEscribirIni(strIni(), strU("Opciones"), strU("Idioma"), strU("otro")));
+    frm->findChild<QMenu*>(strU("mnuAyuda_0"))->setTitle(strU("marca"));
+    const QString strTitulo = frm->windowTitle();
+
+    Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdCas_0"});
+    EXPECT_EQ(strIdiomaIni(), strU("C"));
+    EXPECT_EQ(strEntrada(*frm, "mnuAyuda_0"), strU("marca"));
+    EXPECT_EQ(frm->windowTitle(), strTitulo);
+    EXPECT_TRUE(pAccion(*frm, "mnuIdCas_0")->isChecked());
+    EXPECT_FALSE(pAccion(*frm, "mnuIdEus_0")->isChecked());
+}
+
+// The commands of later work are on the menu, disabled; the menu bar holds the filing command itself.
+TEST_F(VentanaPrincipal, ComandosPorLlegarDeshabilitados) {
+    ASSERT_TRUE(inst.booValida());
+    ASSERT_TRUE(booArrancar(nullptr));
+    for (const char* szEntrada : {"MnuHacerCopia_0", "MnuRecuperarCopia_0", "mnuInternet_0", "mnuEscrito_0",
+                                  "mnuContestacion_0", "mnuRecurso_0", "mnuAyInd_0"})
+        EXPECT_FALSE(pAccion(*frm, szEntrada)->isEnabled()) << szEntrada;
+    for (const char* szEntrada : {"MnuDec_1", "MnuDec_3", "mnuIdCas_0", "mnuIdEus_0", "mnuAyCons_0"})
+        EXPECT_TRUE(pAccion(*frm, szEntrada)->isEnabled()) << szEntrada;
+    EXPECT_TRUE(pAccion(*frm, "MnuDec_2")->isSeparator());
+    QAction* pInternet = pAccion(*frm, "mnuInternet_0");
+    EXPECT_TRUE(frm->menuBar()->actions().contains(pInternet));
+    EXPECT_EQ(pInternet->menu(), nullptr);
+}
+
+// The title window comes at the first activation with its four texts and the two notes it keeps, and
+// never again in the run, whatever activates the window afterwards.
+TEST_F(VentanaPrincipal, EscudoUnaVezConSusTextos) {
+    ASSERT_TRUE(inst.booValida());
+    using namespace acciones_ventanas;
+    auto Texto = [](QDialog& p_dlg, const char* p_szEtiqueta) {
+        auto* lbl = p_dlg.findChild<QLabel*>(QString::fromLatin1(p_szEtiqueta));
+        return lbl ? lbl->text() : strU("<falta>");
+    };
+    ASSERT_TRUE(booArrancar("E", [&] {
+        Guion(*guion,
+              {Mirar("F_ESCUDO",
+                     [&](QDialog& p_dlg) {
+                         EXPECT_EQ(Texto(p_dlg, "lblTitulo_0"), strU("P.F.E.Z. 582 EREDUA "));
+                         EXPECT_EQ(Texto(p_dlg, "lblMsg_0"),
+                                   strU("Programa hau 582 ereduko aitorpena egiten laguntzeko prestatu dugu"));
+                         EXPECT_EQ(Texto(p_dlg, "lblMsg_1"),
+                                   strU("Oharra: Indarreko arautegiak besterik balio, lehentasuna emango zaio."));
+                         EXPECT_EQ(Texto(p_dlg, "lblTitulo_1"), strU("I.R.P.F. - PAGO FRACCIONADO MODELO 582"));
+                         EXPECT_EQ(Texto(p_dlg, "lblMsg_2"),
+                                   strU("Este programa ha sido elaborado con la finalidad de facilitarle la "
+                                        "confección de su declaración del I.R.P.F. - Pago Fracccionado modelo 582"));
+                         EXPECT_EQ(Texto(p_dlg, "lblMsg_3"),
+                                   strU("Conviene señalar que en el supuesto de diferencias con la normativa "
+                                        "vigente, en todo caso, prevalecerá esta."));
+                     }),
+               acciones_ventanas::Fotografiar("F_ESCUDO"), Pulsar("F_ESCUDO", "cmd")});
+    }));
+    ASSERT_EQ(guion->Ventanas().last().strNombre, strU("F_ESCUDO"));
+    EXPECT_FALSE(guion->Ventanas().last().booDesatendida);  // its button closed it
+    EXPECT_EQ(guion->lngAccionesPendientes(), 0);
+
+    // Activated again after a modal window of its own and after another window of the program.
+    Elegir(*frm, {"mnuAyuda_0", "mnuAyCons_0"});
+    EXPECT_EQ(guion->lstNombres().last(), strU("F_ATTCON"));
+    QWidget frmOtra;
+    frmOtra.show();
+    frmOtra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frmOtra));
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm));
+    QTest::qWait(50);
+    EXPECT_EQ(intEscudos(), 1);
+}
+
+// A close request is refused while the filer list is open; the list gets a new, empty filer and this
+// workstation's filer locks go when it opens. Once it has closed, Salir ends the run: the managers are
+// released, which takes this workstation's presence file and locks with it.
+TEST_F(VentanaPrincipal, CierreConListaAbiertaYDespues) {
+    ASSERT_TRUE(inst.booValida());
+    ASSERT_TRUE(booArrancar("E"));
+    programa::clsGestorRed& red = *programa::Globales().goGestorRed;
+    ASSERT_TRUE(red.booBloquear(strU("DECLARANTE"), strU("00000001R")));
+    ASSERT_EQ(lngBloqueos("DECLARANTE"), 1);
+    ASSERT_EQ(lstPresencias().size(), 1);
+
+    bool booVista = false;
+    CuandoLaListaEste(*frm, [&](programa::F_DECLARANTE_LISTA& p_frmLista) {
+        booVista = true;
+        EXPECT_EQ(p_frmLista.strIdioma, strU("E"));
+        const auto* pDeclarante = p_frmLista.Datos.Item(strU("DECLARANTE"));
+        ASSERT_TRUE(pDeclarante && *pDeclarante);
+        EXPECT_GT((*pDeclarante)->Count(), 0);
+        EXPECT_EQ((*pDeclarante)->Item(strU("NIF"))->strTexto(), QString());
+        EXPECT_EQ(lngBloqueos("DECLARANTE"), 0);
+
+        auto* pMarco = qobject_cast<QMdiSubWindow*>(p_frmLista.parentWidget());
+        ASSERT_TRUE(pMarco);
+        EXPECT_EQ(pMarco->mdiArea(), frm->areaDocumentos());
+        EXPECT_FALSE(pMarco->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(pMarco->systemMenu(), nullptr);
+        EXPECT_FALSE(frm->menuBar()->isEnabled());
+        Fotografiar(*frm, strU("Mdi_con_lista"));
+
+        ASSERT_TRUE(red.booBloquear(strU("DEC582"), strU("1")));
+        EXPECT_FALSE(frm->close());
+        EXPECT_TRUE(frm->isVisible());
+        EXPECT_EQ(lstPresencias().size(), 1);
+        EXPECT_TRUE(programa::Globales().goGestorPantallas);
+        p_frmLista.close();
+        // The list has gone, but the wait for it has not ended yet.
+        EXPECT_FALSE(frm->close());
+    });
+    Elegir(*frm, {"MnuDeclarante_0", "MnuDec_1"});
+    EXPECT_TRUE(booVista);
+    Procesar();
+    EXPECT_TRUE(frm->areaDocumentos()->subWindowList().isEmpty());
+    EXPECT_TRUE(frm->menuBar()->isEnabled());
+    EXPECT_EQ(lngBloqueos("DEC582"), 1);
+
+    Elegir(*frm, {"MnuDeclarante_0", "MnuDec_3"});
+    Procesar();
+    EXPECT_TRUE(frm.isNull());
+    EXPECT_TRUE(lstPresencias().isEmpty());
+    EXPECT_EQ(lngBloqueos("DEC582"), 0);
+    EXPECT_FALSE(programa::Globales().goGestorRed);
+    EXPECT_FALSE(programa::Globales().goBDEscritura);
+    EXPECT_EQ(registro->Count(), 0) << registro->Ultimo().strTexto.toStdString();
+}
+
+// Nor is the program closed under a command that disabled the window, or under a modal window.
+TEST_F(VentanaPrincipal, CierreRechazadoDeshabilitadaOConVentanaModal) {
+    ASSERT_TRUE(inst.booValida());
+    ASSERT_TRUE(booArrancar("C"));
+    frm->setEnabled(false);
+    EXPECT_FALSE(frm->close());
+    frm->setEnabled(true);
+
+    bool booMirada = false;
+    guion->Actuar(acciones_ventanas::Mirar("F_ATTCON", [&](QDialog&) {
+        booMirada = true;
+        EXPECT_FALSE(frm->close());
+    }));
+    Elegir(*frm, {"mnuAyuda_0", "mnuAyCons_0"});
+    EXPECT_TRUE(booMirada);
+    ASSERT_TRUE(frm);
+    EXPECT_EQ(lstPresencias().size(), 1);
+
+    EXPECT_TRUE(frm->close());
+    Procesar();
+    EXPECT_TRUE(frm.isNull());
+    EXPECT_TRUE(lstPresencias().isEmpty());
+}
+
+// A stand-in for the return list: its close command reopens the filer list on its filer, as the return
+// list does, and closes itself when that returns.
+class ListaDeclaracionesSimulada : public QWidget {
+public:
+    ListaDeclaracionesSimulada(std::shared_ptr<ObjetoMemoria> p_Declarante,
+                               std::shared_ptr<ObjetoMemoria> p_Declaracion)
+        : Declarante(std::move(p_Declarante)), Declaracion(std::move(p_Declaracion)) {
+        setObjectName(strU("F_DECLARACION_LISTA"));
+        resize(300, 200);
+    }
+    void Salir() {
+        qobject_cast<Mdi*>(window())->ListaDeclarantes(Declarante);
+        close();
+    }
+    std::shared_ptr<ObjetoMemoria> Declarante;
+    std::shared_ptr<ObjetoMemoria> Declaracion;
+};
+
+class FabricaListaSimulada : public programa::IFabricaListaDeclaraciones {
+public:
+    QWidget* Crear(std::shared_ptr<ObjetoMemoria> p_Declarante, std::shared_ptr<ObjetoMemoria> p_Declaracion,
+                   const QString& p_strIdioma) override {
+        strIdioma = p_strIdioma;
+        frmUltima = new ListaDeclaracionesSimulada(std::move(p_Declarante), std::move(p_Declaracion));
+        return frmUltima;
+    }
+    QString strIdioma;
+    QPointer<ListaDeclaracionesSimulada> frmUltima;
+};
+
+// The return list opens as a child and the call returns at once; leaving it reopens the filer list on
+// its filer, nested inside its own command; the close is refused until both have gone.
+TEST_F(VentanaPrincipal, ListaDeclaracionesYVueltaALaListaDeDeclarantes) {
+    ASSERT_TRUE(inst.booValida());
+    plataforma::ServicioEnUso<programa::IFabricaListaDeclaraciones, FabricaListaSimulada> fabricaLista;
+    ASSERT_TRUE(booArrancar("E"));
+    auto objDeclarante = std::make_shared<ObjetoMemoria>();
+    auto objDeclaracion = std::make_shared<ObjetoMemoria>();
+    frm->ListaDeclaraciones(objDeclarante, objDeclaracion);
+    QPointer<ListaDeclaracionesSimulada> frmDeclaraciones = fabricaLista->frmUltima;
+    ASSERT_TRUE(frmDeclaraciones);
+    EXPECT_EQ(fabricaLista->strIdioma, strU("E"));
+    EXPECT_EQ(frmDeclaraciones->Declarante, objDeclarante);
+    EXPECT_EQ(frmDeclaraciones->Declaracion, objDeclaracion);
+    EXPECT_TRUE(frmDeclaraciones->isVisible());
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(frmDeclaraciones->parentWidget()));
+    EXPECT_EQ(frmDeclaraciones->size(), QSize(300, 200));
+    EXPECT_FALSE(frm->menuBar()->isEnabled());
+    EXPECT_FALSE(frm->close());
+
+    bool booVista = false;
+    CuandoLaListaEste(*frm, [&](programa::F_DECLARANTE_LISTA& p_frmLista) {
+        booVista = true;
+        const auto* pDeclarante = p_frmLista.Datos.Item(strU("DECLARANTE"));
+        ASSERT_TRUE(pDeclarante);
+        EXPECT_EQ(*pDeclarante, objDeclarante);
+        EXPECT_TRUE(frmDeclaraciones && frmDeclaraciones->isVisible());
+        EXPECT_EQ(frm->areaDocumentos()->subWindowList().size(), 2);
+    });
+    frmDeclaraciones->Salir();
+    EXPECT_TRUE(booVista);
+    Procesar();
+    EXPECT_TRUE(frmDeclaraciones.isNull());
+    EXPECT_TRUE(frm->areaDocumentos()->subWindowList().isEmpty());
+    EXPECT_TRUE(frm->menuBar()->isEnabled());
+    EXPECT_TRUE(frm->close());
+    Procesar();
+    EXPECT_TRUE(lstPresencias().isEmpty());
+}
+
+// The main window made after its screen definition has gone from the screen manager.
+class FabricaMdiSinPantalla : public programa::FabricaMdi {
+public:
+    QWidget* Crear(const QString& p_strIdioma) override {
+        programa::Globales().goGestorPantallas->Definiciones().Remove(strU("MDI"));
+        return programa::FabricaMdi::Crear(p_strIdioma);
+    }
+};
+
+// A load that cannot caption the window says so in its box and goes on: the version still follows the
+// stored caption and the language is ticked.
+TEST_F(VentanaPrincipal, CargaSinSuPantalla) {
+    ASSERT_TRUE(inst.booValida());
+    plataforma::ServicioEnUso<programa::IFabricaVentanaPrincipal, FabricaMdiSinPantalla> fabricaSinPantalla;
+    plataforma::VersionEnUso version(2, 0, 0);
+    ASSERT_TRUE(booArrancar("E"));
+    ASSERT_EQ(soporte_pruebas::lstTitulos(registro), QStringList{strU("MDI:Load")});
+    EXPECT_EQ(registro->Ultimo().strTexto, plataforma::strFallo(plataforma::fallo::kArgumento));
+    EXPECT_EQ(frm->windowTitle(), strU("Zarviako Tenru Oltandia - Modelo 582 2002 -2003_ (v2.0)"));
+    EXPECT_TRUE(pAccion(*frm, "mnuIdEus_0")->isChecked());
+    EXPECT_FALSE(pAccion(*frm, "mnuIdCas_0")->isChecked());
+}
+
+// Until the return list exists, asking for it opens nothing.
+TEST_F(VentanaPrincipal, SinListaDeDeclaracionesNoAbreNada) {
+    ASSERT_TRUE(inst.booValida());
+    ASSERT_TRUE(booArrancar("C"));
+    frm->ListaDeclaraciones(std::make_shared<ObjetoMemoria>(), std::make_shared<ObjetoMemoria>());
+    EXPECT_TRUE(frm->areaDocumentos()->subWindowList().isEmpty());
+    EXPECT_TRUE(frm->menuBar()->isEnabled());
+    EXPECT_EQ(registro->Count(), 0);
+}
+
+}  // namespace
