@@ -16,11 +16,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QShowEvent>
 
@@ -83,74 +82,14 @@ QString strCampo(const gestor_datos::ItemCodigo& p_Item, const QString& p_strCam
     return pstr ? *pstr : QString();
 }
 
-// ---- The pictures of the two picture buttons, drawn here ----
-
-QPixmap pixLienzo() {
-    QPixmap pix(32, 32);
-    pix.fill(Qt::transparent);
-    return pix;
-}
-
-// A printer with a sheet coming out of it.
-QPixmap pixImprimir() {
-    QPixmap pix = pixLienzo();
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 40, 40), 1.2));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(9.5, 3.5, 13, 10));
-    p.setBrush(QColor(150, 150, 160));
-    p.drawRoundedRect(QRectF(3.5, 12.5, 25, 11), 2, 2);
-    p.setBrush(QColor(100, 100, 110));
-    p.drawRect(QRectF(6.5, 21.5, 19, 3));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(9.5, 22.5, 13, 7));
-    p.setPen(QPen(QColor(0, 0, 128), 1));
-    for (double y : {25.0, 27.5}) p.drawLine(QPointF(11.5, y), QPointF(20.5, y));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 180, 60));
-    p.drawEllipse(QPointF(24.5, 16), 1.5, 1.5);
-    return pix;
-}
-
-// A globe with a sheet in front: the file for filing over the Internet.
-QPixmap pixInternet() {
-    QPixmap pix = pixLienzo();
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF rctGlobo(2.5, 2.5, 23, 23);
-    p.setPen(QPen(QColor(0, 60, 130), 1.2));
-    p.setBrush(QColor(120, 180, 230));
-    p.drawEllipse(rctGlobo);
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(9, 2.5, 10, 23));
-    p.drawLine(QPointF(2.5, 14), QPointF(25.5, 14));
-    p.drawLine(QPointF(14, 2.5), QPointF(14, 25.5));
-    p.drawLine(QPointF(4.5, 8.5), QPointF(23.5, 8.5));
-    p.drawLine(QPointF(4.5, 19.5), QPointF(23.5, 19.5));
-    QPainterPath pthHoja;
-    pthHoja.moveTo(17.5, 13.5);
-    pthHoja.lineTo(26.5, 13.5);
-    pthHoja.lineTo(29.5, 16.5);
-    pthHoja.lineTo(29.5, 29.5);
-    pthHoja.lineTo(17.5, 29.5);
-    pthHoja.closeSubpath();
-    p.setPen(QPen(QColor(40, 40, 40), 1));
-    p.setBrush(Qt::white);
-    p.drawPath(pthHoja);
-    p.setPen(QPen(QColor(0, 0, 128), 1));
-    for (double y : {19.5, 22.5, 25.5}) p.drawLine(QPointF(19.5, y), QPointF(27.5, y));
-    return pix;
-}
-
 }  // namespace
 
 F_DECLARACION582::F_DECLARACION582(QWidget* p_padre)
     : QWidget(p_padre), m_ui(std::make_unique<Ui::F_DECLARACION582>()) {
     m_ui->setupUi(this);
     m_ui->imgEscudo->setPixmap(QPixmap(QStringLiteral(":/programa/escudo.png")));
-    m_ui->cmd_2->setIcon(pixImprimir());
-    m_ui->cmd_3->setIcon(pixInternet());
+    m_ui->cmd_2->setIcon(QIcon(QStringLiteral(":/programa/imprimir.png")));
+    m_ui->cmd_3->setIcon(QIcon(QStringLiteral(":/programa/internet.png")));
     // The window's own menu bar: one entry without caption.
     m_mnu = new QMenu(this);
     m_mnu->setObjectName(QStringLiteral("Mnu"));
@@ -244,12 +183,13 @@ void F_DECLARACION582::Form_Load() {
     });
     booPaso(strTitulo, [&] {
         gestor_objetos::ObjetoMemoria& objReturn = objDe(Datos, kDeclaracion);
-        const QString strPeriodo = plataforma::strRecortar(varLeer(kPeriodo, objReturn, Variante(QString())).strTexto());
+        const QString strPeriodo =
+            plataforma::strRecortar(varLeer(kPeriodo, objReturn, Variante(QString())).strTexto());
         QString strDescripcion;
         for (const gestor_datos::ItemCodigo& objItem : colPeriodos()) {
             if (plataforma::strRecortar(strCampo(objItem, QStringLiteral("CODIGO"))) != strPeriodo) continue;
-            strDescripcion = strCampo(objItem, strIdioma == QLatin1String("C") ? QStringLiteral("DES_CAS")
-                                                                              : QStringLiteral("DES_EUS"));
+            strDescripcion = strCampo(
+                objItem, strIdioma == QLatin1String("C") ? QStringLiteral("DES_CAS") : QStringLiteral("DES_EUS"));
             break;
         }
         Escribir(kDesPeriodo, Variante(strDescripcion), objReturn);
@@ -261,10 +201,15 @@ void F_DECLARACION582::Form_Unload() { booActivo = false; }
 
 void F_DECLARACION582::Descargar() {
     Form_Unload();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        // The opener reads DatosGrabados and releases the window afterwards, so the window leaves its
+        // frame, hidden and without parent, and only the frame goes.
+        sub->setWidget(nullptr);
+        hide();
         sub->close();
-    else
+    } else {
         close();
+    }
 }
 
 void F_DECLARACION582::PAN_MEM(gestor_objetos::ConjuntoValores& p_Valores) {
@@ -291,15 +236,16 @@ void F_DECLARACION582::PAN_MEM(gestor_objetos::ConjuntoValores& p_Valores) {
         if (!ppInterfaz || !*ppInterfaz) throw ErrorEjecucion(plataforma::fallo::kArgumento);
         (*ppInterfaz)->booPAN_MEM(this, p_Valores, objGlobal(g.goGestorObjetos), strIdioma);
     });
-    booPaso(strTitulo, [&] { Escribir(QStringLiteral("IDIOMA"), Variante(strIdioma), objDe(p_Valores, kDeclaracion)); });
+    booPaso(strTitulo,
+            [&] { Escribir(QStringLiteral("IDIOMA"), Variante(strIdioma), objDe(p_Valores, kDeclaracion)); });
     booPaso(strTitulo, [&] {
         // The period back from its description, as the window shows it.
         const QString strDescripcion =
             plataforma::strRecortar(varLeer(kDesPeriodo, objDe(Datos, kDeclaracion), Variante(QString())).strTexto());
         QString strCodigo;
         for (const gestor_datos::ItemCodigo& objItem : colPeriodos()) {
-            const QString strTexto = strCampo(objItem, strIdioma == QLatin1String("C") ? QStringLiteral("DES_CAS")
-                                                                                       : QStringLiteral("DES_EUS"));
+            const QString strTexto = strCampo(
+                objItem, strIdioma == QLatin1String("C") ? QStringLiteral("DES_CAS") : QStringLiteral("DES_EUS"));
             if (plataforma::strRecortar(strTexto) != strDescripcion) continue;
             strCodigo = strCampo(objItem, QStringLiteral("CODIGO"));
             break;
@@ -365,8 +311,8 @@ void F_DECLARACION582::cmd_Click(int p_intIndex) {
         if (!m_objDeclaracion.booVALIDAR(colValores, strPropiedad, strIdiomaValidacion)) {
             booFallo = true;
             if (!plataforma::booBlanco(strPropiedad))
-                objGlobal(Globales().goGestorPantallas).Enfocar(kDeclaracion, plataforma::strRecortar(strPropiedad), this,
-                                                               strNombre);
+                objGlobal(Globales().goGestorPantallas)
+                    .Enfocar(kDeclaracion, plataforma::strRecortar(strPropiedad), this, strNombre);
         }
         if (!booFallo) {
             if (m_objDeclaracion.booMEM_BAS(colValores, booAlta, strIdioma))
