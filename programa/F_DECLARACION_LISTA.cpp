@@ -1,5 +1,6 @@
 #include "F_DECLARACION_LISTA.h"
 
+#include "F_DECLARACION582.h"
 #include "F_PERIODO.h"
 #include "FinPrograma.h"
 #include "Mdi.h"
@@ -74,12 +75,18 @@ QString strLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const
     return var.strTexto();
 }
 
-// The program's main window: the one this window sits in, or the one on screen.
-Mdi& frmPrincipal(const QWidget* p_frm) {
-    if (auto* pMdi = qobject_cast<Mdi*>(p_frm->window())) return *pMdi;
+// The program's main window: the one the window sits in, or the one on screen; nullptr without one.
+Mdi* pPrincipal(const QWidget* p_frm) {
+    if (auto* pMdi = qobject_cast<Mdi*>(p_frm->window())) return pMdi;
     for (QWidget* frm : QApplication::topLevelWidgets())
-        if (auto* pMdi = qobject_cast<Mdi*>(frm)) return *pMdi;
-    throw plataforma::ErrorEjecucion(plataforma::fallo::kObjetoNoEstablecido);
+        if (auto* pMdi = qobject_cast<Mdi*>(frm)) return pMdi;
+    return nullptr;
+}
+
+Mdi& frmPrincipal(const QWidget* p_frm) {
+    Mdi* pMdi = pPrincipal(p_frm);
+    if (!pMdi) throw plataforma::ErrorEjecucion(plataforma::fallo::kObjetoNoEstablecido);
+    return *pMdi;
 }
 
 }  // namespace
@@ -345,24 +352,55 @@ void F_DECLARACION_LISTA::Descargar() {
         close();
 }
 
-}  // namespace programa
-
 namespace {
 
-// Until the entry window is part of the program, opening a return shows nothing.
-class FabricaSinEntrada : public programa::IFabricaEntradaDeclaracion {
+// The program's entry window, a child of the main window. Unloaded, it leaves its frame for its opener
+// to read what it stored, and goes with this object; one still open in its frame stays with the frame.
+class EntradaPrograma : public IEntradaDeclaracion {
 public:
-    std::unique_ptr<programa::IEntradaDeclaracion> Crear(QWidget*, const QString&, bool,
-                                                         std::shared_ptr<gestor_objetos::ObjetoMemoria>,
-                                                         std::shared_ptr<gestor_objetos::ObjetoMemoria>) override {
-        return nullptr;
+    explicit EntradaPrograma(QWidget* p_frmLista) : m_frmLista(p_frmLista), m_frm(new F_DECLARACION582()) {}
+    ~EntradaPrograma() override {
+        if (m_frm && (!m_frm->parentWidget() || !m_frm->booActivo)) delete m_frm.data();
+    }
+    F_DECLARACION582& frm() { return *m_frm; }
+    void Mostrar() override {
+        if (Mdi* pMdi = m_frmLista ? pPrincipal(m_frmLista) : nullptr)
+            pMdi->pMostrarHija(m_frm);
+        else
+            m_frm->show();
+    }
+    bool booActivo() const override { return m_frm && m_frm->booActivo; }
+    std::shared_ptr<ObjetoMemoria> objGrabada() const override {
+        const auto* ppGrabada = m_frm ? m_frm->DatosGrabados.Item(kDeclaracion) : nullptr;
+        return ppGrabada ? *ppGrabada : nullptr;
+    }
+
+private:
+    QPointer<QWidget> m_frmLista;
+    QPointer<F_DECLARACION582> m_frm;
+};
+
+class FabricaEntradaPrograma : public IFabricaEntradaDeclaracion {
+public:
+    std::unique_ptr<IEntradaDeclaracion> Crear(QWidget* p_frmLista, const QString& p_strIdioma, bool p_booAlta,
+                                               std::shared_ptr<ObjetoMemoria> p_Declarante,
+                                               std::shared_ptr<ObjetoMemoria> p_Declaracion) override {
+        auto objEntrada = std::make_unique<EntradaPrograma>(p_frmLista);
+        F_DECLARACION582& frm = objEntrada->frm();
+        frm.strIdioma = p_strIdioma;
+        if (p_booAlta) frm.booAlta = true;
+        frm.Datos.Add(std::move(p_Declarante), kDeclarante);
+        frm.Datos.Add(std::move(p_Declaracion), kDeclaracion);
+        return objEntrada;
     }
 };
 
 }  // namespace
 
+}  // namespace programa
+
 template <>
 std::unique_ptr<programa::IFabricaEntradaDeclaracion>
 plataforma::Servicio<programa::IFabricaEntradaDeclaracion>::Defecto() {
-    return std::make_unique<FabricaSinEntrada>();
+    return std::make_unique<programa::FabricaEntradaPrograma>();
 }

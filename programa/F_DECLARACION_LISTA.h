@@ -77,7 +77,8 @@ public:
 };
 
 // Makes the entry window for a return of the list p_frmLista: language, new-return flag, and the
-// filer and the return under "DECLARANTE" and "DEC582" of its data. nullptr opens nothing.
+// filer and the return under "DECLARANTE" and "DEC582" of its data. nullptr opens nothing. The default
+// makes the program's F_DECLARACION582, shown as a child of the main window.
 class IFabricaEntradaDeclaracion {
 public:
     virtual ~IFabricaEntradaDeclaracion() = default;

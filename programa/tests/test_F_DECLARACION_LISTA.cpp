@@ -4,9 +4,12 @@
 
 #include "soporte_lista_declaraciones.h"
 
+#include "programa/F_DECLARACION582.h"
 #include "programa/F_DECLARANTE_LISTA.h"
 #include "programa/Mdi.h"
 #include "programa/clsGestorRed.h"
+
+#include "gestor_pantallas/ctlTextBox.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -456,6 +459,46 @@ TEST_F(DesdeLaListaDeDeclarantes, DeclaracionesYVuelta) {
     EXPECT_TRUE(frmLista.isNull());
     EXPECT_TRUE(frmPrincipal->areaDocumentos()->subWindowList().isEmpty());
     EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+// A new return through the program's own entry window, shown in the main window while the list waits:
+// the number it stored is selected after the reload, and the window is gone.
+TEST_F(DesdeLaListaDeDeclarantes, NuevaConLaVentanaDeEntrada) {
+    frmPrincipal->ListaDeclaraciones(objDeclarante(strU("22222222J")), objDeclaracion());
+    QPointer<programa::F_DECLARACION_LISTA> frmLista = frmPrincipal->findChild<programa::F_DECLARACION_LISTA*>();
+    ASSERT_TRUE(frmLista);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista; }, 5000));
+    QPointer<programa::F_DECLARACION582> frmEntrada;
+    bool booEnSuMarco = false;
+    auto* pReloj = new QTimer(frmPrincipal);
+    QObject::connect(pReloj, &QTimer::timeout, pReloj, [&, pReloj] {
+        frmEntrada = frmPrincipal->findChild<programa::F_DECLARACION582*>();
+        if (!frmEntrada || !frmEntrada->booActivo) return;
+        pReloj->stop();
+        pReloj->deleteLater();
+        booEnSuMarco = qobject_cast<QMdiSubWindow*>(frmEntrada->parentWidget()) != nullptr;
+        EXPECT_TRUE(frmEntrada->booAlta);
+        for (const auto& [intCaja, szTexto] : {std::pair{1, "1000"}, std::pair{2, "20"}}) {
+            auto* caja = frmEntrada->findChild<gestor_pantallas::ctlTextBox*>(strU("txt_%1").arg(intCaja));
+            caja->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(caja, strU(szTexto));
+            QTest::keyClick(caja, Qt::Key_Tab);
+        }
+        QTest::mouseClick(frmEntrada->findChild<QPushButton*>(strU("cmd_0")), Qt::LeftButton);
+    });
+    pReloj->start(5);
+    Guion(*guion, {Pulsar("F_PERIODO", "Cmd_0")});
+    QTest::mouseClick(frmLista->findChild<QPushButton*>(strU("cmd_0")), Qt::LeftButton);
+    Procesar();
+    EXPECT_TRUE(booEnSuMarco);
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+    EXPECT_EQ(lstDeclaraciones(strU("22222222J")), (QList<Fila>{{2006, strU("1T"), 3}, {2006, strU("2T"), 4}}));
+    const Rejilla r{frmLista->findChild<QTableWidget*>(strU("grdDEclaraciones"))};
+    EXPECT_EQ(r.lstContadores(), (QList<int>{3, 4}));
+    EXPECT_EQ(r.intSeleccionado(), 4);
+    EXPECT_TRUE(frmEntrada.isNull());
+    EXPECT_EQ(frmPrincipal->areaDocumentos()->subWindowList().size(), 1);
 }
 
 }  // namespace
