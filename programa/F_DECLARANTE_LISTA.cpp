@@ -1,7 +1,10 @@
 #include "F_DECLARANTE_LISTA.h"
 
+#include "F_NIF.h"
+#include "Mdi.h"
 #include "QH582_MAIN.h"
 #include "VarGlobal.h"
+#include "clsDeclaracion.h"
 #include "clsGestorRed.h"
 #include "ui_F_DECLARANTE_LISTA.h"
 
@@ -247,9 +250,50 @@ void F_DECLARANTE_LISTA::cmd_Click(int p_intIndex) {
                 Globales().goGestorRed->Desbloquear(kDeclarante, QString());
                 break;
             }
+            case 3: {
+                // The filer stays locked while its returns are open; the return list's way back
+                // releases it.
+                if (!booBloquearDeclarante(strNif)) break;
+                auto objDatos = std::make_shared<gestor_objetos::ObjetoMemoria>();
+                m_objDeclarante.booBAS_MEM(*objDatos, strNif);
+                auto objDeclaracion = std::make_shared<gestor_objetos::ObjetoMemoria>();
+                clsDeclaracion().booNUEVA(*objDeclaracion);
+                // The main window this list sits in, or else the one on screen.
+                Mdi* frmPrincipal = qobject_cast<Mdi*>(window());
+                const QWidgetList lstVentanas = QApplication::topLevelWidgets();
+                for (auto it = lstVentanas.begin(); !frmPrincipal && it != lstVentanas.end(); ++it)
+                    frmPrincipal = qobject_cast<Mdi*>(*it);
+                if (!frmPrincipal) throw plataforma::ErrorEjecucion(plataforma::fallo::kObjetoNoEstablecido);
+                frmPrincipal->ListaDeclaraciones(objDatos, objDeclaracion);
+                estado.Restaurar();
+                Descargar();
+                break;
+            }
+            case 5: {
+                // Nobody else may work while a NIF changes: the exclusive access clears the lock table.
+                if (!Globales().goGestorRed->booConectarAccesoExclusivo()) {
+                    plataforma::MsgBox(QH582_MAIN::varObtenerMensaje(QStringLiteral("PAN"), 6, strIdioma),
+                                       plataforma::Icono::Informacion, strTitulo());
+                    QCoreApplication::processEvents();
+                    break;
+                }
+                bool booModificado = false;
+                {
+                    F_NIF frmNif(this);
+                    frmNif.strNif = strNif;
+                    frmNif.strIdioma = strIdioma;
+                    frmNif.intMostrar();
+                    booModificado = frmNif.booModificado;
+                    if (booModificado) strNif = frmNif.strNif;
+                }
+                Globales().goGestorRed->booConectarAccesoCompartido();
+                QCoreApplication::processEvents();
+                if (booModificado) CargarDeclarantes(strNif);
+                break;
+            }
             default:
-                // The returns, the NIF change and the documents open windows of their own, which this
-                // program does not have yet: their buttons stay disabled.
+                // The documents open windows of their own, which this program does not have yet: their
+                // button stays disabled.
                 break;
         }
     } catch (...) {

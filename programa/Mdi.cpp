@@ -1,6 +1,7 @@
 #include "Mdi.h"
 
 #include "F_ATTCON.h"
+#include "F_DECLARACION_LISTA.h"
 #include "F_DECLARANTE_LISTA.h"
 #include "F_ESCUDO.h"
 #include "IniPrograma.h"
@@ -280,12 +281,16 @@ void Mdi::mnuAyCons_Click() {
 
 namespace {
 
-// No return list yet: ListaDeclaraciones opens nothing.
-class FabricaSinListaDeclaraciones : public programa::IFabricaListaDeclaraciones {
+// The program's return list, on the filer and the return given.
+class FabricaListaDeclaraciones : public programa::IFabricaListaDeclaraciones {
 public:
-    QWidget* Crear(std::shared_ptr<gestor_objetos::ObjetoMemoria>, std::shared_ptr<gestor_objetos::ObjetoMemoria>,
-                   const QString&) override {
-        return nullptr;
+    QWidget* Crear(std::shared_ptr<gestor_objetos::ObjetoMemoria> p_Declarante,
+                   std::shared_ptr<gestor_objetos::ObjetoMemoria> p_Declaracion, const QString& p_strIdioma) override {
+        auto* frmLista = new programa::F_DECLARACION_LISTA();
+        frmLista->Datos.Add(std::move(p_Declarante), QStringLiteral("DECLARANTE"));
+        frmLista->Datos.Add(std::move(p_Declaracion), QStringLiteral("DEC582"));
+        frmLista->strIdioma = p_strIdioma;
+        return frmLista;
     }
 };
 
@@ -294,5 +299,5 @@ public:
 template <>
 std::unique_ptr<programa::IFabricaListaDeclaraciones>
 plataforma::Servicio<programa::IFabricaListaDeclaraciones>::Defecto() {
-    return std::make_unique<FabricaSinListaDeclaraciones>();
+    return std::make_unique<FabricaListaDeclaraciones>();
 }

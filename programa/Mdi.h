@@ -73,8 +73,8 @@ private:
 };
 
 // Makes the return list for ListaDeclaraciones: a window not yet shown, with the filer under
-// "DECLARANTE" and the return under "DEC582" of its data and the language set. Until the return list
-// exists the default makes none and ListaDeclaraciones opens nothing.
+// "DECLARANTE" and the return under "DEC582" of its data and the language set. The default makes the
+// program's F_DECLARACION_LISTA; nullptr opens nothing.
 class IFabricaListaDeclaraciones {
 public:
     virtual ~IFabricaListaDeclaraciones() = default;

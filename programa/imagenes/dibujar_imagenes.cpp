@@ -1,7 +1,8 @@
 // Draws the main program's pictures into the folder it is given, from which the build makes them resources
-// of the program: the shield of the filer list (escudo.png), the program icon (icono.png) and the
-// background of the title window (fondo_escudo.png). They are the project's own drawings, shapes only, so
-// that no font is needed to make them.
+// of the program: the shield of the filer list (escudo.png), the program icon (icono.png), the
+// background of the title window (fondo_escudo.png) and the print and Internet buttons of the return
+// entry window (imprimir.png, internet.png). They are the project's own drawings, shapes only, so that
+// no font is needed to make them.
 
 #include <QColor>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointF>
 #include <QRadialGradient>
 #include <QRectF>
 #include <QString>
@@ -134,6 +136,57 @@ QImage imgFondo() {
     return img;
 }
 
+// A printer with a sheet coming out of it.
+QImage imgImprimir() {
+    QImage img = imgTransparente(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(9.5, 3.5, 13, 10));
+    p.setBrush(QColor(150, 150, 160));
+    p.drawRoundedRect(QRectF(3.5, 12.5, 25, 11), 2, 2);
+    p.setBrush(QColor(100, 100, 110));
+    p.drawRect(QRectF(6.5, 21.5, 19, 3));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(9.5, 22.5, 13, 7));
+    p.setPen(QPen(QColor(0, 0, 128), 1));
+    for (double y : {25.0, 27.5}) p.drawLine(QPointF(11.5, y), QPointF(20.5, y));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 180, 60));
+    p.drawEllipse(QPointF(24.5, 16), 1.5, 1.5);
+    return img;
+}
+
+// A globe with a sheet in front of it: the file for filing over the Internet.
+QImage imgInternet() {
+    QImage img = imgTransparente(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 60, 130), 1.2));
+    p.setBrush(QColor(120, 180, 230));
+    p.drawEllipse(QRectF(2.5, 2.5, 23, 23));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(9, 2.5, 10, 23));
+    p.drawLine(QPointF(2.5, 14), QPointF(25.5, 14));
+    p.drawLine(QPointF(14, 2.5), QPointF(14, 25.5));
+    p.drawLine(QPointF(4.5, 8.5), QPointF(23.5, 8.5));
+    p.drawLine(QPointF(4.5, 19.5), QPointF(23.5, 19.5));
+    QPainterPath pthHoja;
+    pthHoja.moveTo(17.5, 13.5);
+    pthHoja.lineTo(26.5, 13.5);
+    pthHoja.lineTo(29.5, 16.5);
+    pthHoja.lineTo(29.5, 29.5);
+    pthHoja.lineTo(17.5, 29.5);
+    pthHoja.closeSubpath();
+    p.setPen(QPen(QColor(40, 40, 40), 1));
+    p.setBrush(Qt::white);
+    p.drawPath(pthHoja);
+    p.setPen(QPen(QColor(0, 0, 128), 1));
+    for (double y : {19.5, 22.5, 25.5}) p.drawLine(QPointF(19.5, y), QPointF(27.5, y));
+    return img;
+}
+
 bool booGuardar(const QImage& p_img, const QDir& p_dir, const char* p_szNombre) {
     const QString strRuta = p_dir.filePath(QString::fromLatin1(p_szNombre));
     if (p_img.save(strRuta, "PNG", 9)) return true;
@@ -153,5 +206,7 @@ int main(int argc, char** argv) {
     bool booBien = booGuardar(imgEscudo(), dir, "escudo.png");
     booBien = booGuardar(imgIcono(), dir, "icono.png") && booBien;
     booBien = booGuardar(imgFondo(), dir, "fondo_escudo.png") && booBien;
+    booBien = booGuardar(imgImprimir(), dir, "imprimir.png") && booBien;
+    booBien = booGuardar(imgInternet(), dir, "internet.png") && booBien;
     return booBien ? 0 : 1;
 }

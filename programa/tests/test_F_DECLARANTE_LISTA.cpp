@@ -137,9 +137,9 @@ TEST_F(ListaDeclarantes, CargaOrdenadaPorNombreYSeleccionaElDado) {
     EXPECT_EQ(strNifSeleccionado(), strU("33333333P"));
     EXPECT_EQ(frm->findChild<QLabel*>(strU("lblTitulo_0"))->text(), strU("Lista de Declarantes"));
     EXPECT_EQ(cmd(0)->text(), strU("&Nuevo"));
-    // The commands that open windows of later parts of the program stay disabled.
-    for (int i : {3, 5, 6}) EXPECT_FALSE(cmd(i)->isEnabled()) << i;
-    for (int i : {0, 1, 2, 4}) EXPECT_TRUE(cmd(i)->isEnabled()) << i;
+    // The documents command opens windows of a later part of the program and stays disabled.
+    EXPECT_FALSE(cmd(6)->isEnabled());
+    for (int i : {0, 1, 2, 3, 4, 5}) EXPECT_TRUE(cmd(i)->isEnabled()) << i;
     Foto("F_DECLARANTE_LISTA_C.png");
 
     frm->cmd_Click(4);

@@ -12,6 +12,7 @@
 #include "plataforma/Mensajes.h"
 #include "plataforma/Version.h"
 #include "plataforma/VentanasModales.h"
+#include "programa/F_DECLARACION_LISTA.h"
 #include "programa/F_DECLARANTE_LISTA.h"
 #include "programa/Mdi.h"
 #include "programa/QH582_MAIN.h"
@@ -469,14 +470,23 @@ TEST_F(VentanaPrincipal, CargaSinSuPantalla) {
     EXPECT_FALSE(pAccion(*frm, "mnuIdCas_0")->isChecked());
 }
 
-// Until the return list exists, asking for it opens nothing.
-TEST_F(VentanaPrincipal, SinListaDeDeclaracionesNoAbreNada) {
+// By default the return list is the program's own, a child given the filer, the return and the language.
+TEST_F(VentanaPrincipal, ListaDeclaracionesDelPrograma) {
     ASSERT_TRUE(inst.booValida());
-    ASSERT_TRUE(booArrancar("C"));
-    frm->ListaDeclaraciones(std::make_shared<ObjetoMemoria>(), std::make_shared<ObjetoMemoria>());
-    EXPECT_TRUE(frm->areaDocumentos()->subWindowList().isEmpty());
-    EXPECT_TRUE(frm->menuBar()->isEnabled());
-    EXPECT_EQ(registro->Count(), 0);
+    ASSERT_TRUE(booArrancar("E"));
+    auto objDeclarante = std::make_shared<ObjetoMemoria>();
+    objDeclarante->Add(plataforma::Variante(strU("")), strU("NIF"));
+    objDeclarante->Add(plataforma::Variante(strU("")), strU("NOMBRE"));
+    auto objDeclaracion = std::make_shared<ObjetoMemoria>();
+    frm->ListaDeclaraciones(objDeclarante, objDeclaracion);
+    ASSERT_EQ(frm->areaDocumentos()->subWindowList().size(), 1);
+    auto* frmLista =
+        qobject_cast<programa::F_DECLARACION_LISTA*>(frm->areaDocumentos()->subWindowList().first()->widget());
+    ASSERT_TRUE(frmLista);
+    EXPECT_EQ(frmLista->strIdioma, strU("E"));
+    EXPECT_EQ(*frmLista->Datos.Item(strU("DECLARANTE")), objDeclarante);
+    EXPECT_EQ(*frmLista->Datos.Item(strU("DEC582")), objDeclaracion);
+    EXPECT_FALSE(frm->menuBar()->isEnabled());
 }
 
 }  // namespace

@@ -1,0 +1,504 @@
+// The return list on the program's managers: its grid, its five commands with the period dialog and an
+// entry window that the test drives, the period change under exclusive access, and the way in from and
+// back to the filer list in the main window.
+
+#include "soporte_lista_declaraciones.h"
+
+#include "programa/F_DECLARACION582.h"
+#include "programa/F_DECLARANTE_LISTA.h"
+#include "programa/Mdi.h"
+#include "programa/clsGestorRed.h"
+
+#include "gestor_pantallas/ctlTextBox.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace soporte_lista_declaraciones;
+using namespace acciones_ventanas;
+using plataforma::Variante;
+
+namespace {
+
+const QString kTituloLista = strU("Lista de Declaraciones");
+
+qint32 lngValor(const ObjetoMemoria& p_obj, const char* p_szPropiedad) {
+    const Variante* var = p_obj.Item(strU(p_szPropiedad));
+    return var ? var->lngValor() : -1;
+}
+
+QString strValor(const ObjetoMemoria& p_obj, const char* p_szPropiedad) {
+    const Variante* var = p_obj.Item(strU(p_szPropiedad));
+    return var ? var->strTexto() : strU("<falta>");
+}
+
+// The grid of a return list, read as the user sees it.
+struct Rejilla {
+    QTableWidget* grd;
+    // The numbers of the rows shown (an empty grid keeps one empty row).
+    QList<int> lstContadores() const {
+        QList<int> lst;
+        for (int r = 0; r < grd->rowCount(); ++r)
+            if (grd->item(r, 0) && !grd->item(r, 0)->text().isEmpty()) lst << grd->item(r, 0)->text().toInt();
+        return lst;
+    }
+    // The number of the selected row; 0 when no row is selected. A reload that selects nothing leaves the
+    // grid on its own first row.
+    int intSeleccionado() const {
+        const int r = grd->currentRow();
+        return r >= 0 && grd->item(r, 0) && grd->item(r, 0)->isSelected() ? grd->item(r, 0)->text().toInt() : 0;
+    }
+    QString strTexto(int p_intContador, int p_intColumna) const {
+        const int r = static_cast<int>(lstContadores().indexOf(p_intContador));
+        return r >= 0 && grd->item(r, p_intColumna) ? grd->item(r, p_intColumna)->text() : strU("<falta>");
+    }
+    void Seleccionar(int p_intContador) const {
+        const int r = static_cast<int>(lstContadores().indexOf(p_intContador));
+        ASSERT_GE(r, 0) << p_intContador;
+        QTest::mouseClick(grd->viewport(), Qt::LeftButton, {}, grd->visualItemRect(grd->item(r, 0)).center());
+        ASSERT_EQ(intSeleccionado(), p_intContador);
+    }
+};
+
+class ListaDeclaraciones : public ProgramaConDeclaraciones {
+protected:
+    void SetUp() override {
+        ProgramaConDeclaraciones::SetUp();
+        ASSERT_NO_FATAL_FAILURE(AltaDeclarante("11111111H", "ANDER"));
+        ASSERT_NO_FATAL_FAILURE(AltaDeclarante("22222222J", "BEGOÑA"));
+    }
+    void TearDown() override {
+        frm.reset();
+        ProgramaConDeclaraciones::TearDown();
+    }
+    void Abrir(const char* p_szIdioma = "C", qint32 p_lngEjercicio = 0, const char* p_szPeriodo = "",
+               qint32 p_lngContador = 0) {
+        frm = std::make_unique<programa::F_DECLARACION_LISTA>();
+        frm->Datos.Add(objDeclarante(strU("11111111H")), strU("DECLARANTE"));
+        frm->Datos.Add(objDeclaracion(p_lngEjercicio, strU(p_szPeriodo), p_lngContador), strU("DEC582"));
+        frm->strIdioma = strU(p_szIdioma);
+        frm->resize(700, 460);
+        frm->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !titulo().endsWith(u'_'); }, 5000));
+        QTest::qWait(20);
+    }
+    QString titulo() const { return frm->findChild<QLabel*>(strU("lblTitulo_0"))->text(); }
+    Rejilla rejilla() const { return {frm->findChild<QTableWidget*>(strU("grdDEclaraciones"))}; }
+    QPushButton* cmd(int i) const { return frm->findChild<QPushButton*>(strU("cmd_%1").arg(i)); }
+    void PulsarBoton(int i) const {
+        ASSERT_TRUE(cmd(i)->isEnabled()) << i;
+        QTest::mouseClick(cmd(i), Qt::LeftButton);
+    }
+    // The number of the return a stored entry hands back.
+    static std::shared_ptr<ObjetoMemoria> objGrabada(qint32 p_lngContador) {
+        auto obj = std::make_shared<ObjetoMemoria>();
+        obj->Add(Variante(p_lngContador), strU("CONTADOR"));
+        return obj;
+    }
+
+    plataforma::ServicioEnUso<programa::IFabricaEntradaDeclaracion, FabricaEntradaSimulada> entrada;
+    plataforma::ServicioEnUso<programa::IFinPrograma, FinProgramaRegistro> fin;
+    std::unique_ptr<programa::F_DECLARACION_LISTA> frm;
+};
+
+// The filer's own returns in the order they were made, the period in the window's language only, the
+// filer's name, and the return handed in selected when it names a year.
+TEST_F(ListaDeclaraciones, CargaEnLosDosIdiomas) {
+    ASSERT_NO_FATAL_FAILURE(AltaDeclaracion("11111111H", 2006, "3T", 12, "1234.5"));
+    ASSERT_NO_FATAL_FAILURE(AltaDeclaracion("22222222J", 2006, "1T", 3));
+    ASSERT_NO_FATAL_FAILURE(AltaDeclaracion("11111111H", 2006, "1T", 4));
+    const struct {
+        const char* szIdioma;
+        const char* szTitulo;
+        const char* szSalir;
+        const char* szPeriodo;
+        int intColumnaVisible;
+        int intColumnaOculta;
+    } kCasos[] = {
+        {"C", "Lista de Declaraciones", "&Salir", "3er trimestre", 4, 5},
+        {"E", "Aitorpenen zerrenda", "I&rten", "3. hiruhilekoa", 5, 4},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.szIdioma);
+        Abrir(c.szIdioma, 2006, "3T", 12);
+        EXPECT_TRUE(frm->booActivo);
+        EXPECT_EQ(titulo(), strU(c.szTitulo));
+        EXPECT_EQ(frm->windowTitle(), strU(c.szTitulo));
+        EXPECT_EQ(cmd(4)->text(), strU(c.szSalir));
+        EXPECT_EQ(frm->findChild<QLabel*>(strU("lblDat_0"))->text(), strU(" ANDER"));
+        const Rejilla r = rejilla();
+        EXPECT_EQ(r.lstContadores(), (QList<int>{4, 12}));
+        EXPECT_EQ(r.intSeleccionado(), 12);
+        EXPECT_EQ(r.strTexto(12, c.intColumnaVisible), strU(c.szPeriodo));
+        EXPECT_FALSE(r.grd->isColumnHidden(c.intColumnaVisible));
+        EXPECT_TRUE(r.grd->isColumnHidden(c.intColumnaOculta));
+        for (int i : {1, 2}) EXPECT_TRUE(r.grd->isColumnHidden(i)) << i;
+        for (int i : {0, 3, 6, 7}) EXPECT_FALSE(r.grd->isColumnHidden(i)) << i;
+        for (int i = 0; i <= 4; ++i) EXPECT_TRUE(cmd(i)->isEnabled()) << i;
+        Foto(*frm, strU("F_DECLARACION_LISTA_%1").arg(strU(c.szIdioma)));
+        frm.reset();
+    }
+    // A return without a year selects nothing: the grid stays on its own first row.
+    Abrir("C", 0, "3T", 12);
+    EXPECT_EQ(rejilla().intSeleccionado(), 4);
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+// An empty list: modify, delete and change of period are disabled and do nothing; a new return whose
+// period dialog is cancelled opens nothing and does not reload.
+TEST_F(ListaDeclaraciones, ListaVaciaYAltaCancelada) {
+    Abrir();
+    EXPECT_TRUE(rejilla().lstContadores().isEmpty());
+    for (int i : {1, 2, 3}) {
+        EXPECT_FALSE(cmd(i)->isEnabled()) << i;
+        frm->cmd_Click(i);
+    }
+    for (int i : {0, 4}) EXPECT_TRUE(cmd(i)->isEnabled()) << i;
+    EXPECT_TRUE(lstVentanas().isEmpty());
+
+    ASSERT_NO_FATAL_FAILURE(AltaDeclaracion("11111111H", 2006, "2T", 5));
+    Guion(*guion, {Mirar("F_PERIODO",
+                         [](QDialog& p_dlg) {
+                             EXPECT_EQ(p_dlg.findChild<QComboBox*>(strU("CboPeriodo"))->currentIndex(), 1);  // May
+                         }),
+                   Pulsar("F_PERIODO", "Cmd_1")});
+    PulsarBoton(0);
+    EXPECT_EQ(lstVentanas(), QStringList{strU("F_PERIODO")});
+    EXPECT_TRUE(entrada->lstAperturas.isEmpty());
+    EXPECT_TRUE(rejilla().lstContadores().isEmpty());
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+// A new return takes the chosen year and period into the entry window, which the list waits for with
+// its own buttons usable; the number stored is selected after the reload. Closed without storing, the
+// list reloads and selects nothing.
+TEST_F(ListaDeclaraciones, NuevaDeclaracion) {
+    ASSERT_NO_FATAL_FAILURE(AltaDeclaracion("11111111H", 2006, "1T", 4));
+    Abrir();
+    entrada->fnPaso = [this](const Apertura& p_a) -> std::shared_ptr<ObjetoMemoria> {
+        EXPECT_TRUE(frm->isEnabled() && cmd(0)->isEnabled() && cmd(4)->isEnabled());
+        EXPECT_TRUE(p_a.booAlta);
+        EXPECT_EQ(p_a.strIdioma, strU("C"));
+        EXPECT_EQ(strValor(*p_a.Declarante, "NIF"), strU("11111111H"));
+        EXPECT_EQ(lngValor(*p_a.Declaracion, "EJERCICIO"), 2006);
+        EXPECT_EQ(strValor(*p_a.Declaracion, "PERIODO"), strU("3T"));
+        // The entry window stores the return under the next number.
+        AltaDeclaracion("11111111H", 2006, "3T", 9);
+        return objGrabada(9);
+    };
+    Guion(
+        *guion,
+        {Mirar("F_PERIODO",
+               [](QDialog& p_dlg) { QTest::keyClick(p_dlg.findChild<QComboBox*>(strU("CboPeriodo")), Qt::Key_Down); }),
+         Pulsar("F_PERIODO", "Cmd_0")});
+    PulsarBoton(0);
+    ASSERT_EQ(entrada->lstAperturas.size(), 1);
+    EXPECT_EQ(rejilla().lstContadores(), (QList<int>{4, 9}));
+    EXPECT_EQ(rejilla().intSeleccionado(), 9);
+
+    entrada->fnPaso = [this](const Apertura&) -> std::shared_ptr<ObjetoMemoria> {
+        AltaDeclaracion("11111111H", 2006, "4T", 10);  // by another workstation meanwhile
+        return nullptr;
+    };
+    Guion(*guion, {Pulsar("F_PERIODO", "Cmd_0")});
+    PulsarBoton(0);
+    ASSERT_EQ(entrada->lstAperturas.size(), 2);
+    EXPECT_EQ(rejilla().lstContadores(), (QList<int>{4, 9, 10}));
+    EXPECT_EQ(rejilla().intSeleccionado(), 4);
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+// Modify opens the stored return, loaded by its key; a command given meanwhile runs inside the wait.
+// Afterwards the same return is selected again. A double click on a row modifies it too.
+TEST_F(ListaDeclaraciones, ModificarAbreLaDeclaracionCargada) {
+    ASSERT_NO_FATAL_FAILURE(AltaDeclaracion("11111111H", 2006, "1T", 4, "10"));
+    ASSERT_NO_FATAL_FAILURE(AltaDeclaracion("11111111H", 2006, "2T", 6, "250.75"));
+    Abrir();
+    int intAnidadas = 0;
+    entrada->fnPaso = [&](const Apertura& p_a) -> std::shared_ptr<ObjetoMemoria> {
+        EXPECT_FALSE(p_a.booAlta);
+        if (intAnidadas++ == 0) {
+            rejilla().Seleccionar(4);
+            PulsarBoton(1);
+        }
+        return nullptr;
+    };
+    rejilla().Seleccionar(6);
+    PulsarBoton(1);
+    ASSERT_EQ(entrada->lstAperturas.size(), 2);
+    const ObjetoMemoria& objPrimera = *entrada->lstAperturas[0].Declaracion;
+    EXPECT_EQ(lngValor(objPrimera, "CONTADOR"), 6);
+    EXPECT_EQ(strValor(objPrimera, "PERIODO"), strU("2T"));
+    EXPECT_EQ(strValor(objPrimera, "GP10_TOTAL"), strU("250,75"));
+    EXPECT_EQ(lngValor(*entrada->lstAperturas[1].Declaracion, "CONTADOR"), 4);
+    // The outer command reselects the return it opened.
+    EXPECT_EQ(rejilla().intSeleccionado(), 6);
+
+    entrada->fnPaso = nullptr;
+    const Rejilla r = rejilla();
+    const QRect rct = r.grd->visualItemRect(r.grd->item(0, 0));
+    // A user's double click: the first press selects the cell, the second one opens it.
+    QTest::mouseClick(r.grd->viewport(), Qt::LeftButton, {}, rct.center());
+    QTest::mouseDClick(r.grd->viewport(), Qt::LeftButton, {}, rct.center());
+    ASSERT_EQ(entrada->lstAperturas.size(), 3);
+    EXPECT_EQ(lngValor(*entrada->lstAperturas[2].Declaracion, "CONTADOR"), 4);
+    EXPECT_EQ(rejilla().intSeleccionado(), 4);
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+// Delete asks first; No keeps the return selected, Yes deletes it and selects nothing, not even the row
+// that followed.
+TEST_F(ListaDeclaraciones, BorrarPreguntaYNoReseleccionaNada) {
+    ASSERT_NO_FATAL_FAILURE(AltaDeclaracion("11111111H", 2006, "1T", 4));
+    ASSERT_NO_FATAL_FAILURE(AltaDeclaracion("11111111H", 2006, "2T", 6));
+    ASSERT_NO_FATAL_FAILURE(AltaDeclaracion("11111111H", 2006, "3T", 8));
+    Abrir();
+    rejilla().Seleccionar(6);
+    registro->Responder(plataforma::Respuesta::No);
+    PulsarBoton(2);
+    ASSERT_EQ(registro->Count(), 1);
+    const plataforma::Mensaje msg = registro->Ultimo();
+    EXPECT_EQ(msg.strTexto, strU("¿Desea borrar la declaración seleccionada?"));
+    EXPECT_EQ(msg.strTitulo, strU("Borrar declaración"));
+    EXPECT_EQ(msg.botones, plataforma::Botones::SiNo);
+    EXPECT_EQ(msg.icono, plataforma::Icono::Pregunta);
+    EXPECT_EQ(lstDeclaraciones(strU("11111111H")).size(), 3);
+    EXPECT_EQ(rejilla().intSeleccionado(), 6);
+
+    registro->Limpiar();
+    registro->Responder(plataforma::Respuesta::Si);
+    PulsarBoton(2);
+    EXPECT_EQ(registro->Count(), 1) << strCajas(*registro).toStdString();
+    EXPECT_EQ(lstDeclaraciones(strU("11111111H")), (QList<Fila>{{2006, strU("1T"), 4}, {2006, strU("3T"), 8}}));
+    EXPECT_EQ(rejilla().lstContadores(), (QList<int>{4, 8}));
+    EXPECT_EQ(rejilla().intSeleccionado(), 4);
+}
+
+// Another process holds the data database, as every workstation running the program does: PAN 6 under
+// the list's title, no dialog, the return unchanged, and still a reload that selects the same return.
+TEST_F(ListaDeclaraciones, CambioDePeriodoRechazadoPorOtroProceso) {
+    ASSERT_NO_FATAL_FAILURE(AltaDeclaracion("11111111H", 2006, "2T", 4));
+    OtroProcesoConBase otro(strBaseDatos());
+    ASSERT_TRUE(otro.booAbierta());
+    Abrir();
+    ASSERT_NO_FATAL_FAILURE(AltaDeclaracion("11111111H", 2006, "3T", 8));
+    rejilla().Seleccionar(4);
+    PulsarBoton(3);
+    ASSERT_EQ(registro->Count(), 1) << strCajas(*registro).toStdString();
+    EXPECT_EQ(registro->Ultimo().strTitulo, kTituloLista);
+    EXPECT_EQ(registro->Ultimo().strTexto,
+              strU("No se puede realizar esta operación mientras otros puestos estén utilizando el programa."));
+    EXPECT_TRUE(lstVentanas().isEmpty());
+    EXPECT_EQ(lstDeclaraciones(strU("11111111H")), (QList<Fila>{{2006, strU("2T"), 4}, {2006, strU("3T"), 8}}));
+    EXPECT_EQ(rejilla().lstContadores(), (QList<int>{4, 8}));
+    EXPECT_EQ(rejilla().intSeleccionado(), 4);
+    EXPECT_EQ(fin->lstEstados, QList<int>{});
+}
+
+// With nobody else on the data database the dialog runs while this program holds it alone; the return
+// moves, stays selected and shows its new period, and the database is shared again afterwards.
+TEST_F(ListaDeclaraciones, CambioDePeriodoMueveLaFila) {
+    ASSERT_NO_FATAL_FAILURE(AltaDeclaracion("11111111H", 2006, "2T", 4));
+    ASSERT_NO_FATAL_FAILURE(AltaDeclaracion("11111111H", 2006, "1T", 6));
+    Abrir();
+    rejilla().Seleccionar(4);
+    Guion(*guion, {Mirar("F_PERIODO",
+                         [this](QDialog& p_dlg) {
+                             EXPECT_EQ(p_dlg.findChild<QComboBox*>(strU("CboPeriodo"))->currentIndex(), 1);
+                             plataforma::ConexionSqlite con;
+                             EXPECT_FALSE(con.booAbrir(strBaseDatos()));
+                             QTest::keyClick(p_dlg.findChild<QComboBox*>(strU("CboPeriodo")), Qt::Key_Down);
+                         }),
+                   Pulsar("F_PERIODO", "Cmd_0")});
+    PulsarBoton(3);
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+    EXPECT_EQ(lstDeclaraciones(strU("11111111H")), (QList<Fila>{{2006, strU("3T"), 4}, {2006, strU("1T"), 6}}));
+    EXPECT_EQ(rejilla().lstContadores(), (QList<int>{4, 6}));
+    EXPECT_EQ(rejilla().intSeleccionado(), 4);
+    EXPECT_EQ(rejilla().strTexto(4, 4), strU("3er trimestre"));
+    plataforma::ConexionSqlite con;
+    EXPECT_TRUE(con.booAbrir(strBaseDatos()));
+}
+
+// The recorder of the boxes, which notes whether the program's managers were still loaded when each box
+// came.
+class RegistroConGlobales : public plataforma::RegistroMensajes {
+public:
+    plataforma::Respuesta Mostrar(const plataforma::Mensaje& p_msg) override {
+        lstConGlobales.append(programa::Globales().goGestorRed != nullptr);
+        return plataforma::RegistroMensajes::Mostrar(p_msg);
+    }
+    QList<bool> lstConGlobales;
+};
+
+// The data database gone while the dialog was open: the storage's Retry and Cancel, then the managers are
+// released, which takes the presence file with them, the box says the program ends, and it ends.
+TEST_F(ListaDeclaraciones, SinBaseCompartidaElProgramaTermina) {
+    ASSERT_NO_FATAL_FAILURE(AltaDeclaracion("11111111H", 2006, "2T", 4));
+    Abrir();
+    plataforma::ServicioEnUso<plataforma::IServicioMensajes, RegistroConGlobales> registroGlobales;
+    const QString strApartada = strBaseDatos() + strU(".apartada");
+    Guion(*guion, {Mirar("F_PERIODO", [&](QDialog&) { ASSERT_TRUE(QFile::rename(strBaseDatos(), strApartada)); }),
+                   Pulsar("F_PERIODO", "Cmd_1")});
+    PulsarBoton(3);
+    ASSERT_EQ(registroGlobales->Count(), 2) << strCajas(*registroGlobales).toStdString();
+    EXPECT_EQ(registroGlobales->Mensajes()[0].strTitulo, strU("Base de Datos"));
+    EXPECT_EQ(registroGlobales->Mensajes()[0].botones, plataforma::Botones::ReintentarCancelar);
+    EXPECT_EQ(registroGlobales->Ultimo().strTitulo, strU("Zarviako Tenru Oltandia"));
+    EXPECT_EQ(registroGlobales->Ultimo().strTexto,
+              strU("No se ha podido abrir de nuevo la base de datos de datos. El programa se cerrará."));
+    EXPECT_EQ(registroGlobales->lstConGlobales, (QList<bool>{true, false}));
+    EXPECT_EQ(fin->lstEstados, QList<int>{1});
+    EXPECT_FALSE(programa::Globales().goBDEscritura);
+    EXPECT_TRUE(QDir(inst.strFichero(strU("_Usuarios"))).entryList({strU("Usuario_*")}, QDir::Files).isEmpty());
+}
+
+// The filer list and the return list in the main window after the real start-up.
+class DesdeLaListaDeDeclarantes : public ProgramaConDeclaraciones {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(inst.booValida());
+        frmPrincipal = qobject_cast<programa::Mdi*>(programa::QH582_MAIN::Main());
+        ASSERT_TRUE(frmPrincipal) << strCajas(*registro).toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frmPrincipal));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return guion->lstNombres().contains(strU("F_ESCUDO")); }, 5000));
+        registro->Limpiar();
+        ASSERT_NO_FATAL_FAILURE(AltaDeclarante("11111111H", "ANDER"));
+        ASSERT_NO_FATAL_FAILURE(AltaDeclarante("22222222J", "BEGOÑA"));
+        ASSERT_NO_FATAL_FAILURE(AltaDeclaracion("22222222J", 2006, "1T", 3));
+    }
+    void TearDown() override {
+        if (frmPrincipal) delete frmPrincipal.data();
+        ProgramaConDeclaraciones::TearDown();
+    }
+    qint64 lngBloqueos(const char* p_szValor) const {
+        plataforma::ConexionSqlite db;
+        plataforma::SentenciaSqlite sen;
+        if (!db.booAbrir(inst.strFichero(strU("QH582N05.MDB"))) ||
+            !db.booPreparar(strU("SELECT COUNT(*) FROM BLOQUEOS WHERE OBJETO = 'DECLARANTE' AND VALOR LIKE ?1"), &sen))
+            return -1;
+        sen.booEnlazarTexto(1, strU(p_szValor));
+        return sen.booPaso() ? sen.lngEntero(0) : -1;
+    }
+    // Runs p_fn once the filer list is loaded, inside the main window's wait for it, and closes the list
+    // afterwards if p_fn left it open, so that the wait always ends.
+    void CuandoLaListaEste(std::function<void(programa::F_DECLARANTE_LISTA&)> p_fn) {
+        auto* pReloj = new QTimer(frmPrincipal);
+        QObject::connect(pReloj, &QTimer::timeout, pReloj, [pReloj, this, p_fn] {
+            QPointer<programa::F_DECLARANTE_LISTA> frmLista;
+            for (auto* p : frmPrincipal->findChildren<programa::F_DECLARANTE_LISTA*>())
+                if (p->booActivo) frmLista = p;
+            // Loaded, and not in the middle of a reload, which disables every control.
+            if (!frmLista || frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text().endsWith(u'_') ||
+                !frmLista->findChild<QPushButton*>(strU("cmd_0"))->isEnabled())
+                return;
+            pReloj->stop();
+            pReloj->deleteLater();
+            p_fn(*frmLista);
+            if (frmLista && !frmLista->isHidden()) frmLista->close();
+        });
+        pReloj->start(5);
+    }
+    static void Procesar() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    plataforma::ServicioEnUso<programa::IFabricaVentanaPrincipal, programa::FabricaMdi> fabricaMdi;
+    QPointer<programa::Mdi> frmPrincipal;
+};
+
+// "Declaraciones" locks the filer, opens its return list as a child of the main window and closes the
+// filer list; the return list's "Salir" opens the filer list again on that filer, which releases the lock,
+// and goes once the filer list has closed.
+TEST_F(DesdeLaListaDeDeclarantes, DeclaracionesYVuelta) {
+    bool booVista = false;
+    CuandoLaListaEste([&](programa::F_DECLARANTE_LISTA& p_frmLista) {
+        booVista = true;
+        QTest::mouseClick(p_frmLista.findChild<QPushButton*>(strU("cmd_3")), Qt::LeftButton);
+    });
+    frmPrincipal->ListaDeclarantes(objDeclarante(strU("22222222J")));
+    ASSERT_TRUE(booVista);
+    Procesar();
+    EXPECT_EQ(lngBloqueos("22222222J"), 1);
+    QPointer<programa::F_DECLARACION_LISTA> frmLista = frmPrincipal->findChild<programa::F_DECLARACION_LISTA*>();
+    ASSERT_TRUE(frmLista);
+    EXPECT_TRUE(frmPrincipal->findChildren<programa::F_DECLARANTE_LISTA*>().isEmpty());
+    ASSERT_EQ(frmPrincipal->areaDocumentos()->subWindowList().size(), 1);
+    EXPECT_EQ(frmPrincipal->areaDocumentos()->subWindowList().first()->widget(), frmLista.data());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista; }, 5000));
+    QTest::qWait(20);
+    EXPECT_EQ(frmLista->findChild<QLabel*>(strU("lblDat_0"))->text(), strU(" BEGOÑA"));
+    const Rejilla r{frmLista->findChild<QTableWidget*>(strU("grdDEclaraciones"))};
+    EXPECT_EQ(r.lstContadores(), QList<int>{3});
+    Foto(*frmPrincipal, strU("Mdi_con_lista_declaraciones"));
+
+    const std::shared_ptr<ObjetoMemoria> objFiler = *frmLista->Datos.Item(strU("DECLARANTE"));
+    booVista = false;
+    CuandoLaListaEste([&](programa::F_DECLARANTE_LISTA& p_frmLista) {
+        booVista = true;
+        EXPECT_EQ(*p_frmLista.Datos.Item(strU("DECLARANTE")), objFiler);
+        EXPECT_EQ(lngBloqueos("%"), 0);
+        EXPECT_TRUE(frmLista && frmLista->isVisible());
+        auto* grd = p_frmLista.findChild<QTableWidget*>(strU("grdDeclarantes"));
+        EXPECT_EQ(grd->item(grd->currentRow(), 0)->text(), strU("22222222J"));
+    });
+    QTest::mouseClick(frmLista->findChild<QPushButton*>(strU("cmd_4")), Qt::LeftButton);
+    EXPECT_TRUE(booVista);
+    Procesar();
+    EXPECT_TRUE(frmLista.isNull());
+    EXPECT_TRUE(frmPrincipal->areaDocumentos()->subWindowList().isEmpty());
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+// A new return through the program's own entry window, shown in the main window while the list waits:
+// the number it stored is selected after the reload, and the window is gone.
+TEST_F(DesdeLaListaDeDeclarantes, NuevaConLaVentanaDeEntrada) {
+    frmPrincipal->ListaDeclaraciones(objDeclarante(strU("22222222J")), objDeclaracion());
+    QPointer<programa::F_DECLARACION_LISTA> frmLista = frmPrincipal->findChild<programa::F_DECLARACION_LISTA*>();
+    ASSERT_TRUE(frmLista);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista; }, 5000));
+    QPointer<programa::F_DECLARACION582> frmEntrada;
+    bool booEnSuMarco = false;
+    auto* pReloj = new QTimer(frmPrincipal);
+    QObject::connect(pReloj, &QTimer::timeout, pReloj, [&, pReloj] {
+        frmEntrada = frmPrincipal->findChild<programa::F_DECLARACION582*>();
+        if (!frmEntrada || !frmEntrada->booActivo) return;
+        pReloj->stop();
+        pReloj->deleteLater();
+        booEnSuMarco = qobject_cast<QMdiSubWindow*>(frmEntrada->parentWidget()) != nullptr;
+        EXPECT_TRUE(frmEntrada->booAlta);
+        for (const auto& [intCaja, szTexto] : {std::pair{1, "1000"}, std::pair{2, "20"}}) {
+            auto* caja = frmEntrada->findChild<gestor_pantallas::ctlTextBox*>(strU("txt_%1").arg(intCaja));
+            caja->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(caja, strU(szTexto));
+            QTest::keyClick(caja, Qt::Key_Tab);
+        }
+        QTest::mouseClick(frmEntrada->findChild<QPushButton*>(strU("cmd_0")), Qt::LeftButton);
+    });
+    pReloj->start(5);
+    Guion(*guion, {Pulsar("F_PERIODO", "Cmd_0")});
+    QTest::mouseClick(frmLista->findChild<QPushButton*>(strU("cmd_0")), Qt::LeftButton);
+    Procesar();
+    EXPECT_TRUE(booEnSuMarco);
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+    EXPECT_EQ(lstDeclaraciones(strU("22222222J")), (QList<Fila>{{2006, strU("1T"), 3}, {2006, strU("2T"), 4}}));
+    const Rejilla r{frmLista->findChild<QTableWidget*>(strU("grdDEclaraciones"))};
+    EXPECT_EQ(r.lstContadores(), (QList<int>{3, 4}));
+    EXPECT_EQ(r.intSeleccionado(), 4);
+    EXPECT_TRUE(frmEntrada.isNull());
+    EXPECT_EQ(frmPrincipal->areaDocumentos()->subWindowList().size(), 1);
+}
+
+}  // namespace
