@@ -35,7 +35,18 @@ public:
                    QString* p_strError, qint64* p_lngPid, FinProceso* p_fin) override;
 };
 
+// Blocks until the program ends.
+class EsperaBloqueante : public IEsperaProceso {
+public:
+    void Esperar(QProcess& p_proc) override { p_proc.waitForFinished(-1); }
+};
+
 }  // namespace
+
+template <>
+std::unique_ptr<IEsperaProceso> Servicio<IEsperaProceso>::Defecto() {
+    return std::make_unique<EsperaBloqueante>();
+}
 
 bool booLanzarProceso(const QString& p_strPrograma, const QStringList& p_lstArgumentos, bool p_booEsperar,
                       QString* p_strError, qint64* p_lngPid, FinProceso* p_fin) {
@@ -84,8 +95,8 @@ bool LanzadorSistema::booLanzar(const QString& p_strPrograma, const QStringList&
     }
     if (p_lngPid) *p_lngPid = proc.processId();
     // A wait that returns while the program still runs leaves nothing to go on with.
-    const bool booEsperado = proc.state() == QProcess::NotRunning || proc.waitForFinished(-1);
-    if (!booEsperado || proc.state() != QProcess::NotRunning) {
+    if (proc.state() != QProcess::NotRunning) Servicio<IEsperaProceso>::EnUso().Esperar(proc);
+    if (proc.state() != QProcess::NotRunning) {
         Fallo(p_strError, QStringLiteral("No se puede esperar al programa '%1'.").arg(p_strPrograma));
         return false;
     }

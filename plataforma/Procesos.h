@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QProcess;
+
 namespace plataforma {
 
 // How a program that was waited for ended.
@@ -15,12 +17,12 @@ struct FinProceso {
     int intCodigo = 0;       // its exit code, when it exited by itself
 };
 
-// Starts a program with its arguments, never through a shell. With p_booEsperar the calling thread
-// blocks, without time limit and without pumping events, until the program ends; its exit code is not
-// the result, but goes to *p_fin when asked; otherwise the program runs on by itself after the call.
-// False, with the reason in p_strError, when it cannot be started or cannot be waited for; p_lngPid
-// receives the process id. It goes through the launcher in use (the system's unless a test installs
-// another).
+// Starts a program with its arguments, never through a shell. With p_booEsperar the call returns, without
+// time limit, once the program has ended, waiting as the wait in use does (IEsperaProceso below); its
+// exit code is not the result, but goes to *p_fin when asked; otherwise the program runs on by itself
+// after the call. False, with the reason in p_strError, when it cannot be started or cannot be waited
+// for; p_lngPid receives the process id. It goes through the launcher in use (the system's unless a test
+// installs another).
 bool booLanzarProceso(const QString& p_strPrograma, const QStringList& p_lstArgumentos, bool p_booEsperar,
                       QString* p_strError = nullptr, qint64* p_lngPid = nullptr, FinProceso* p_fin = nullptr);
 
@@ -40,6 +42,25 @@ std::unique_ptr<ILanzadorProcesos> Servicio<ILanzadorProcesos>::Defecto();
 // Installs a launcher and returns the one it replaces; nullptr puts the system's back.
 inline std::unique_ptr<ILanzadorProcesos> InstalarLanzadorProcesos(std::unique_ptr<ILanzadorProcesos> p_lanzador) {
     return Servicio<ILanzadorProcesos>::Instalar(std::move(p_lanzador));
+}
+
+// How the system's launcher waits for a program it started. The default blocks the calling thread and
+// serves no events, as a program without windows needs; a program with windows installs the wait that
+// keeps them painted (plataforma/EsperaProcesoQt.h).
+class IEsperaProceso {
+public:
+    virtual ~IEsperaProceso() = default;
+    // Returns once the program has ended, or when it cannot be followed any further; the launcher then
+    // tells the two apart by the process's state.
+    virtual void Esperar(QProcess& p_proc) = 0;
+};
+
+template <>
+std::unique_ptr<IEsperaProceso> Servicio<IEsperaProceso>::Defecto();
+
+// Installs a wait and returns the one it replaces; nullptr puts the blocking one back.
+inline std::unique_ptr<IEsperaProceso> InstalarEsperaProceso(std::unique_ptr<IEsperaProceso> p_espera) {
+    return Servicio<IEsperaProceso>::Instalar(std::move(p_espera));
 }
 
 // Whether a process with that id is alive (one of another user counts); false for ids <= 0.

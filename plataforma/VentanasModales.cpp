@@ -1,6 +1,7 @@
 #include "VentanasModales.h"
 
 #include "DialogosFicheros.h"
+#include "EsperaProcesoQt.h"
 #include "MensajesQt.h"
 
 #include <QApplication>
@@ -82,6 +83,7 @@ bool booSinUsuario() {
 }
 
 void InstalarServiciosVentanas() {
+    InstalarEsperaProceso(std::make_unique<EsperaProcesoQt>());
     if (booSinUsuario()) {
         InstalarServicioMensajes(std::make_unique<MensajesDesatendidos>());
         InstalarServicioVentanas(std::make_unique<VentanasDesatendidas>());

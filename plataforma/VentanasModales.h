@@ -91,7 +91,8 @@ int intMostrarModal(QDialog& p_dlg, const std::function<void()>& p_fnDesatendida
 // True when no user can answer: no QApplication, or the offscreen platform.
 bool booSinUsuario();
 // What a program installs at its start: with a user the Qt message box, exec() and the Qt file dialog;
-// without one the unattended box, window and file-dialog services, which write to standard error.
+// without one the unattended box, window and file-dialog services, which write to standard error. Both
+// wait for the programs they start as EsperaProcesoQt does, with their windows painted and deaf.
 void InstalarServiciosVentanas();
 
 // Installs a script for the life of a scope (a test) and puts the previous service back afterwards.

@@ -53,6 +53,14 @@ public:
     void GuardarEstadoControles(QWidget* p_frmForm);
     void RecuperarEstadoControles(QWidget* p_frmForm);
     void DeshabilitarControles(QWidget* p_frmForm);
+    // One control's record as GuardarEstadoControles takes it; false for a control without an Enabled
+    // flag, which is not recorded. With the two below, for windows that keep their own list of states.
+    static bool booLeerEstadoControl(const QObject* p_Control, EstadoControl& p_Estado);
+    // The window's control that a record names; nullptr when the window no longer has it.
+    static QObject* pControlDelEstado(const QWidget* p_frmForm, const EstadoControl& p_Estado);
+    // Gives the control its recorded Enabled state and a custom box its recorded colour; false when the
+    // control takes no Enabled.
+    static bool booRestaurarEstadoControl(QObject* p_Control, const EstadoControl& p_Estado);
     void RecuperarTagControles(QWidget* p_Form);
     // The trimmed Text of the control registered under the tag, or its Caption when it has no Text.
     QString strValorControl(const QString& p_strTag) const;

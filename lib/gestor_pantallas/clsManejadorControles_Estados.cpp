@@ -20,15 +20,31 @@ void clsManejadorControles::GuardarEstadoControles(QWidget* p_frmForm) {
 
 void clsManejadorControles::GuardarEstadoControl(const QObject* p_Control) {
     EstadoControl objEstado;
-    if (!ControlesVentana::booLeerEnabled(p_Control, objEstado.ENABLED)) return;
+    if (booLeerEstadoControl(p_Control, objEstado)) m_colEstados.Add(std::move(objEstado));
+}
+
+bool clsManejadorControles::booLeerEstadoControl(const QObject* p_Control, EstadoControl& p_Estado) {
+    p_Estado = EstadoControl();
+    if (!ControlesVentana::booLeerEnabled(p_Control, p_Estado.ENABLED)) return false;
     qint32 lngIndice = -1;
-    ObtenerNombreIndice(p_Control, objEstado.NAME, lngIndice);
-    if (lngIndice >= 0) objEstado.INDEX = QString::number(lngIndice);
+    ObtenerNombreIndice(p_Control, p_Estado.NAME, lngIndice);
+    if (lngIndice >= 0) p_Estado.INDEX = QString::number(lngIndice);
     if (const auto* pCaja = qobject_cast<const ctlTextBox*>(p_Control)) {
-        objEstado.booConColor = true;
-        objEstado.lngBackColor = pCaja->lngBackColor();
+        p_Estado.booConColor = true;
+        p_Estado.lngBackColor = pCaja->lngBackColor();
     }
-    m_colEstados.Add(std::move(objEstado));
+    return true;
+}
+
+QObject* clsManejadorControles::pControlDelEstado(const QWidget* p_frmForm, const EstadoControl& p_Estado) {
+    const qint32 lngIndice = p_Estado.INDEX.isEmpty() ? -1 : static_cast<qint32>(plataforma::dblVal(p_Estado.INDEX));
+    return ControlesVentana::pBuscarControl(p_frmForm, p_Estado.NAME, lngIndice);
+}
+
+bool clsManejadorControles::booRestaurarEstadoControl(QObject* p_Control, const EstadoControl& p_Estado) {
+    if (!propiedades::booEscribirEnabled(p_Control, p_Estado.ENABLED)) return false;
+    if (p_Estado.booConColor) propiedades::booEscribirBackColor(p_Control, p_Estado.lngBackColor);
+    return true;
 }
 
 void clsManejadorControles::RecuperarEstadoControles(QWidget* p_frmForm) {
@@ -37,8 +53,7 @@ void clsManejadorControles::RecuperarEstadoControles(QWidget* p_frmForm) {
 
 void clsManejadorControles::RestaurarControl(const EstadoControl& p_Estado, QWidget* p_frmForm) {
     const QString strTitulo = QStringLiteral("Restaurar Control");
-    const qint32 lngIndice = p_Estado.INDEX.isEmpty() ? -1 : static_cast<qint32>(plataforma::dblVal(p_Estado.INDEX));
-    QObject* pControl = ControlesVentana::pBuscarControl(p_frmForm, p_Estado.NAME, lngIndice);
+    QObject* pControl = pControlDelEstado(p_frmForm, p_Estado);
     if (!pControl) {
         // The search fails, and then the setting on nothing.
         Avisar(QStringLiteral("No se encuentra el control '") + p_Estado.NAME +
@@ -48,11 +63,8 @@ void clsManejadorControles::RestaurarControl(const EstadoControl& p_Estado, QWid
         Avisar(QStringLiteral("No se puede establecer Enabled en un control que no existe."), strTitulo);
         return;
     }
-    if (!propiedades::booEscribirEnabled(pControl, p_Estado.ENABLED)) {
+    if (!booRestaurarEstadoControl(pControl, p_Estado))
         Avisar(strNoAdmitePropiedad(p_Estado.NAME, "Enabled"), strTitulo);
-        return;
-    }
-    if (p_Estado.booConColor) propiedades::booEscribirBackColor(pControl, p_Estado.lngBackColor);
 }
 
 void clsManejadorControles::DeshabilitarControles(QWidget* p_frmForm) {

@@ -33,7 +33,8 @@ void EscribirINI_Fichero(const QString& p_strRuta, const QString& p_strSeccion, 
                          const QString& p_strValor);
 
 // Starts a program with its arguments (never a command text) and, with p_booEsperar, waits for it
-// without time limit. A blank program starts nothing and is true. A program that cannot be started or
+// without time limit, as the platform's wait in use does: in a program with windows they go on painting
+// and take no input meanwhile (plataforma/EsperaProcesoQt.h). A blank program starts nothing and is true. A program that cannot be started or
 // waited for shows the reason in a box titled "booLanzarProceso" and gives false. The exit code is not
 // the result; *p_fin, when given, says how a waited-for program ended.
 bool booLanzarProceso(const QString& p_strPrograma, const QStringList& p_lstArgumentos, bool p_booEsperar,

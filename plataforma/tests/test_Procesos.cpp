@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -114,6 +115,31 @@ TEST(Procesos, LanzadorInstaladoRecibeCadaLanzamiento) {
     EXPECT_EQ(pFalso->m_lstLanzados, QStringList({QStringLiteral("/bin/true a")}));
     InstalarLanzadorProcesos(std::move(anterior));
     EXPECT_TRUE(booLanzarProceso(QStringLiteral("/bin/true"), {}, true));
+}
+
+namespace {
+// A wait that gives up at once, as one that cannot follow the program to its end would.
+class EsperaQueNoEspera : public IEsperaProceso {
+public:
+    void Esperar(QProcess&) override { ++intLlamadas; }
+    int intLlamadas = 0;
+};
+}  // namespace
+
+// A program that was started but whose end cannot be waited for is a failure, never a success.
+TEST(Procesos, ProgramaQueNoSePuedeEsperarEsUnFallo) {
+    ServicioEnUso<IEsperaProceso, EsperaQueNoEspera> espera;
+    QString strError;
+    qint64 lngPid = 0;
+    FinProceso fin{true, 9};
+    EXPECT_FALSE(booLanzarProceso(QStringLiteral("/bin/sleep"), {QStringLiteral("5")}, true, &strError, &lngPid, &fin));
+    EXPECT_EQ(strError, QStringLiteral("No se puede esperar al programa '/bin/sleep'."));
+    EXPECT_EQ(espera->intLlamadas, 1);
+    EXPECT_GT(lngPid, 0);
+    EXPECT_FALSE(fin.booNormal);
+    // Without a wait the wait in use plays no part.
+    EXPECT_TRUE(booLanzarProceso(QStringLiteral("/bin/true"), {}, false));
+    EXPECT_EQ(espera->intLlamadas, 1);
 }
 
 TEST(Procesos, RutaDelProgramaSinDistinguirMayusculas) {

@@ -4,6 +4,7 @@
 #include "plataforma/VentanasModales.h"
 
 #include "plataforma/DialogosFicheros.h"
+#include "plataforma/EsperaProcesoQt.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/MensajesQt.h"
 #include "tests/soporte/soporte_pruebas.h"
@@ -161,10 +162,14 @@ TEST(VentanasModales, ProgramaSinUsuarioInstalaLosDesatendidos) {
     std::unique_ptr<IServicioMensajes> mensajesAnterior = InstalarServicioMensajes(nullptr);
     std::unique_ptr<IServicioVentanas> ventanasAnterior = InstalarServicioVentanas(nullptr);
     std::unique_ptr<IDialogosFicheros> dialogosAnterior = InstalarDialogosFicheros(std::make_unique<DialogosFicherosQt>());
+    std::unique_ptr<IEsperaProceso> esperaAnterior = InstalarEsperaProceso(nullptr);
     InstalarServiciosVentanas();
     EXPECT_NE(dynamic_cast<MensajesDesatendidos*>(&ServicioMensajes()), nullptr);
     EXPECT_NE(dynamic_cast<VentanasDesatendidas*>(&ServicioVentanas()), nullptr);
     EXPECT_NE(dynamic_cast<DialogosFicherosDesatendidos*>(&DialogosFicheros()), nullptr);
+    // A run without a user waits for the programs it starts as one with a user does.
+    EXPECT_NE(dynamic_cast<EsperaProcesoQt*>(&Servicio<IEsperaProceso>::EnUso()), nullptr);
+    InstalarEsperaProceso(std::move(esperaAnterior));
     InstalarServicioMensajes(std::move(mensajesAnterior));
     InstalarServicioVentanas(std::move(ventanasAnterior));
     InstalarDialogosFicheros(std::move(dialogosAnterior));
