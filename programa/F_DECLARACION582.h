@@ -26,7 +26,9 @@ namespace programa {
 // puts the filer under "DECLARANTE" and the return under "DEC582" into Datos, shows the window and waits
 // while booActivo holds. Afterwards DatosGrabados holds the value set stored by "Aceptar" (its "DEC582"
 // with the sequence number given at insertion), empty when nothing was stored, and booAceptado tells
-// whether the window was closed by a successful "Aceptar".
+// whether the window was closed by a successful "Aceptar". A window shown in a QMdiSubWindow leaves it
+// when it unloads (the frame closes, the window stays hidden and without parent), so the opener deletes
+// the window once it has read it.
 class F_DECLARACION582 : public QWidget {
     Q_OBJECT
 
