@@ -104,7 +104,10 @@ public:
 
     void FijarRespuesta(bool p_booRespuesta) { m_booRespuesta = p_booRespuesta; }
     const QStringList& Abiertos() const { return m_lstAbiertos; }
-    void Limpiar() { m_lstAbiertos.clear(); m_lstFicheros.clear(); }
+    void Limpiar() {
+        m_lstAbiertos.clear();
+        m_lstFicheros.clear();
+    }
 
     // The files that reached it, and the code it answers for them (done unless told otherwise).
     void FijarCodigoFichero(qint32 p_lngCodigo) { m_lngCodigoFichero = p_lngCodigo; }

@@ -47,8 +47,8 @@ plataforma::Variante clsGestorAyuda::Ayuda(const QString& p_strRuta, const QStri
                                            const QString& p_strIdioma, const QString& p_strMarcador) {
     qint32 lngCodigo = plataforma::kShellFallo;
     try {
-        const QString strPagina = p_strRuta + QLatin1Char('\\') + p_strNombre + QLatin1Char('_') + p_strIdioma +
-                                  QStringLiteral(".HTML");
+        const QString strPagina =
+            p_strRuta + QLatin1Char('\\') + p_strNombre + QLatin1Char('_') + p_strIdioma + QStringLiteral(".HTML");
         lngCodigo = lngAbrir(strPagina, p_strMarcador.trimmed().isEmpty() ? QString() : p_strMarcador);
     } catch (...) {
         plataforma::Avisar(plataforma::falloActual().strDescripcion, kTituloFallo);

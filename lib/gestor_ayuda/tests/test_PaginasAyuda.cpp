@@ -23,9 +23,9 @@ struct Pagina {
     QString strCodificacion;
     QString strLang;
     QString strTitulo;
-    QStringList lstAnclas;   // every id, in page order
-    QStringList lstIndice;   // the anchors named by the table of contents
-    QStringList lstFuera;    // attributes that would fetch or link something outside the page
+    QStringList lstAnclas;  // every id, in page order
+    QStringList lstIndice;  // the anchors named by the table of contents
+    QStringList lstFuera;   // attributes that would fetch or link something outside the page
     bool booMetaUtf8 = false;
 };
 
@@ -109,7 +109,8 @@ TEST(PaginasAyuda, BienFormadasConLasMismasAnclas) {
             EXPECT_TRUE(pag.lstAnclas.contains(strU(szSeccion))) << szSeccion;
             EXPECT_TRUE(pag.lstIndice.contains(strU(szSeccion))) << szSeccion;
         }
-        for (const QString& strAncla : pag.lstIndice) EXPECT_TRUE(pag.lstAnclas.contains(strAncla)) << strAncla.toStdString();
+        for (const QString& strAncla : pag.lstIndice)
+            EXPECT_TRUE(pag.lstAnclas.contains(strAncla)) << strAncla.toStdString();
         lstLeidas.append(pag);
     }
     ASSERT_EQ(lstLeidas.size(), 2);
