@@ -123,9 +123,23 @@ bool booProcesoEnEjecucion(qint64 p_lngPid) {
     return !(i >= 0 && i + 2 < bytEstado.size() && bytEstado[i + 2] == 'Z');
 }
 
+qint32 IShell::lngAbrirFichero(const QUrl& p_urlFichero) {
+    if (!p_urlFichero.isLocalFile() || !QFileInfo(p_urlFichero.toLocalFile()).isFile()) return kShellNoEncontrado;
+    return lngAbrirFicheroExistente(p_urlFichero);
+}
+
+qint32 IShell::lngAbrirFicheroExistente(const QUrl& p_urlFichero) {
+    return booAbrir(p_urlFichero.toString(QUrl::FullyEncoded)) ? kShellHecho : kShellFallo;
+}
+
 bool ShellRegistro::booAbrir(const QString& p_strDocumentoOUrl) {
     m_lstAbiertos.append(p_strDocumentoOUrl);
     return m_booRespuesta;
+}
+
+qint32 ShellRegistro::lngAbrirFicheroExistente(const QUrl& p_urlFichero) {
+    m_lstFicheros.append(p_urlFichero);
+    return m_lngCodigoFichero;
 }
 
 template <>

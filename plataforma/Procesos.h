@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <memory>
 
@@ -69,11 +70,26 @@ bool booProcesoVivo(qint64 p_lngPid);
 // still answers to its id.
 bool booProcesoEnEjecucion(qint64 p_lngPid);
 
+// The result codes of the shell's open of a local file, as the original's shell numbered them: above 32
+// when done, 32 or less for a failure.
+inline constexpr qint32 kShellHecho = 33;
+inline constexpr qint32 kShellNoEncontrado = 2;  // the file does not exist
+inline constexpr qint32 kShellSinPrograma = 31;  // no program opens the file's type
+inline constexpr qint32 kShellFallo = 0;         // any other failure
+
 // Opens a document or a web address with the desktop's program for it; tests replace it.
 class IShell {
 public:
     virtual ~IShell() = default;
     virtual bool booAbrir(const QString& p_strDocumentoOUrl) = 0;
+
+    // Opens the local file of a file URL, at the place its fragment names, and answers with a result code
+    // above. A file that does not exist is kShellNoEncontrado and reaches no program.
+    qint32 lngAbrirFichero(const QUrl& p_urlFichero);
+
+protected:
+    // The file exists. A shell that tells no more than done or not opens the URL's text.
+    virtual qint32 lngAbrirFicheroExistente(const QUrl& p_urlFichero);
 };
 
 // A refusing recorder is the default opener.
@@ -88,11 +104,23 @@ public:
 
     void FijarRespuesta(bool p_booRespuesta) { m_booRespuesta = p_booRespuesta; }
     const QStringList& Abiertos() const { return m_lstAbiertos; }
-    void Limpiar() { m_lstAbiertos.clear(); }
+    void Limpiar() {
+        m_lstAbiertos.clear();
+        m_lstFicheros.clear();
+    }
+
+    // The files that reached it, and the code it answers for them (done unless told otherwise).
+    void FijarCodigoFichero(qint32 p_lngCodigo) { m_lngCodigoFichero = p_lngCodigo; }
+    const QList<QUrl>& FicherosAbiertos() const { return m_lstFicheros; }
+
+protected:
+    qint32 lngAbrirFicheroExistente(const QUrl& p_urlFichero) override;
 
 private:
     bool m_booRespuesta;
     QStringList m_lstAbiertos;
+    qint32 m_lngCodigoFichero = kShellHecho;
+    QList<QUrl> m_lstFicheros;
 };
 
 // The opener in use. The core library cannot reach the desktop, so until a program installs the Qt

@@ -20,4 +20,8 @@ bool ShellQt::booAbrir(const QString& p_strDocumentoOUrl) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(strRuta));
 }
 
+qint32 ShellQt::lngAbrirFicheroExistente(const QUrl& p_urlFichero) {
+    return QDesktopServices::openUrl(p_urlFichero) ? kShellHecho : kShellFallo;
+}
+
 }  // namespace plataforma

@@ -11,6 +11,7 @@
 #include "clsDeclarante.h"
 #include "clsGestorRed.h"
 
+#include "gestor_ayuda/clsGestorAyuda.h"
 #include "gestor_pantallas/clsDefinicionPantalla.h"
 #include "plataforma/FallosEjecucion.h"
 #include "plataforma/Rutas.h"
@@ -98,6 +99,7 @@ Mdi::Mdi(QWidget* p_padre) : QMainWindow(p_padre), m_ui(std::make_unique<Ui::Mdi
     connect(m_ui->MnuDec_3, &QAction::triggered, this, [this] { MnuDec_Click(3); });
     connect(m_ui->mnuIdCas_0, &QAction::triggered, this, [this] { mnuIdioma_Click(QStringLiteral("C")); });
     connect(m_ui->mnuIdEus_0, &QAction::triggered, this, [this] { mnuIdioma_Click(QStringLiteral("E")); });
+    connect(m_ui->mnuAyInd_0, &QAction::triggered, this, &Mdi::mnuAyInd_Click);
     connect(m_ui->mnuAyCons_0, &QAction::triggered, this, &Mdi::mnuAyCons_Click);
     // Queued: a frame that goes while this window is being destroyed must not reach its menu.
     connect(m_ui->mdiArea, &QMdiArea::subWindowActivated, this, &Mdi::ActualizarMenu, Qt::QueuedConnection);
@@ -266,6 +268,14 @@ void Mdi::mnuIdioma_Click(const QString& p_strIdioma) {
     Ignorar([&] {
         Util::EscribirINI_Carpeta(plataforma::strCarpetaPrograma(), QString::fromUtf16(kIniPrograma),
                                   QStringLiteral("Opciones"), QStringLiteral("Idioma"), m_strIdioma);
+    });
+}
+
+void Mdi::mnuAyInd_Click() {
+    Ignorar([this] {
+        gestor_ayuda::clsGestorAyuda objAyuda;
+        objAyuda.strRuta = plataforma::strCarpetaPrograma() + QStringLiteral("\\_html");
+        objAyuda.MostrarAyuda(QStringLiteral("Xj00"), m_strIdioma, QString());
     });
 }
 

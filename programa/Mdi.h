@@ -19,7 +19,7 @@ class Mdi;
 namespace programa {
 
 // The frame of the main program: a multiple-document window whose menu opens the filer list, switches
-// the language and opens the contact window. Its children are the list and entry windows, shown inside
+// the language and opens the help pages and the contact window. Its children are the list and entry windows, shown inside
 // it without a close button of their own; while one of them is on screen the main menu is disabled and a
 // request to close the program is refused. Its close releases the program's managers. The windows it
 // opens reach it as their window().
@@ -63,6 +63,7 @@ private:
 
     void MnuDec_Click(int p_intIndice);
     void mnuIdioma_Click(const QString& p_strIdioma);
+    void mnuAyInd_Click();
     void mnuAyCons_Click();
 
     std::unique_ptr<Ui::Mdi> m_ui;

@@ -16,7 +16,7 @@ fallo() { echo "FALLO: $*" >&2; fallos=$((fallos + 1)); }
 instalar() { "$cmake" --install "$arbol" --prefix "$1" >"$tmp/instalar.log" 2>&1 || { cat "$tmp/instalar.log" >&2; exit 1; }; }
 
 escritos=(QH582W05.MDB QH582N05.MDB QH582_2005.ini Instal.ini)
-leidos=(QH582R05.MDB ModImp/_PRN/F_ENT.TXT ZRM_PLANTILLA.INI KSV)
+leidos=(QH582R05.MDB ModImp/_PRN/F_ENT.TXT ZRM_PLANTILLA.INI _html/Xj00_C.HTML _html/Xj00_E.HTML KSV)
 cambio=$'cambiado por el usuario\r\n'
 
 instalar "$inst"

@@ -284,3 +284,48 @@ TEST(Procesos, ShellRegistroEnUsoDevuelveElAnterior) {
     }
     EXPECT_FALSE(Shell().booAbrir(QStringLiteral("a.htm")));
 }
+
+// A shell that tells only done or not: the file's open reaches it as the URL's text.
+class ShellSoloTexto : public IShell {
+public:
+    bool booAbrir(const QString& p_strDocumentoOUrl) override {
+        lstTextos.append(p_strDocumentoOUrl);
+        return booRespuesta;
+    }
+    bool booRespuesta = true;
+    QStringList lstTextos;
+};
+
+// A file is looked for before any shell is asked: a missing one, a folder or a URL of no local file is
+// code 2; an existing one gets the shell's own code, or done or not from a shell that opens texts.
+TEST(Procesos, ShellAbreFicheroSoloSiExiste) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString strPagina = dir.filePath(QStringLiteral("Ayuda con blancos_E.HTML"));
+    QFile fic(strPagina);
+    ASSERT_TRUE(fic.open(QIODevice::WriteOnly));
+    fic.close();
+    QUrl urlPagina = QUrl::fromLocalFile(strPagina);
+    urlPagina.setFragment(QStringLiteral("a b#c"), QUrl::DecodedMode);
+
+    ShellRegistro registro;
+    for (const QUrl& url : {QUrl::fromLocalFile(dir.filePath(QStringLiteral("falta.HTML"))),
+                            QUrl::fromLocalFile(dir.path()), QUrl(QStringLiteral("https://www.ejemplo.es/a.HTML")),
+                            QUrl()})
+        EXPECT_EQ(registro.lngAbrirFichero(url), kShellNoEncontrado) << url.toString().toStdString();
+    EXPECT_TRUE(registro.FicherosAbiertos().isEmpty());
+    EXPECT_EQ(registro.lngAbrirFichero(urlPagina), kShellHecho);
+    registro.FijarCodigoFichero(kShellSinPrograma);
+    EXPECT_EQ(registro.lngAbrirFichero(urlPagina), kShellSinPrograma);
+    EXPECT_EQ(registro.FicherosAbiertos(), QList<QUrl>({urlPagina, urlPagina}));
+    EXPECT_TRUE(registro.Abiertos().isEmpty());
+
+    ShellSoloTexto soloTexto;
+    EXPECT_EQ(soloTexto.lngAbrirFichero(urlPagina), kShellHecho);
+    soloTexto.booRespuesta = false;
+    EXPECT_EQ(soloTexto.lngAbrirFichero(urlPagina), kShellFallo);
+    ASSERT_EQ(soloTexto.lstTextos.size(), 2);
+    const QUrl urlLeida(soloTexto.lstTextos.first(), QUrl::StrictMode);
+    EXPECT_EQ(urlLeida.toLocalFile(), strPagina);
+    EXPECT_EQ(urlLeida.fragment(QUrl::FullyDecoded), QStringLiteral("a b#c"));
+}

@@ -1,5 +1,6 @@
 // The main window on a copy of the build's installation folder, after the real start-up: its captions in
-// both languages, the language switch, the title window, the child windows and the close guards.
+// both languages, the language switch, the help pages, the title window, the child windows and the close
+// guards.
 
 #include "acciones_ventanas.h"
 #include "soporte_arranque.h"
@@ -10,6 +11,7 @@
 #include "plataforma/FallosEjecucion.h"
 #include "plataforma/Ini.h"
 #include "plataforma/Mensajes.h"
+#include "plataforma/Procesos.h"
 #include "plataforma/Version.h"
 #include "plataforma/VentanasModales.h"
 #include "programa/F_DECLARACION_LISTA.h"
@@ -22,6 +24,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -30,6 +34,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -243,14 +248,53 @@ TEST_F(VentanaPrincipal, ComandosPorLlegarDeshabilitados) {
     ASSERT_TRUE(inst.booValida());
     ASSERT_TRUE(booArrancar(nullptr));
     for (const char* szEntrada : {"MnuHacerCopia_0", "MnuRecuperarCopia_0", "mnuInternet_0", "mnuEscrito_0",
-                                  "mnuContestacion_0", "mnuRecurso_0", "mnuAyInd_0"})
+                                  "mnuContestacion_0", "mnuRecurso_0"})
         EXPECT_FALSE(pAccion(*frm, szEntrada)->isEnabled()) << szEntrada;
-    for (const char* szEntrada : {"MnuDec_1", "MnuDec_3", "mnuIdCas_0", "mnuIdEus_0", "mnuAyCons_0"})
+    for (const char* szEntrada : {"MnuDec_1", "MnuDec_3", "mnuIdCas_0", "mnuIdEus_0", "mnuAyInd_0", "mnuAyCons_0"})
         EXPECT_TRUE(pAccion(*frm, szEntrada)->isEnabled()) << szEntrada;
     EXPECT_TRUE(pAccion(*frm, "MnuDec_2")->isSeparator());
     QAction* pInternet = pAccion(*frm, "mnuInternet_0");
     EXPECT_TRUE(frm->menuBar()->actions().contains(pInternet));
     EXPECT_EQ(pInternet->menu(), nullptr);
+}
+
+// Instrucciones opens the installed help page of the language in force, without an anchor, and shows no
+// box; after a switch it opens the other language's page.
+TEST_F(VentanaPrincipal, InstruccionesAbreLaPaginaDelIdioma) {
+    ASSERT_TRUE(inst.booValida());
+    plataforma::ShellRegistroEnUso shell;
+    ASSERT_TRUE(booArrancar("C"));
+    auto PaginaAbierta = [&](const char* p_szPagina) {
+        ASSERT_EQ(shell->FicherosAbiertos().size(), 1);
+        const QUrl url = shell->FicherosAbiertos().first();
+        EXPECT_TRUE(url.isLocalFile());
+        EXPECT_FALSE(url.hasFragment());
+        const QFileInfo infInstalada(inst.strFichero(strU("_html/") + strU(p_szPagina)));
+        ASSERT_TRUE(infInstalada.isFile()) << p_szPagina;
+        EXPECT_EQ(QFileInfo(url.toLocalFile()).canonicalFilePath(), infInstalada.canonicalFilePath());
+        EXPECT_EQ(QFileInfo(url.toLocalFile()).fileName(), strU(p_szPagina));
+        shell->Limpiar();
+    };
+    Elegir(*frm, {"mnuAyuda_0", "mnuAyInd_0"});
+    PaginaAbierta("Xj00_C.HTML");
+    Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdEus_0"});
+    Elegir(*frm, {"mnuAyuda_0", "mnuAyInd_0"});
+    PaginaAbierta("Xj00_E.HTML");
+    EXPECT_TRUE(shell->Abiertos().isEmpty());
+    EXPECT_EQ(registro->Count(), 0) << registro->Ultimo().strTexto.toStdString();
+}
+
+// Without its pages the help command says so in the opener's box, and the window goes on.
+TEST_F(VentanaPrincipal, InstruccionesSinPaginas) {
+    ASSERT_TRUE(inst.booValida());
+    plataforma::ShellRegistroEnUso shell;
+    ASSERT_TRUE(booArrancar("E"));
+    ASSERT_TRUE(QFile::remove(inst.strFichero(strU("_html/Xj00_E.HTML"))));
+    Elegir(*frm, {"mnuAyuda_0", "mnuAyInd_0"});
+    EXPECT_TRUE(shell->FicherosAbiertos().isEmpty());
+    ASSERT_EQ(soporte_pruebas::lstTitulos(registro), QStringList{strU("XJ05_GestAyuda")});
+    EXPECT_EQ(registro->Ultimo().strTexto, strU("File not found"));
+    EXPECT_TRUE(frm->isVisible());
 }
 
 // The title window comes at the first activation with its four texts and the two notes it keeps, and
