@@ -347,7 +347,7 @@ TEST(FPFichero, IdentificacionPorCamposClave) {
     plataforma::RegistroMensajesEnUso registro;
     clsFPFichero fichero;
     fichero.colFormatos().Add(objFormato("NUMERICO", {objCampo("K", "NUM", 1, 4, "7", true), objCampo("V", "TXT", 5, 2)}), QStringLiteral("NUMERICO"));
-    fichero.colFormatos().Add(objFormato("TEXTO", {objCampo("K", "TXT", 1, 3, "AB", true)}), QStringLiteral("TEXTO"));
+    fichero.colFormatos().Add(objFormato("TEXTO", {objCampo("K", "TXT", 1, 3, " ab", true)}), QStringLiteral("TEXTO"));
     fichero.colFormatos().Add(objFormato("VACIO", {objCampo("K", "NUM", 3, 3, "", true)}), QStringLiteral("VACIO"));
     fichero.colFormatos().Add(objFormato("OTRO", {objCampo("K", "XYZ", 1, 3, "Q", true)}), QStringLiteral("OTRO"));
     fichero.colFormatos().Add(objFormato("LIBRE", {objCampo("V", "TXT", 1, 3)}), QStringLiteral("LIBRE"));
@@ -355,7 +355,7 @@ TEST(FPFichero, IdentificacionPorCamposClave) {
     const Caso kCasos[] = {
         {"0007xy", "NUMERICO"},
         {"   7xy", "NUMERICO"},
-        {"AB xy", "TEXTO"},   // "ab" in key form matches "AB "
+        {"AB xy", "TEXTO"},   // a default " ab" and "AB " have the same key form
         {"ab", "TEXTO"},
         {"XX000", "VACIO"},   // an empty NUM default is 0
         {"X", "VACIO"},       // so is a record too short to reach the field
