@@ -10,10 +10,10 @@ using ModFunction::strAjustarTexto;
 
 QString ClsCampo::strResumenPropiedades() const {
     const QString strContador = strAjustarTexto(3, QString::number(m_lngContador), true);
-    return strContador + strAjustarTexto(18, m_strNombreCampo, true) + strAjustarTexto(1, m_strTipoCampo, true)
-           + QLatin1Char(' ') + strAjustarTexto(2, QString::number(m_intLongCampo), true) + strContador
-           + strAjustarTexto(6, m_strCampoCiego, true) + strAjustarTexto(32, m_strCampoDescripcion, true)
-           + strAjustarTexto(15, m_strObjeto, true) + strAjustarTexto(18, m_strPropiedad, true);
+    return strContador + strAjustarTexto(18, m_strNombreCampo, true) + strAjustarTexto(1, m_strTipoCampo, true) +
+           QLatin1Char(' ') + strAjustarTexto(2, QString::number(m_intLongCampo), true) + strContador +
+           strAjustarTexto(6, m_strCampoCiego, true) + strAjustarTexto(32, m_strCampoDescripcion, true) +
+           strAjustarTexto(15, m_strObjeto, true) + strAjustarTexto(18, m_strPropiedad, true);
 }
 
 void ClsCampo::ColPropiedades(Mascara& p_Datos) const {
@@ -42,9 +42,11 @@ QString ClsCampo::strCadenaFormato(const QString& p_strFormato, const QString& p
     strLinea += strBlanco + strAjustarTexto(4, m_strTipoCampo, false) + p_strSeparador;
     strLinea += strBlanco + strAjustarNumero(m_intLongCampo, 5) + strBlanco + p_strSeparador;
     strLinea += strBlanco + strAjustarTexto(7, m_strCampoCiego, false) + p_strSeparador;
-    strLinea += strBlanco + strAjustarTexto(2, m_booDefineTipo ? QStringLiteral("S") : QString(), false) + p_strSeparador;
+    strLinea +=
+        strBlanco + strAjustarTexto(2, m_booDefineTipo ? QStringLiteral("S") : QString(), false) + p_strSeparador;
     strLinea += strBlanco + strAjustarTexto(2, m_strCampoDescripcion, false) + strBlanco + p_strSeparador;
-    strLinea += strBlanco + strAjustarTexto(2, m_booObligatorio ? QStringLiteral("S") : strBlanco, false) + p_strSeparador;
+    strLinea +=
+        strBlanco + strAjustarTexto(2, m_booObligatorio ? QStringLiteral("S") : strBlanco, false) + p_strSeparador;
     strLinea += strBlanco + strAjustarTexto(2, m_strObjeto, false) + strBlanco + p_strSeparador;
     strLinea += strBlanco + strAjustarTexto(2, m_strPropiedad, false) + p_strSeparador;
     // The viewer attributes go last so that hidden and filler fields stay so when the file is read again.
@@ -60,8 +62,9 @@ bool ClsCampo::booFicheroFormato(const QString& p_strFormato, const QString& p_s
         if (const auto* pError = colErrores.Item(1)) {
             const QString* pstrCampo = pError->Item(QStringLiteral("CAMPO"));
             const QString* pstrMensaje = pError->Item(QStringLiteral("MENSAJE"));
-            Avisar((pstrCampo ? *pstrCampo : QString()) + QStringLiteral(" - ") + (pstrMensaje ? *pstrMensaje : QString()),
-                   QStringLiteral("Campo"));
+            Avisar(
+                (pstrCampo ? *pstrCampo : QString()) + QStringLiteral(" - ") + (pstrMensaje ? *pstrMensaje : QString()),
+                QStringLiteral("Campo"));
         }
         return false;
     }

@@ -59,7 +59,8 @@ bool clsProcesadorFicheros::booModificarFormato(const QString& p_strViejo, const
     // The new entry goes before the old one, so the format keeps its place once the old one leaves.
     if (!m_colFormatos.AddAntes(objFormato, intPosicion, strNuevo)) {
         Avisar(plataforma::strFallo(plataforma::fallo::kClaveRepetida), QStringLiteral("Modificar Formato"));
-        Avisar(QStringLiteral("El Formato ") + p_strNuevo + QStringLiteral(" definido existe"), QStringLiteral("Error del Formato"));
+        Avisar(QStringLiteral("El Formato ") + p_strNuevo + QStringLiteral(" definido existe"),
+               QStringLiteral("Error del Formato"));
         return false;
     }
     m_colFormatos.Remove(intPosicion + 1);

@@ -16,7 +16,9 @@ using soporte_pruebas::lstTitulos;
 
 namespace {
 
-QString strDato(const char* p_strNombre) { return QStringLiteral(DIR_DATOS_GUARDAR "/") + QString::fromUtf8(p_strNombre); }
+QString strDato(const char* p_strNombre) {
+    return QStringLiteral(DIR_DATOS_GUARDAR "/") + QString::fromUtf8(p_strNombre);
+}
 
 // A field definition keyed by the CPO_ keys, as an editor hands it over.
 Mascara datosCampo(const char* p_strNombre, const char* p_strContador = "-", const char* p_strTipo = "TXT",
@@ -63,7 +65,8 @@ QStringList lstDisposicion(const clsProcesadorFicheros& p_objProcesador) {
         }
         for (const auto& elemento : objFormato->colCampos()) {
             if (const auto* c = dynamic_cast<const ClsCampo*>(elemento.get()))
-                lst << c->strNombreCampo() + (c->booImportable() ? QStringLiteral(" importable") : QStringLiteral(" no importable"));
+                lst << c->strNombreCampo() +
+                           (c->booImportable() ? QStringLiteral(" importable") : QStringLiteral(" no importable"));
         }
     }
     return lst;
@@ -91,7 +94,8 @@ TEST(GuardarFormatos, GuardaElFicheroComoElPatronYSeRecargaIgual) {
     const QStringList lstOriginal = lstDisposicion(objOriginal);
     ASSERT_TRUE(objOriginal.booFicheroFor_GuardarCambios());
     EXPECT_EQ(bytLeerFichero(strFichero), bytEsperado);
-    EXPECT_TRUE(bytEsperado.contains(" R01  |  -    | TIPO                            | TXT |     3 | R01    | S | Tipo | S |    |   | \r\n"));
+    EXPECT_TRUE(bytEsperado.contains(
+        " R01  |  -    | TIPO                            | TXT |     3 | R01    | S | Tipo | S |    |   | \r\n"));
     EXPECT_TRUE(bytEsperado.contains(" R01  | TAB | LINEAS                          |   3 |  2\r\n"));
     EXPECT_TRUE(bytEsperado.contains("| N\xfamero de a\xf1o |"));  // Windows-1252
 
@@ -117,9 +121,12 @@ TEST(GuardarFormatos, UnCampoInvalidoImpideGuardarYDejaElFichero) {
         const char* strAviso;
     };
     const Caso kCasos[] = {
-        {"longitud 0", datosCampo("TOTAL", "22", "NUM+-", "0"), "TOTAL", "CPO_LON - La longitud del campo no puede ser inferior a 2"},
-        {"longitud 0 de texto", datosCampo("TOTAL", "22", "TXT", "0"), "TOTAL", "CPO_LON - La longitud de un campo no puede ser 0"},
-        {"objeto sin propiedad", datosCampo("TOTAL", "22", "TXT", "6", "", "DEC582", ""), "TOTAL", "CPO_PRO - Falta Dato Obligatorio"},
+        {"longitud 0", datosCampo("TOTAL", "22", "NUM+-", "0"), "TOTAL",
+         "CPO_LON - La longitud del campo no puede ser inferior a 2"},
+        {"longitud 0 de texto", datosCampo("TOTAL", "22", "TXT", "0"), "TOTAL",
+         "CPO_LON - La longitud de un campo no puede ser 0"},
+        {"objeto sin propiedad", datosCampo("TOTAL", "22", "TXT", "6", "", "DEC582", ""), "TOTAL",
+         "CPO_PRO - Falta Dato Obligatorio"},
         {"marcador sin rellenar", Mascara(), "", "CPO_NOM - Falta Dato Obligatorio"},
     };
     for (const Caso& c : kCasos) {
@@ -131,7 +138,8 @@ TEST(GuardarFormatos, UnCampoInvalidoImpideGuardarYDejaElFichero) {
         clsProcesadorFicheros objProcesador;
         ASSERT_TRUE(objProcesador.booFormatos_Cargar(strFichero));
         if (*c.strCampo)
-            ASSERT_TRUE(objProcesador.booABM_Campo(QStringLiteral("R02"), QString::fromUtf8(c.strCampo), c.datos, false));
+            ASSERT_TRUE(
+                objProcesador.booABM_Campo(QStringLiteral("R02"), QString::fromUtf8(c.strCampo), c.datos, false));
         else
             objProcesador.InsertarCampoVacio(QStringLiteral("R02"), QStringLiteral("TOTAL"));
 
@@ -154,11 +162,13 @@ TEST(GuardarFormatos, SinCargaOSinNombreSeAvisaYNoSeGuarda) {
     EXPECT_FALSE(objProcesador.booFormatos_Cargar(dir.filePath(QStringLiteral("no_existe.txt"))));
     EXPECT_FALSE(objProcesador.booFicheroFor_GuardarCambios());
     EXPECT_FALSE(objProcesador.booFicheroFor_Guardar(QString()));
-    const QString strSinCarga = QStringLiteral("No se pueden guardar los cambios si no se ha cargado previamente el formato");
+    const QString strSinCarga =
+        QStringLiteral("No se pueden guardar los cambios si no se ha cargado previamente el formato");
     EXPECT_EQ(lstAvisos(registro).mid(0, 1), QStringList{strSinCarga});
     EXPECT_EQ(lstAvisos(registro).mid(2),
               (QStringList{strSinCarga, QStringLiteral("No se pueden abrir el fichero ' ' nombre Vacío")}));
-    EXPECT_EQ(lstTitulos(registro).mid(2), (QStringList{QStringLiteral("Guardar Cambios"), QStringLiteral("Guardar Cambios")}));
+    EXPECT_EQ(lstTitulos(registro).mid(2),
+              (QStringList{QStringLiteral("Guardar Cambios"), QStringLiteral("Guardar Cambios")}));
 
     // A registry without formats writes an empty file over the old one.
     const QString strFichero = dir.filePath(QStringLiteral("vacio.txt"));
@@ -172,15 +182,17 @@ TEST(GuardarFormatos, SinCargaOSinNombreSeAvisaYNoSeGuarda) {
 TEST(GuardarFormatos, OtroSeparadorUneLasColumnas) {
     plataforma::RegistroMensajesEnUso registro;
     clsProcesadorFicheros objProcesador;
-    ASSERT_TRUE(booCargar(objProcesador, {"A|1234567|NOMBRE_LARGO_DE_MAS_DE_TREINTA_Y_DOS_LETRAS|TXT|12|ABCDEFGHI||Descripción|S|O|P|"}));
+    ASSERT_TRUE(booCargar(
+        objProcesador, {"A|1234567|NOMBRE_LARGO_DE_MAS_DE_TREINTA_Y_DOS_LETRAS|TXT|12|ABCDEFGHI||Descripción|S|O|P|"}));
     QTemporaryDir dir;
     const QString strFichero = dir.filePath(QStringLiteral("sep.txt"));
     objProcesador.strSeparador(QStringLiteral(";"));
     ASSERT_TRUE(objProcesador.booFormatos_Guardar(strFichero));
     // Texts are never cut; a number wider than its column keeps its first digits.
-    EXPECT_EQ(bytLeerFichero(strFichero),
-              QByteArray(" \r\n A    ; 12345 ; NOMBRE_LARGO_DE_MAS_DE_TREINTA_Y_DOS_LETRAS; TXT ;    12 ; ABCDEFGHI;   ;"
-                         " Descripci\xf3n ; S ; O  ; P ; \r\n"));
+    EXPECT_EQ(
+        bytLeerFichero(strFichero),
+        QByteArray(" \r\n A    ; 12345 ; NOMBRE_LARGO_DE_MAS_DE_TREINTA_Y_DOS_LETRAS; TXT ;    12 ; ABCDEFGHI;   ;"
+                   " Descripci\xf3n ; S ; O  ; P ; \r\n"));
 }
 
 // --- the field's lines ------------------------------------------------------------------------------
@@ -205,21 +217,25 @@ TEST(ListadosCampo, LineasDeCadaForma) {
     };
     const Caso kCasos[] = {
         {tipo, 1,
-         QStringLiteral("0  TIPO              T 3 0  R01   Tipo                            ") + QString(33, QLatin1Char(' ')),
+         QStringLiteral("0  TIPO              T 3 0  R01   Tipo                            ") +
+             QString(33, QLatin1Char(' ')),
          QStringLiteral("    1     1     3     3       TXT  R01       TIPO") + QString(36, QLatin1Char(' ')),
          QStringLiteral("-\tTIPO\tTXT\t3\tR01\tS\tTipo\tS\t\t\t"),
-         QStringLiteral(" F    |  -    | TIPO") + QString(28, QLatin1Char(' ')) + QStringLiteral("| TXT |     3 | R01    | S | Tipo | S |    |   | ")},
+         QStringLiteral(" F    |  -    | TIPO") + QString(28, QLatin1Char(' ')) +
+             QStringLiteral("| TXT |     3 | R01    | S | Tipo | S |    |   | ")},
         {c3, 2,
-         QStringLiteral("9  C3                C 9 9        Importe con señal               DEC582         C3                "),
-         QStringLiteral("    2     4    12     9     9 CENT3") + c3->strValorDefecto().leftJustified(10) + QStringLiteral("C3")
-             + QString(38, QLatin1Char(' ')),
+         QStringLiteral(
+             "9  C3                C 9 9        Importe con señal               DEC582         C3                "),
+         QStringLiteral("    2     4    12     9     9 CENT3") + c3->strValorDefecto().leftJustified(10) +
+             QStringLiteral("C3") + QString(38, QLatin1Char(' ')),
          QStringLiteral("9\tC3\tCENT3+-\t9\t\t \tImporte con señal\t \tDEC582\tC3\t"),
-         QStringLiteral(" F    |     9 | C3") + QString(30, QLatin1Char(' ')) + QStringLiteral("| CENT3+-|     9 |        |   | Importe con señal |   | DEC582 | C3| ")},
-        {largo, 3,
-         QStringLiteral("123LARGO             T 12123ABCDEF") + QString(65, QLatin1Char(' ')),
+         QStringLiteral(" F    |     9 | C3") + QString(30, QLatin1Char(' ')) +
+             QStringLiteral("| CENT3+-|     9 |        |   | Importe con señal |   | DEC582 | C3| ")},
+        {largo, 3, QStringLiteral("123LARGO             T 12123ABCDEF") + QString(65, QLatin1Char(' ')),
          QStringLiteral("    3    13    24    12 12345 TXT  ABCDEFGHIJLARGO") + QString(35, QLatin1Char(' ')),
          QStringLiteral("123456\tLARGO\tTXT\t12\tABCDEFGHIJKL\t \t\t \t\t\t"),
-         QStringLiteral(" F    | 12345 | LARGO") + QString(27, QLatin1Char(' ')) + QStringLiteral("| TXT |    12 | ABCDEFGHIJKL|   |    |   |    |   | ")},
+         QStringLiteral(" F    | 12345 | LARGO") + QString(27, QLatin1Char(' ')) +
+             QStringLiteral("| TXT |    12 | ABCDEFGHIJKL|   |    |   |    |   | ")},
     };
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.campo->strNombreCampo().toStdString());
@@ -277,7 +293,8 @@ TEST(ListadosCampo, AtributosDelVisor) {
         ColTextos colAtributos;
         campo->ObtenerAtributosTipoVisor(colAtributos);
         EXPECT_EQ(lstTextos(colAtributos), c.lstAtributos);
-        for (const QString& strAtributo : c.lstAtributos) EXPECT_TRUE(ClsCampo::booTieneAtributo(colAtributos, strAtributo));
+        for (const QString& strAtributo : c.lstAtributos)
+            EXPECT_TRUE(ClsCampo::booTieneAtributo(colAtributos, strAtributo));
         EXPECT_FALSE(ClsCampo::booTieneAtributo(colAtributos, QStringLiteral("OTRO")));
         registro->Limpiar();
         EXPECT_EQ(campo->booImportable(), c.booImportable);
@@ -302,7 +319,8 @@ TEST(ListadosFormato, ResumenHastaLaPrimeraTablaEInforme) {
     r01->ObtenerResumen(colResumen);
     const QStringList lstResumen = lstTextos(colResumen);
     ASSERT_EQ(lstResumen.size(), 1 + 3 + 16);  // kept, heading, the fields before LINEAS
-    EXPECT_EQ(lstResumen.mid(0, 4), (QStringList{QStringLiteral("antes"), strRaya, QStringLiteral("    Formato: R01"), strRaya}));
+    EXPECT_EQ(lstResumen.mid(0, 4),
+              (QStringList{QStringLiteral("antes"), strRaya, QStringLiteral("    Formato: R01"), strRaya}));
     EXPECT_EQ(lstResumen[4], QStringLiteral("    ") + r01->objCampo(QStringLiteral("TIPO"))->strResumenPropiedades());
     EXPECT_TRUE(lstResumen.last().startsWith(QStringLiteral("    0  OCULTO")));
 
@@ -311,7 +329,8 @@ TEST(ListadosFormato, ResumenHastaLaPrimeraTablaEInforme) {
     const QStringList lstInforme = lstTextos(colInforme);
     ASSERT_EQ(lstInforme.size(), 3 + 16 + 6 + 1 + 2);
     EXPECT_EQ(lstInforme.mid(lstInforme.size() - 2),
-              (QStringList{QString(), QStringLiteral("    Formato: R01  tiene longitud de Registro ") + QString::number(r01->lnglongitud())}));
+              (QStringList{QString(), QStringLiteral("    Formato: R01  tiene longitud de Registro ") +
+                                          QString::number(r01->lnglongitud())}));
 
     // A format without items: the summary and the report hold their frame only.
     ASSERT_TRUE(objProcesador.booAgregarFormato(QStringLiteral("VACIO")));
@@ -342,7 +361,8 @@ TEST(EdicionFormatos, MarcadorVacioYBorrado) {
     registro->Limpiar();
     objProcesador.InsertarCampoVacio(QStringLiteral("R02"), QStringLiteral("total"));
     EXPECT_EQ(registro->Count(), 0);
-    EXPECT_EQ(lstNombres(*r02), (QStringList{QStringLiteral("TIPO"), QStringLiteral("CPO_KKK"), QStringLiteral("TOTAL")}));
+    EXPECT_EQ(lstNombres(*r02),
+              (QStringList{QStringLiteral("TIPO"), QStringLiteral("CPO_KKK"), QStringLiteral("TOTAL")}));
     EXPECT_EQ(r02->intCamposVacios(), 1);
 
     // A second one is refused, and counted all the same; so is one before an item that is not there.
@@ -350,13 +370,16 @@ TEST(EdicionFormatos, MarcadorVacioYBorrado) {
     objProcesador.InsertarCampoVacio(QStringLiteral("R02"), QStringLiteral("NINGUNO"));
     EXPECT_EQ(lstAvisos(registro), QStringList(2, QStringLiteral("No puede insertar dos Campos vacíos a la vez")));
     EXPECT_EQ(lstTitulos(registro), QStringList(2, QStringLiteral("Agregar Vacío")));
-    EXPECT_EQ(lstNombres(*r02), (QStringList{QStringLiteral("TIPO"), QStringLiteral("CPO_KKK"), QStringLiteral("TOTAL")}));
+    EXPECT_EQ(lstNombres(*r02),
+              (QStringList{QStringLiteral("TIPO"), QStringLiteral("CPO_KKK"), QStringLiteral("TOTAL")}));
     EXPECT_EQ(r02->intCamposVacios(), 3);
 
     // Defining the placeholder puts the new field in its place.
     registro->Limpiar();
-    EXPECT_TRUE(objProcesador.booABM_Campo(QStringLiteral("R02"), QStringLiteral("CPO_KKK"), datosCampo("NUEVO", "30"), false));
-    EXPECT_EQ(lstNombres(*r02), (QStringList{QStringLiteral("TIPO"), QStringLiteral("NUEVO"), QStringLiteral("TOTAL")}));
+    EXPECT_TRUE(
+        objProcesador.booABM_Campo(QStringLiteral("R02"), QStringLiteral("CPO_KKK"), datosCampo("NUEVO", "30"), false));
+    EXPECT_EQ(lstNombres(*r02),
+              (QStringList{QStringLiteral("TIPO"), QStringLiteral("NUEVO"), QStringLiteral("TOTAL")}));
     EXPECT_EQ(registro->Count(), 0);
 
     // Now an empty name means the placeholder, which is gone.
@@ -400,14 +423,16 @@ TEST(EdicionFormatos, CambiarRenombrarYAgregarCampos) {
     EXPECT_EQ(lstNombres(*r02), (QStringList{QStringLiteral("TIPO"), QStringLiteral("TOTAL")}));
 
     // A rename: the new field stands where the old one stood; it has no position until a reload.
-    EXPECT_TRUE(objProcesador.booABM_Campo(QStringLiteral("R02"), QStringLiteral("TIPO"), datosCampo("CLASE", "-", "TXT", "3"), false));
+    EXPECT_TRUE(objProcesador.booABM_Campo(QStringLiteral("R02"), QStringLiteral("TIPO"),
+                                           datosCampo("CLASE", "-", "TXT", "3"), false));
     EXPECT_EQ(lstNombres(*r02), (QStringList{QStringLiteral("CLASE"), QStringLiteral("TOTAL")}));
     EXPECT_EQ(r02->objCampo(QStringLiteral("CLASE"))->lngPosicionInicial(0), 0);
     EXPECT_EQ(r02->objCampo(QStringLiteral("TOTAL"))->lngPosicionInicial(0), 4);
     EXPECT_EQ(registro->Count(), 0);
 
     // A rename to a name in use fails when adding, and the old field stays.
-    EXPECT_FALSE(objProcesador.booABM_Campo(QStringLiteral("R02"), QStringLiteral("CLASE"), datosCampo("TOTAL"), false));
+    EXPECT_FALSE(
+        objProcesador.booABM_Campo(QStringLiteral("R02"), QStringLiteral("CLASE"), datosCampo("TOTAL"), false));
     EXPECT_EQ(lstTitulos(registro), QStringList{QStringLiteral("Agregar Campo")});
     EXPECT_EQ(lstNombres(*r02), (QStringList{QStringLiteral("CLASE"), QStringLiteral("TOTAL")}));
     // Changing a field that is not there.
@@ -417,7 +442,8 @@ TEST(EdicionFormatos, CambiarRenombrarYAgregarCampos) {
 
     // No name: appended at the end; a name in use is refused.
     registro->Limpiar();
-    EXPECT_TRUE(objProcesador.booABM_Campo(QStringLiteral("r02"), QString(), datosCampo("FIN", "24", "NUM", "2"), false));
+    EXPECT_TRUE(
+        objProcesador.booABM_Campo(QStringLiteral("r02"), QString(), datosCampo("FIN", "24", "NUM", "2"), false));
     EXPECT_FALSE(objProcesador.booABM_Campo(QStringLiteral("R02"), QString(), datosCampo("fin"), false));
     EXPECT_EQ(lstTitulos(registro), QStringList{QStringLiteral("Agregar Campo")});
     EXPECT_EQ(lstNombres(*r02), (QStringList{QStringLiteral("CLASE"), QStringLiteral("TOTAL"), QStringLiteral("FIN")}));
@@ -428,7 +454,8 @@ TEST(EdicionFormatos, CambiarRenombrarYAgregarCampos) {
     clsProcesadorFicheros objRecargado;
     ASSERT_TRUE(objRecargado.booFormatos_Cargar(strFichero));
     const auto r02Nuevo = *objRecargado.colFormatos().Item(QStringLiteral("R02"));
-    EXPECT_EQ(lstNombres(*r02Nuevo), (QStringList{QStringLiteral("CLASE"), QStringLiteral("TOTAL"), QStringLiteral("FIN")}));
+    EXPECT_EQ(lstNombres(*r02Nuevo),
+              (QStringList{QStringLiteral("CLASE"), QStringLiteral("TOTAL"), QStringLiteral("FIN")}));
     EXPECT_EQ(r02Nuevo->objCampo(QStringLiteral("TOTAL"))->lngPosicionInicial(0), 4);
     EXPECT_EQ(r02Nuevo->objCampo(QStringLiteral("FIN"))->lngPosicionInicial(0), 12);
     EXPECT_EQ(r02Nuevo->lnglongitud(), 13);
@@ -456,14 +483,13 @@ TEST(EdicionFormatos, AgregarRenombrarYBorrarFormatos) {
     EXPECT_EQ(registro->Count(), 0);
 
     // To a name in use, its own included: nothing changes.
-    const struct {
-        const char* strNuevo;
-    } kTomados[] = {{"r02"}, {"R05"}};
+    const struct { const char* strNuevo; } kTomados[] = {{"r02"}, {"R05"}};
     for (const auto& c : kTomados) {
         SCOPED_TRACE(c.strNuevo);
         registro->Limpiar();
         EXPECT_FALSE(objProcesador.booModificarFormato(QStringLiteral("R05"), QString::fromUtf8(c.strNuevo)));
-        EXPECT_EQ(lstTitulos(registro), (QStringList{QStringLiteral("Modificar Formato"), QStringLiteral("Error del Formato")}));
+        EXPECT_EQ(lstTitulos(registro),
+                  (QStringList{QStringLiteral("Modificar Formato"), QStringLiteral("Error del Formato")}));
         EXPECT_EQ(registro->Ultimo().strTexto,
                   QStringLiteral("El Formato ") + QString::fromUtf8(c.strNuevo) + QStringLiteral(" definido existe"));
         EXPECT_EQ(objProcesador.strNombreFormato(1), QStringLiteral("R05"));
@@ -475,7 +501,8 @@ TEST(EdicionFormatos, AgregarRenombrarYBorrarFormatos) {
     registro->Limpiar();
     EXPECT_FALSE(objProcesador.booModificarFormato(QStringLiteral("R09"), QStringLiteral("R10")));
     EXPECT_FALSE(objProcesador.booModificarFormato(QStringLiteral("R05"), QStringLiteral("  ")));
-    EXPECT_EQ(lstTitulos(registro), (QStringList{QStringLiteral("Modificar Formato"), QStringLiteral("Modificar Formato")}));
+    EXPECT_EQ(lstTitulos(registro),
+              (QStringList{QStringLiteral("Modificar Formato"), QStringLiteral("Modificar Formato")}));
     EXPECT_EQ(objProcesador.strNombreFormato(1), QStringLiteral("R05"));
 
     registro->Limpiar();
@@ -486,4 +513,46 @@ TEST(EdicionFormatos, AgregarRenombrarYBorrarFormatos) {
     EXPECT_TRUE(objProcesador.booBorrarFormato(QStringLiteral("r05")));
     EXPECT_EQ(objProcesador.colFormatos().Count(), 1);
     EXPECT_EQ(objProcesador.strNombreFormato(1), QStringLiteral("R02"));
+}
+
+namespace {
+
+// A split definition line, by column position, padded to 14 columns.
+Mascara mascaraColumnas(const char* p_strLinea) {
+    Mascara col;
+    for (const QString& str : QString::fromUtf8(p_strLinea).split(QLatin1Char('|'))) col.Add(str);
+    while (col.Count() < 14) col.Add(QString());
+    return col;
+}
+
+}  // namespace
+
+TEST(EdicionFormatos, CamposDeTablaPorElFormato) {
+    plataforma::RegistroMensajesEnUso registro;
+    clsProcesadorFicheros objProcesador;
+    ASSERT_TRUE(booCargar(objProcesador, {"F|-|TIPO|TXT|1|F|S||||", "F|TAB|T|2|3", "F|1|A|TXT|1|||||",
+                                          "F|2|B|TXT|1|||||", "F|3|C|TXT|1|||||"}));
+    const auto objFormato = *objProcesador.colFormatos().Item(1);
+    const auto objTablaT = objFormato->objTabla(QStringLiteral("T"));
+    ASSERT_TRUE(objTablaT);
+    EXPECT_EQ(objTablaT->lngCampos(), 3);
+    EXPECT_EQ(objFormato->lnglongitud(), 1 + 2 * 3);
+    ColTextos colLineas;
+    ASSERT_TRUE(objFormato->booFicheroFormato(QStringLiteral("|"), colLineas));
+    EXPECT_EQ(lstTextos(colLineas).mid(0, 3),
+              (QStringList{
+                  QStringLiteral(" "),
+                  QStringLiteral(" F    |  -    | TIPO") + QString(28, QLatin1Char(' ')) +
+                      QStringLiteral("| TXT |     1 | F      | S |    |   |    |   | "),
+                  QStringLiteral(" F    | TAB | T") + QString(31, QLatin1Char(' ')) + QStringLiteral("|   2 |  3")}));
+    EXPECT_EQ(colLineas.Count(), 6);
+
+    // A table that has all its fields refuses another; a name that is no table of the format is refused.
+    qint16 intRestantes = 9;
+    objFormato->AgregarCampoTabla(QStringLiteral("t"), mascaraColumnas("F|4|D|TXT|1"), intRestantes);
+    EXPECT_EQ(intRestantes, 0);
+    objFormato->AgregarCampoTabla(QStringLiteral("TIPO"), mascaraColumnas("F|4|D|TXT|1"), intRestantes);
+    EXPECT_EQ(lstTitulos(registro),
+              (QStringList{QStringLiteral("Gestor Ficheros"), QStringLiteral("Agregar Tabla_Campo ")}));
+    EXPECT_EQ(objTablaT->lngCampos(), 3);
 }
