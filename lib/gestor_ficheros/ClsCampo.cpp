@@ -387,8 +387,8 @@ void ClsCampo::ObtenerAtributosTipoVisor(ColTextos& p_Lista) const {
 bool ClsCampo::booImportable() const {
     ColTextos colAtributos;
     ObtenerAtributosTipoVisor(colAtributos);
-    return !colAtributos.booExiste(QStringLiteral("FILLER")) && !colAtributos.booExiste(QStringLiteral("OCULTO"))
-           && !colAtributos.booExiste(QStringLiteral("IMPORTACION_OCULTO"));
+    return !booTieneAtributo(colAtributos, QStringLiteral("FILLER")) && !booTieneAtributo(colAtributos, QStringLiteral("OCULTO"))
+           && !booTieneAtributo(colAtributos, QStringLiteral("IMPORTACION_OCULTO"));
 }
 
 }  // namespace gestor_ficheros

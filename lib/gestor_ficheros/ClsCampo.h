@@ -88,6 +88,15 @@ public:
     void ObtenerDatosCampo(int p_intNumCampo, qint32 p_lngFila, plataforma::Coleccion<plataforma::Variante>& p_Datos) const;
     // Appends the 85-character description line of the field in a row.
     void ObtenerInforme(qint32 p_lngFila, ColTextos& p_Datos, int p_intNumCampo) const;
+    // The 99-character summary line, every piece cut to its width.
+    QString strResumenPropiedades() const;
+    // Empties p_Datos and fills it with the field's definition keyed by the CPO_ keys (no CPO_VIS).
+    void ColPropiedades(Mascara& p_Datos) const;
+    // Appends the field's definition-file line; a field whose own definition fails its check shows the
+    // first finding titled "Campo", appends nothing and gives false.
+    bool booFicheroFormato(const QString& p_strFormato, const QString& p_strSeparador, ColTextos& p_Lista) const;
+    // The definition-file line, without any check.
+    QString strCadenaFormato(const QString& p_strFormato, const QString& p_strSeparador) const;
 
     // The raw text into a plain list; an empty mandatory field adds nothing and fails.
     bool booLlenarColeccion(const QString& p_strRegistro, int p_intFila, ColValores& p_Datos) const;
@@ -108,6 +117,8 @@ public:
     void ObtenerAtributosTipoVisor(ColTextos& p_Lista) const;
     // False when the viewer attributes hold FILLER, OCULTO or IMPORTACION_OCULTO.
     bool booImportable() const;
+    // Whether the attribute list holds the attribute; no notice when it does not.
+    static bool booTieneAtributo(const ColTextos& p_Atributos, const QString& p_strAtributo);
 
     // Rendering (the value is a text with "." as decimal separator and an optional leading sign).
     QString strFormatearValorFichero(const QString& p_strValor, bool* p_pbooRechazado = nullptr) const;

@@ -61,6 +61,22 @@ public:
     // Adds a field from a split line (or from CPO_ keys), before p_strCampoPosterior when given.
     bool booAgregarCampo(const Mascara& p_Datos, bool p_booConClave, const QString& p_strCampoPosterior = QString());
     void AgregarTabla(const std::shared_ptr<clsTabla>& p_Tabla);
+    // A field from a split line into the table p_strTabla; p_intRestantes receives the field lines the
+    // table still expects.
+    void AgregarCampoTabla(const QString& p_strTabla, const Mascara& p_Datos, qint16& p_intRestantes);
+    // Changes the field p_strCampo to the keyed definition: in place when the name stays, otherwise the
+    // new field takes the old one's place. Positions stay those of the last load.
+    bool booModificarCampo(const QString& p_strCampo, const Mascara& p_Datos);
+    // Removes a field or a table; an empty name means the placeholder once one was ever inserted.
+    bool booBorrarCampo(const QString& p_strNombre);
+    // Inserts the empty placeholder "CPO_KKK" before p_strCampoPosterior; every request is counted.
+    void AgregarCampoVacio(const QString& p_strCampoPosterior);
+    qint16 intCamposVacios() const { return m_intCamposVacios; }
+    // Appends the summary: the heading and one line per field up to the first table.
+    void ObtenerResumen(ColTextos& p_Lista) const;
+    // Appends a one-blank line and the definition-file lines of every item; false at the first field
+    // that fails its check.
+    bool booFicheroFormato(const QString& p_strSeparador, ColTextos& p_Datos) const;
     void ObtenerInforme(ColTextos& p_Datos) const;
     void ObtenerDatosFormato(ColFilasDatos& p_Datos) const;
     bool booVerificarRegistro(const QString& p_strRegistro, ColTextos& p_Errores, clsInformeErrores* p_objInforme) const;

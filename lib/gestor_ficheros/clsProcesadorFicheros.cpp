@@ -253,7 +253,13 @@ bool clsProcesadorFicheros::booFormatos_Cargar(QIODevice& p_dispositivo) {
         } else if (objTablaAbierta) {
             // A table that expects nothing more refuses the line with its notice and closes.
             const int lngCampos = objTablaAbierta->lngCampos();
-            objTablaAbierta->AgregarCampo(colColumnas, false);
+            // A table refused by its format (its name was taken) still takes its lines, which go nowhere.
+            if (booTablaEnFormato) {
+                qint16 intRestantes = 0;
+                objFormato->AgregarCampoTabla(objTablaAbierta->strNombre(), colColumnas, intRestantes);
+            } else {
+                objTablaAbierta->AgregarCampo(colColumnas, false);
+            }
             if (booTablaEnFormato && objTablaAbierta->lngCampos() > lngCampos)
                 llLongitudFormato += qint64(objTablaAbierta->lngFilas()) *
                                      (*objTablaAbierta->colCampos().Item(objTablaAbierta->lngCampos()))->lngLongRealCampo();

@@ -46,10 +46,25 @@ public:
     bool booFormat_Con_Sin_Tabla(ColPares& p_Datos) const;
     bool booGridCampos_Formato(const QString& p_strFormato, ColTextos& p_Lista) const;
     void ResumenFormatos(ColTextos& p_Lista) const;
+    // Inserts the empty placeholder field "CPO_KKK" before the item p_strCampo of the format.
+    void InsertarCampoVacio(const QString& p_strFormato, const QString& p_strCampo);
+    // Deletes the item p_strCampo (p_booBorrar), changes it to the keyed definition p_Datos (a name
+    // given) or appends p_Datos as a new field (no name). Only in memory; positions stay those of the
+    // last load until the definition is saved and loaded again.
+    bool booABM_Campo(const QString& p_strFormato, const QString& p_strCampo, const Mascara& p_Datos, bool p_booBorrar);
     bool booFormatos_Cargar(const QString& p_strFichero);
     bool booFormatos_Cargar(QIODevice& p_dispositivo);
     bool booTratarFicheroFor(const QString& p_strFichero);
+    // Saves to the file of the last successful load.
+    bool booFicheroFor_GuardarCambios();
+    bool booFicheroFor_Guardar(const QString& p_strFichero);
+    // Writes every format as a definition file, replacing the old file only when complete. A field that
+    // fails its definition check stops the save before anything is written.
+    bool booFormatos_Guardar(const QString& p_strFichero);
     bool booAgregarFormato(const QString& p_strFormato);
+    bool booBorrarFormato(const QString& p_strFormato);
+    // Renames a format; it keeps its place in the load order.
+    bool booModificarFormato(const QString& p_strViejo, const QString& p_strNuevo);
     void ColeccionFormato(ColTextos& p_Datos) const;
     // Reads a data file into headed value lists under the INI / data / FIR sequence.
     void TratarFicheroDatos(const QString& p_strFichero, ColValores& p_Contenedor) const;

@@ -2,6 +2,7 @@
 
 #include "Conversiones.h"
 #include "ErroresEjecucion.h"
+#include "ModFunction.h"
 #include "plataforma/Textos.h"
 
 #include <limits>
@@ -198,6 +199,19 @@ void clsTabla::ObtenerDatosTabla(ColFilasDatos& p_Datos, int& p_intNumCampo, con
             p_Datos.Add(std::move(colFila));
         }
     }
+}
+
+bool clsTabla::booFicheroFormato(const QString& p_strFormato, const QString& p_strSeparador, ColTextos& p_Datos) const {
+    const QString strBlanco = QStringLiteral(" ");
+    p_Datos.Add(strBlanco + ModFunction::strAjustarTexto(5, p_strFormato, false) + p_strSeparador + strBlanco
+                + ModFunction::strAjustarTexto(4, QStringLiteral("TAB"), false) + p_strSeparador + strBlanco
+                + ModFunction::strAjustarTexto(32, m_strNombre, false) + p_strSeparador + strBlanco
+                + ModFunction::strAjustarNumero(m_lngFilas, 3) + strBlanco + p_strSeparador + strBlanco
+                + ModFunction::strAjustarNumero(lngCampos(), 2));
+    for (const auto& campo : m_colCampos) {
+        if (!campo->booFicheroFormato(p_strFormato, p_strSeparador, p_Datos)) return false;
+    }
+    return true;
 }
 
 }  // namespace gestor_ficheros

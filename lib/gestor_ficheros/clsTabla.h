@@ -52,6 +52,9 @@ public:
     bool booVerificarRegistro(const QString& p_strRegistro, int p_intFila, ColTextos& p_Errores,
                               clsInformeErrores* p_objInforme) const;
     void ObtenerInforme(ColTextos& p_Datos, int& p_intNumCampo) const;
+    // Appends the table line and then each field's definition-file line; the first field that fails its
+    // check ends it with false.
+    bool booFicheroFormato(const QString& p_strFormato, const QString& p_strSeparador, ColTextos& p_Datos) const;
     void ObtenerDatosTabla(ColFilasDatos& p_Datos, int& p_intNumCampo, const QString& p_strRegistro) const;
 
 private:
