@@ -22,6 +22,7 @@ constexpr EntradaFallo kCatalogo[] = {
     {fallo::kTipos, u"No coinciden los tipos"},
     {fallo::kFicheroNoEncontrado, u"No se ha encontrado el archivo"},
     {fallo::kEscritura, u"Error de E/S en el dispositivo"},
+    {fallo::kLecturaFinal, u"La entrada ha sobrepasado el final del archivo"},
     {fallo::kAccesoFichero, u"Error de acceso a la ruta o el archivo"},
     {fallo::kRutaNoEncontrada, u"No se ha encontrado la ruta de acceso"},
     {fallo::kObjetoNoEstablecido, u"Variable de objeto o de bloque With no establecida"},

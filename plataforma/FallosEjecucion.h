@@ -16,6 +16,7 @@ inline constexpr qint16 kSubindice = 9;
 inline constexpr qint16 kTipos = 13;
 inline constexpr qint16 kFicheroNoEncontrado = 53;
 inline constexpr qint16 kEscritura = 57;
+inline constexpr qint16 kLecturaFinal = 62;
 inline constexpr qint16 kAccesoFichero = 75;
 inline constexpr qint16 kRutaNoEncontrada = 76;
 inline constexpr qint16 kObjetoNoEstablecido = 91;

@@ -19,6 +19,7 @@ TEST(FallosEjecucion, CatalogoDeTextos) {
         {13, "No coinciden los tipos"},
         {53, "No se ha encontrado el archivo"},
         {57, "Error de E/S en el dispositivo"},
+        {62, "La entrada ha sobrepasado el final del archivo"},
         {75, "Error de acceso a la ruta o el archivo"},
         {91, "Variable de objeto o de bloque With no establecida"},
         {424, "Se requiere un objeto"},
