@@ -17,13 +17,14 @@ function(zrm_objetivo_instalado)
   set_property(GLOBAL APPEND PROPERTY ZRM_OBJETIVOS_INSTALADOS ${ARGN})
 endfunction()
 
-# zrm_instalar_si_falta(<file> DESTINO <folder> [NOMBRE <name>]): installs <file> (an absolute path, or
-# one relative to the current source folder) into <folder> of the installation, under <name> (by
+# zrm_instalar_si_falta(<file> DESTINO <folder> [NOMBRE <name>] [PRIVADO]): installs <file> (an absolute
+# path, or one relative to the current source folder) into <folder> of the installation, under <name> (by
 # default its own), only when that folder holds no file of that name. The name is compared without
 # regard to case, as the programs find files: a QH582_2005.INI that a program wrote keeps a shipped
-# QH582_2005.ini out.
+# QH582_2005.ini out. PRIVADO: readable and writable by the owner alone (mode 0600), for a file that
+# holds a secret.
 function(zrm_instalar_si_falta fichero)
-  cmake_parse_arguments(ARG "" "DESTINO;NOMBRE" "" ${ARGN})
+  cmake_parse_arguments(ARG "PRIVADO" "DESTINO;NOMBRE" "" ${ARGN})
   if(NOT ARG_DESTINO)
     message(FATAL_ERROR "zrm_instalar_si_falta(${fichero}): falta DESTINO")
   endif()
@@ -31,12 +32,16 @@ function(zrm_instalar_si_falta fichero)
   if(NOT ARG_NOMBRE)
     get_filename_component(ARG_NOMBRE "${origen}" NAME)
   endif()
-  install(CODE "zrm_instalar_si_falta_ahora(\"${origen}\" \"${ARG_DESTINO}\" \"${ARG_NOMBRE}\")")
+  set(permisos)
+  if(ARG_PRIVADO)
+    set(permisos "OWNER_READ OWNER_WRITE")
+  endif()
+  install(CODE "zrm_instalar_si_falta_ahora(\"${origen}\" \"${ARG_DESTINO}\" \"${ARG_NOMBRE}\" \"${permisos}\")")
 endfunction()
 
 # The install-time half, defined once at the head of the install script.
 install(CODE [==[
-function(zrm_instalar_si_falta_ahora origen carpeta nombre)
+function(zrm_instalar_si_falta_ahora origen carpeta nombre permisos)
   set(destino "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${carpeta}")
   string(TOLOWER "${nombre}" buscado)
   file(GLOB presentes LIST_DIRECTORIES true RELATIVE "${destino}" "${destino}/*")
@@ -47,7 +52,13 @@ function(zrm_instalar_si_falta_ahora origen carpeta nombre)
       return()
     endif()
   endforeach()
-  file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${carpeta}" TYPE FILE RENAME "${nombre}" FILES "${origen}")
+  if(permisos)
+    separate_arguments(permisos)
+    file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${carpeta}" TYPE FILE RENAME "${nombre}" FILES "${origen}"
+         PERMISSIONS ${permisos})
+  else()
+    file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${carpeta}" TYPE FILE RENAME "${nombre}" FILES "${origen}")
+  endif()
 endfunction()
 ]==])
 

@@ -15,7 +15,7 @@ fallos=0
 fallo() { echo "FALLO: $*" >&2; fallos=$((fallos + 1)); }
 instalar() { "$cmake" --install "$arbol" --prefix "$1" >"$tmp/instalar.log" 2>&1 || { cat "$tmp/instalar.log" >&2; exit 1; }; }
 
-escritos=(QH582W05.MDB QH582N05.MDB QH582_2005.ini Instal.ini)
+escritos=(QH582W05.MDB QH582N05.MDB QH582_2005.ini Instal.ini ModImp/SELLO.INI)
 leidos=(QH582R05.MDB ModImp/_PRN/F_ENT.TXT ZRM_PLANTILLA.INI _html/Xj00_C.HTML _html/Xj00_E.HTML KSV)
 cambio=$'cambiado por el usuario\r\n'
 
@@ -24,6 +24,7 @@ for f in "${escritos[@]}" "${leidos[@]}"; do
   [ -f "$inst/$f" ] || fallo "la primera instalación no trae $f"
 done
 [ -x "$inst/KSV" ] || fallo "KSV no es ejecutable"
+[ "$(stat -c %a "$inst/ModImp/SELLO.INI")" = 600 ] || fallo "ModImp/SELLO.INI no es 0600"
 [ ! -e "$inst/BDV.mdb" ] || fallo "BDV.mdb instalado: lo crea el programa"
 cp -a "$inst" "$tmp/primera"
 
