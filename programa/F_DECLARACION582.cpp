@@ -1,4 +1,5 @@
 #include "F_DECLARACION582.h"
+#include "Trampas.h"
 
 #include "QH582_MAIN.h"
 #include "VarGlobal.h"
@@ -36,25 +37,6 @@ const QString kOtros = QStringLiteral("OTROS");
 const QString kPeriodos = QStringLiteral("PERIODOS");
 const QString kPeriodo = QStringLiteral("PERIODO");
 const QString kDesPeriodo = QStringLiteral("DES_PERIODO");
-
-template <typename Puntero>
-auto& objGlobal(const Puntero& p_obj) {
-    if (!p_obj) throw ErrorEjecucion(plataforma::fallo::kObjetoNoEstablecido);
-    return *p_obj;
-}
-
-// One step of a procedure under its trap: a failure shows its text under the procedure's title and the
-// procedure goes on with its next step. False when the step failed.
-template <typename F>
-bool booPaso(const QString& p_strTitulo, F&& p_fn) {
-    try {
-        p_fn();
-        return true;
-    } catch (...) {
-        plataforma::Avisar(plataforma::falloActual().strDescripcion, p_strTitulo);
-        return false;
-    }
-}
 
 gestor_objetos::ObjetoMemoria& objDe(const gestor_objetos::ConjuntoValores& p_Valores, const QString& p_strObjeto) {
     const std::shared_ptr<gestor_objetos::ObjetoMemoria>* ppObjeto = p_Valores.Item(p_strObjeto);

@@ -1,4 +1,5 @@
 #include "F_DECLARACION_LISTA.h"
+#include "Trampas.h"
 
 #include "F_DECLARACION582.h"
 #include "F_PERIODO.h"
@@ -43,23 +44,6 @@ const QString kTituloComandos = QStringLiteral("Lista de declaraciones");
 
 // How often the wait for the entry window looks at its booActivo, which changes without a signal.
 constexpr int kMsComprobarEntrada = 20;
-
-template <typename Puntero>
-auto& objGlobal(const Puntero& p_obj) {
-    if (!p_obj) throw plataforma::ErrorEjecucion(plataforma::fallo::kObjetoNoEstablecido);
-    return *p_obj;
-}
-
-// One step of a procedure under its trap: a failure shows its text under the procedure's title and the
-// procedure goes on with its next step.
-template <typename F>
-void Paso(const QString& p_strTitulo, F&& p_fn) {
-    try {
-        p_fn();
-    } catch (...) {
-        plataforma::Avisar(plataforma::falloActual().strDescripcion, p_strTitulo);
-    }
-}
 
 qint32 lngLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const ObjetoMemoria& p_Objeto) {
     Variante var{qint32(0)};
@@ -122,7 +106,7 @@ void F_DECLARACION_LISTA::closeEvent(QCloseEvent* p_evento) {
 
 void F_DECLARACION_LISTA::resizeEvent(QResizeEvent* p_evento) {
     QWidget::resizeEvent(p_evento);
-    Paso(QStringLiteral("Carga..."), [this] {
+    booPaso(QStringLiteral("Carga..."), [this] {
         QFrame* fra = m_ui->Fra_0;
         fra->move((width() - fra->width()) / 2, (height() - fra->height()) / 2 - m_ui->cmd_0->height());
     });
@@ -138,13 +122,13 @@ QString F_DECLARACION_LISTA::strTitulo() const { return m_ui->lblTitulo_0->text(
 
 void F_DECLARACION_LISTA::Form_Load() {
     const QString strTituloCarga = QStringLiteral("Carga de la pantalla");
-    Paso(strTituloCarga,
+    booPaso(strTituloCarga,
          [this] { defPantalla(QStringLiteral("F_DECLARACION_LISTA")).booInicializarPantalla(this, strIdioma, false); });
     booActivo = true;
-    Paso(strTituloCarga, [this] {
+    booPaso(strTituloCarga, [this] {
         m_ui->lblDat_0->setText(QStringLiteral(" ") + strLeer(kDeclarante, QStringLiteral("NOMBRE"), *objDeclarante()));
     });
-    Paso(strTituloCarga, [this] {
+    booPaso(strTituloCarga, [this] {
         VarGlobal& g = Globales();
         m_objControladorGrid.AddCampoSeleccion(1);
         for (qint16 intIndice : {1, 2, 3}) m_objControladorGrid.AddControlDependiente(QStringLiteral("cmd"), intIndice);
@@ -165,7 +149,7 @@ void F_DECLARACION_LISTA::Form_Load() {
                                          g.goGestorObjetos.get(), this, QStringLiteral("LISTA_DECLARACIONES"), kItem,
                                          strIdioma, m_ui->grdDEclaraciones);
     });
-    Paso(strTituloCarga, [this] {
+    booPaso(strTituloCarga, [this] {
         const auto* ppDeclaracion = Datos.Item(kDeclaracion);
         if (!ppDeclaracion || !*ppDeclaracion) throw plataforma::ErrorEjecucion(plataforma::fallo::kArgumento);
         const ObjetoMemoria& objDeclaracion = **ppDeclaracion;
@@ -177,7 +161,7 @@ void F_DECLARACION_LISTA::Form_Load() {
 void F_DECLARACION_LISTA::Refrescar(qint32 p_lngEjercicio, qint32 p_lngContador) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_ui->Fra_0->setEnabled(false);
-    Paso(kTituloComandos, [&] {
+    booPaso(kTituloComandos, [&] {
         m_objControladorGrid.ValoresSeleccion_RESET();
         m_objControladorGrid.strIdioma(strIdioma);
         if (p_lngEjercicio != 0) m_objControladorGrid.ValoresSeleccion_ADD(Variante(p_lngContador));
@@ -196,7 +180,7 @@ void F_DECLARACION_LISTA::cmd_Click(int p_intIndex) {
     QPointer<F_DECLARACION_LISTA> frmYo(this);
     if (p_intIndex == 4) {
         // The filer list comes back on this filer, and this window goes once it has closed.
-        Paso(kTituloComandos, [this] { frmPrincipal(this).ListaDeclarantes(objDeclarante()); });
+        booPaso(kTituloComandos, [this] { frmPrincipal(this).ListaDeclarantes(objDeclarante()); });
         if (frmYo) Descargar();
         return;
     }
@@ -211,7 +195,7 @@ void F_DECLARACION_LISTA::cmd_Click(int p_intIndex) {
         const qint32 lngFila = m_objControladorGrid.lngFilaSeleccionada();
         if (lngFila < 1 || lngFila > lngFilas) return;
         bool booFila = false;
-        Paso(kTituloComandos, [&] {
+        booPaso(kTituloComandos, [&] {
             const auto* ppFila = m_objControladorGrid.Datos().Item(lngFila);
             if (!ppFila || !*ppFila) throw plataforma::ErrorEjecucion(plataforma::fallo::kSubindice);
             lngEjercicio = lngLeer(kItem, QStringLiteral("EJERCICIO"), **ppFila);
@@ -222,14 +206,14 @@ void F_DECLARACION_LISTA::cmd_Click(int p_intIndex) {
         });
         if (!booFila) return;
         if (p_intIndex != 3)
-            Paso(kTituloComandos, [&] {
+            booPaso(kTituloComandos, [&] {
                 m_objDeclaracion.booBAS_MEM(*objDeclaracion, objDeclarante(), lngEjercicio, strPeriodo, lngContador);
             });
     }
     switch (p_intIndex) {
         case 0: {
             bool booElegido = false;
-            Paso(kTituloComandos, [&] {
+            booPaso(kTituloComandos, [&] {
                 F_PERIODO frmPeriodo(this);
                 frmPeriodo.booAlta = true;
                 frmPeriodo.strIdioma = strIdioma;
@@ -240,7 +224,7 @@ void F_DECLARACION_LISTA::cmd_Click(int p_intIndex) {
                 booElegido = true;
             });
             if (!booElegido) return;
-            Paso(kTituloComandos, [&] {
+            booPaso(kTituloComandos, [&] {
                 const gestor_objetos::clsgestorObjetos& objGestor = objGlobal(Globales().goGestorObjetos);
                 m_objDeclaracion.booNUEVA(*objDeclaracion);
                 objGestor.AsignarValor(kDeclaracion, QStringLiteral("EJERCICIO"), Variante(lngEjercicio),
@@ -254,7 +238,7 @@ void F_DECLARACION_LISTA::cmd_Click(int p_intIndex) {
             if (!booEditarDeclaracion(false, objDeclaracion, lngContador)) return;
             break;
         case 2:
-            Paso(kTituloComandos, [&] {
+            booPaso(kTituloComandos, [&] {
                 if (plataforma::MsgBox(QH582_MAIN::varObtenerMensaje(QStringLiteral("PAN"), 1, strIdioma),
                                        plataforma::Icono::Pregunta,
                                        QH582_MAIN::varObtenerMensaje(QStringLiteral("PAN"), 11, strIdioma),
@@ -274,7 +258,7 @@ void F_DECLARACION_LISTA::cmd_Click(int p_intIndex) {
 bool F_DECLARACION_LISTA::booEditarDeclaracion(bool p_booAlta, std::shared_ptr<ObjetoMemoria> p_Declaracion,
                                                qint32& p_lngContador) {
     QPointer<F_DECLARACION_LISTA> frmYo(this);
-    Paso(kTituloComandos, [&] {
+    booPaso(kTituloComandos, [&] {
         std::unique_ptr<IEntradaDeclaracion> frmEntrada =
             plataforma::Servicio<IFabricaEntradaDeclaracion>::EnUso().Crear(this, strIdioma, p_booAlta, objDeclarante(),
                                                                             std::move(p_Declaracion));
@@ -303,18 +287,18 @@ bool F_DECLARACION_LISTA::booCambiarPeriodo(const QString& p_strNif, qint32& p_l
     bool booExclusivo = false;
     // Closing its connection first, the storage leaves no other connection of this program on the file;
     // another workstation running the program keeps it open, and then the exclusive open is refused.
-    Paso(kTituloComandos, [&] {
+    booPaso(kTituloComandos, [&] {
         VarGlobal& g = Globales();
         strBase = gestor_ficheros::BFG_FIC::strComponerRuta(g.gstrCarpetaTrabajo, QStringLiteral("QH582W05.MDB"));
         booExclusivo = objGlobal(g.goBDEscritura).booConectar(strBase, true, false);
     });
     if (!booExclusivo) {
-        Paso(kTituloComandos, [&] {
+        booPaso(kTituloComandos, [&] {
             plataforma::MsgBox(QH582_MAIN::varObtenerMensaje(QStringLiteral("PAN"), 6, strIdioma),
                                plataforma::Icono::Informacion, strTitulo());
         });
     } else {
-        Paso(kTituloComandos, [&] {
+        booPaso(kTituloComandos, [&] {
             F_PERIODO frmPeriodo(this);
             frmPeriodo.booAlta = false;
             frmPeriodo.strIdioma = strIdioma;
@@ -329,7 +313,7 @@ bool F_DECLARACION_LISTA::booCambiarPeriodo(const QString& p_strNif, qint32& p_l
         });
     }
     bool booCompartido = false;
-    Paso(kTituloComandos,
+    booPaso(kTituloComandos,
          [&] { booCompartido = objGlobal(Globales().goBDEscritura).booConectar(strBase, false, false); });
     if (!booCompartido) {
         // Nothing can go on without the data: the locks and the presence file go first, then the run.

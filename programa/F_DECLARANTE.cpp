@@ -1,4 +1,5 @@
 #include "F_DECLARANTE.h"
+#include "Trampas.h"
 
 #include "QH582_MAIN.h"
 #include "VarGlobal.h"
@@ -42,23 +43,6 @@ constexpr int kNif = 0;
 constexpr int kSiglas = 2;
 constexpr int kProvincia = 9;
 constexpr int kCodigoPostal = 11;
-
-template <typename Puntero>
-auto& objGlobal(const Puntero& p_obj) {
-    if (!p_obj) throw ErrorEjecucion(plataforma::fallo::kObjetoNoEstablecido);
-    return *p_obj;
-}
-
-// One step of a handler under its trap: a failure shows its text under the handler's title and the
-// handler goes on with its next step.
-template <typename F>
-void Paso(const QString& p_strTitulo, F&& p_fn) {
-    try {
-        p_fn();
-    } catch (...) {
-        plataforma::Avisar(plataforma::falloActual().strDescripcion, p_strTitulo);
-    }
-}
 
 gestor_objetos::ObjetoMemoria& objDeclarante(gestor_objetos::ConjuntoValores& p_Valores) {
     std::shared_ptr<gestor_objetos::ObjetoMemoria>* ppObjeto = p_Valores.Item(kObjeto);
@@ -172,17 +156,17 @@ void F_DECLARANTE::CentrarEnPropietario() {
 
 void F_DECLARANTE::Form_Load() {
     const QString strTitulo = QStringLiteral("Carga de Pantalla");
-    Paso(strTitulo, [this] {
+    booPaso(strTitulo, [this] {
         const auto* ppDefinicion = objGlobal(Globales().goGestorPantallas).Definiciones().Item(strNombre);
         if (!ppDefinicion || !*ppDefinicion) throw ErrorEjecucion(plataforma::fallo::kArgumento);
         (*ppDefinicion)->booInicializarPantalla(this, strIdioma, false);
     });
-    Paso(strTitulo, [this] {
+    booPaso(strTitulo, [this] {
         VarGlobal& g = Globales();
         objGlobal(g.goGestorPantallas).InicializarInterfaz(this, objGlobal(g.goGestorObjetos), strNombre, strIdioma);
     });
     booActivo = true;
-    Paso(strTitulo, [this] {
+    booPaso(strTitulo, [this] {
         if (Datos.Count() > 0) {
             // An existing filer keeps its NIF.
             objGlobal(Globales().goGestorPantallas).DesHabilitar(kObjeto, QStringLiteral("NIF"), this, strNombre);
@@ -194,7 +178,7 @@ void F_DECLARANTE::Form_Load() {
             m_booNuevo = true;
         }
     });
-    Paso(strTitulo, [this] { MEM_PAN(Datos); });
+    booPaso(strTitulo, [this] { MEM_PAN(Datos); });
 }
 
 void F_DECLARANTE::Form_Unload() { booActivo = false; }
@@ -220,24 +204,24 @@ void F_DECLARANTE::ProvinciaEnIdioma(gestor_objetos::ConjuntoValores& p_Valores)
 
 void F_DECLARANTE::PAN_MEM(gestor_objetos::ConjuntoValores& p_Valores) {
     const QString strTitulo = QStringLiteral("PAN->MEM");
-    Paso(strTitulo, [&] {
+    booPaso(strTitulo, [&] {
         auto objNuevo = std::make_shared<gestor_objetos::ObjetoMemoria>();
         m_objDeclarante.booNUEVO(*objNuevo);
         if (!p_Valores.Add(objNuevo, kObjeto)) throw ErrorEjecucion(plataforma::fallo::kClaveRepetida);
     });
-    Paso(strTitulo, [&] {
+    booPaso(strTitulo, [&] {
         VarGlobal& g = Globales();
         const auto* ppInterfaz = objGlobal(g.goGestorPantallas).Interfaces().Item(strNombre);
         if (!ppInterfaz || !*ppInterfaz) throw ErrorEjecucion(plataforma::fallo::kArgumento);
         (*ppInterfaz)->booPAN_MEM(this, p_Valores, objGlobal(g.goGestorObjetos), strIdioma);
     });
-    Paso(strTitulo, [&] {
+    booPaso(strTitulo, [&] {
         gestor_objetos::ObjetoMemoria& objFiler = objDeclarante(p_Valores);
         const qint32 lngCodigo = lngCodigoProvincia(strLeerTexto(QStringLiteral("PROVINCIA"), objFiler), strIdioma);
         objGlobal(Globales().goGestorObjetos)
             .AsignarValor(kObjeto, QStringLiteral("PRO_COD"), Variante(lngCodigo), objFiler);
     });
-    Paso(strTitulo, [&] {
+    booPaso(strTitulo, [&] {
         // The street number keeps only its leading number, and none at all for 0.
         gestor_objetos::ObjetoMemoria& objFiler = objDeclarante(p_Valores);
         const double dblPortal = plataforma::dblVal(strLeerTexto(QStringLiteral("PORTAL"), objFiler));
@@ -248,7 +232,7 @@ void F_DECLARANTE::PAN_MEM(gestor_objetos::ConjuntoValores& p_Valores) {
 
 void F_DECLARANTE::MEM_PAN(gestor_objetos::ConjuntoValores& p_Valores) {
     const QString strTitulo = QStringLiteral("MEM->PAN");
-    Paso(strTitulo, [&] {
+    booPaso(strTitulo, [&] {
         // A province number typed alone becomes that province's general postcode: 1 gives 01000.
         gestor_objetos::ObjetoMemoria& objFiler = objDeclarante(p_Valores);
         QString strCP = strLeerTexto(QStringLiteral("CP"), objFiler);
@@ -258,7 +242,7 @@ void F_DECLARANTE::MEM_PAN(gestor_objetos::ConjuntoValores& p_Valores) {
         if (strCP.size() < 5) strCP = strCP.leftJustified(5, QLatin1Char('0'));
         EscribirTexto(QStringLiteral("CP"), strCP, objFiler);
     });
-    Paso(strTitulo, [&] {
+    booPaso(strTitulo, [&] {
         VarGlobal& g = Globales();
         const auto* ppInterfaz = objGlobal(g.goGestorPantallas).Interfaces().Item(strNombre);
         if (!ppInterfaz || !*ppInterfaz) throw ErrorEjecucion(plataforma::fallo::kArgumento);

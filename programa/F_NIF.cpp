@@ -1,4 +1,5 @@
 #include "F_NIF.h"
+#include "Trampas.h"
 
 #include "CentrarDialogo.h"
 #include "ConsultasEnlazadas.h"
@@ -27,12 +28,6 @@ using plataforma::Variante;
 
 void AvisarFallo(const QString& p_strTitulo) {
     plataforma::Avisar(plataforma::falloActual().strDescripcion, p_strTitulo);
-}
-
-template <typename Puntero>
-auto& objGlobal(const Puntero& p_obj) {
-    if (!p_obj) throw plataforma::ErrorEjecucion(plataforma::fallo::kObjetoNoEstablecido);
-    return *p_obj;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "Mdi.h"
+#include "Trampas.h"
 
 #include "F_ATTCON.h"
 #include "F_DECLARACION_LISTA.h"
@@ -67,18 +68,7 @@ protected:
     }
 };
 
-// Runs one step of a procedure under its trap: a failure shows its text in a box with the procedure's
-// title, and the procedure goes on with its next step.
-template <typename F>
-void Proteger(const QString& p_strTitulo, F&& p_fn) {
-    try {
-        p_fn();
-    } catch (...) {
-        plataforma::Avisar(plataforma::falloActual().strDescripcion, p_strTitulo);
-    }
-}
-
-// The same for the procedures that ignore their failures.
+// A step of a procedure that ignores its failures.
 template <typename F>
 void Ignorar(F&& p_fn) {
     try {
@@ -124,7 +114,7 @@ void Mdi::showEvent(QShowEvent* p_evento) {
 void Mdi::Cargar() {
     const QString strTitulo = QStringLiteral("MDI:Load");
     AplicarTitulos(strTitulo);
-    Proteger(strTitulo, [this] { MarcarIdioma(); });
+    booPaso(strTitulo, [this] { MarcarIdioma(); });
     m_booActivado = false;
 }
 
@@ -133,7 +123,7 @@ void Mdi::AplicarTitulos(const QString& p_strTituloFallo) {
         if (p_strTituloFallo.isEmpty())
             Ignorar(p_fn);
         else
-            Proteger(p_strTituloFallo, p_fn);
+            booPaso(p_strTituloFallo, p_fn);
     };
     Paso([this] { defPantalla(QStringLiteral("MDI")).booInicializarPantalla(this, m_strIdioma, false); });
     Paso([this] { Util::AgregarVersionTitulo(*this); });
@@ -217,21 +207,21 @@ void Mdi::MnuDec_Click(int p_intIndice) {
 void Mdi::ListaDeclarantes(std::shared_ptr<gestor_objetos::ObjetoMemoria> p_Declarante) {
     const QString strTitulo = QStringLiteral("Lista declarantes");
     QPointer<F_DECLARANTE_LISTA> frmLista;
-    Proteger(strTitulo, [] {
+    booPaso(strTitulo, [] {
         clsGestorRed* pRed = Globales().goGestorRed.get();
         if (!pRed) throw plataforma::ErrorEjecucion(plataforma::fallo::kObjetoNoEstablecido);
         pRed->Desbloquear(QStringLiteral("DECLARANTE"), QString());
     });
-    Proteger(strTitulo, [&] {
+    booPaso(strTitulo, [&] {
         frmLista = new F_DECLARANTE_LISTA();
         frmLista->Datos.Add(std::move(p_Declarante), QStringLiteral("DECLARANTE"));
         frmLista->strIdioma = m_strIdioma;
     });
     m_booEsperandoLista = true;
-    Proteger(strTitulo, [&] {
+    booPaso(strTitulo, [&] {
         if (frmLista) pMostrarHija(frmLista);
     });
-    Proteger(strTitulo, [&] {
+    booPaso(strTitulo, [&] {
         // Events run meanwhile, so every other window keeps working, and a list opened from inside this
         // wait (by the return list) waits in a loop of its own.
         if (!frmLista || !frmLista->booActivo) return;
@@ -249,7 +239,7 @@ void Mdi::ListaDeclarantes(std::shared_ptr<gestor_objetos::ObjetoMemoria> p_Decl
 
 void Mdi::ListaDeclaraciones(std::shared_ptr<gestor_objetos::ObjetoMemoria> p_Declarante,
                              std::shared_ptr<gestor_objetos::ObjetoMemoria> p_Declaracion) {
-    Proteger(QStringLiteral("Lista Declaraciones"), [&] {
+    booPaso(QStringLiteral("Lista Declaraciones"), [&] {
         QWidget* frmLista = plataforma::Servicio<IFabricaListaDeclaraciones>::EnUso().Crear(
             std::move(p_Declarante), std::move(p_Declaracion), m_strIdioma);
         if (frmLista) pMostrarHija(frmLista);

@@ -2,6 +2,7 @@
 // completion from a code list, loading one record, messages, disabling a bound control, the error list
 // turned into texts, and the check of a previous year's data database.
 #include "QH582_MAIN.h"
+#include "Trampas.h"
 
 #include "VarGlobal.h"
 
@@ -34,27 +35,6 @@ using plataforma::strRecortar;
 
 void AvisarFallo(const QString& p_strTitulo) {
     plataforma::Avisar(plataforma::falloActual().strDescripcion, p_strTitulo);
-}
-
-// A manager of the program that is not there is the failure of an unset object.
-template <typename Puntero>
-auto& objGlobal(const Puntero& p_obj) {
-    if (!p_obj) throw ErrorEjecucion(plataforma::fallo::kObjetoNoEstablecido);
-    return *p_obj;
-}
-
-// Runs one statement of a procedure under its trap: a failure shows its text under the procedure's
-// title, makes the result false and lets the procedure go on with its next statement.
-template <typename F>
-bool booPaso(const QString& p_strTitulo, bool& p_booBien, F&& p_fn) {
-    try {
-        p_fn();
-        return true;
-    } catch (...) {
-        AvisarFallo(p_strTitulo);
-        p_booBien = false;
-        return false;
-    }
 }
 
 bool booEuskera(const QString& p_strIdioma) { return p_strIdioma == QLatin1String("E"); }

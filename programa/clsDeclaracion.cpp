@@ -1,6 +1,7 @@
 // The return: a fresh return, one stored return loaded by its key, a return stored as a new row with the
 // next sequence number or as an update of its row, its deletion, its calculation and its validation.
 #include "clsDeclaracion.h"
+#include "Trampas.h"
 
 #include "QH582_MAIN.h"
 #include "VarGlobal.h"
@@ -32,25 +33,6 @@ using plataforma::Variante;
 const QString kObjeto = QStringLiteral("DEC582");
 const QString kDeclarante = QStringLiteral("DECLARANTE");
 const QString kConexion = QStringLiteral("DATOS_DEC582");
-
-// A manager of the program that is not there is the failure of an unset object.
-template <typename Puntero>
-auto& objGlobal(const Puntero& p_obj) {
-    if (!p_obj) throw ErrorEjecucion(plataforma::fallo::kObjetoNoEstablecido);
-    return *p_obj;
-}
-
-// Runs one step of an operation under its trap: a failure shows its description under the operation's
-// title and is recorded, and the operation goes on with its next step.
-template <typename F>
-void Paso(const QString& p_strTitulo, bool& p_booBien, F&& p_fn) {
-    try {
-        p_fn();
-    } catch (...) {
-        plataforma::Avisar(plataforma::falloActual().strDescripcion, p_strTitulo);
-        p_booBien = false;
-    }
-}
 
 // The caller's object in a value set for the length of one call; the value set does not own it.
 std::shared_ptr<ObjetoMemoria> objPrestado(ObjetoMemoria& p_obj) {
@@ -165,12 +147,12 @@ bool clsDeclaracion::booBAS_MEM(gestor_objetos::ObjetoMemoria& p_Datos,
     bool booBien = true;
     QString strPeriodo;
     ConjuntoValores colValores;
-    Paso(strTitulo, booBien, [&] { strPeriodo = plataforma::strMayusculas(plataforma::strRecortar(p_strPeriodo)); });
+    booPaso(strTitulo, booBien, [&] { strPeriodo = plataforma::strMayusculas(plataforma::strRecortar(p_strPeriodo)); });
     if (!booNUEVA(p_Datos)) booBien = false;
-    Paso(strTitulo, booBien, [&] { ValoresDeclaracion(p_Datos, p_Declarante, colValores); });
+    booPaso(strTitulo, booBien, [&] { ValoresDeclaracion(p_Datos, p_Declarante, colValores); });
     // Without a period or a year there is nothing to read: the fresh return is the answer.
     if (booBien && !strPeriodo.isEmpty() && p_lngEjercicio != 0) {
-        Paso(strTitulo, booBien, [&] {
+        booPaso(strTitulo, booBien, [&] {
             const gestor_objetos::clsgestorObjetos& objGestor = objGlobal(Globales().goGestorObjetos);
             objGestor.AsignarValor(kObjeto, QStringLiteral("EJERCICIO"), Variante(p_lngEjercicio), p_Datos);
             objGestor.AsignarValor(kObjeto, QStringLiteral("PERIODO"), Variante(strPeriodo), p_Datos);
@@ -190,12 +172,12 @@ bool clsDeclaracion::booMEM_BAS(gestor_objetos::ConjuntoValores& p_Datos, bool p
     std::unique_ptr<TransaccionAlta> objTransaccion;
 
     if (p_booAlta) {
-        Paso(strTitulo, booBien, [&] {
+        booPaso(strTitulo, booBien, [&] {
             objTransaccion = std::make_unique<TransaccionAlta>(objGlobal(objGlobal(Globales().goBDEscritura).Dtb()));
         });
         qint32 lngMaximo = 0;
         if (booBien) {
-            Paso(strTitulo, booBien, [&] {
+            booPaso(strTitulo, booBien, [&] {
                 almacen::ListaFilas colFilas;
                 objGlobal(Globales().goBDEscritura)
                     .booRecuperarDatosSQL(QStringLiteral("SELECT MAX(CONTADOR) FROM [DECLARACION 582]"), colFilas, false);
@@ -209,7 +191,7 @@ bool clsDeclaracion::booMEM_BAS(gestor_objetos::ConjuntoValores& p_Datos, bool p
             });
         }
         if (booBien) {
-            Paso(strTitulo, booBien, [&] {
+            booPaso(strTitulo, booBien, [&] {
                 if (lngMaximo == std::numeric_limits<qint32>::max())
                     throw ErrorEjecucion(plataforma::fallo::kDesbordamiento);
                 const std::shared_ptr<ObjetoMemoria>* ppDeclaracion = p_Datos.Item(kObjeto);
@@ -219,14 +201,14 @@ bool clsDeclaracion::booMEM_BAS(gestor_objetos::ConjuntoValores& p_Datos, bool p
             });
         }
         if (booBien) {
-            Paso(strTitulo, booBien, [&] {
+            booPaso(strTitulo, booBien, [&] {
                 if (!objGlobal(Globales().goGestorConexSQL)
                          .booGenerarINSERT(kConexion, p_Datos, objGlobal(Globales().goGestorObjetos), colSQL))
                     booBien = false;
             });
         }
     } else {
-        Paso(strTitulo, booBien, [&] {
+        booPaso(strTitulo, booBien, [&] {
             if (!objGlobal(Globales().goGestorConexSQL)
                      .booGenerarUPDATE(kConexion, p_Datos, objGlobal(Globales().goGestorObjetos), colSQL))
                 booBien = false;
@@ -235,15 +217,15 @@ bool clsDeclaracion::booMEM_BAS(gestor_objetos::ConjuntoValores& p_Datos, bool p
 
     Ejecucion objEjecucion;
     if (booBien) {
-        Paso(strTitulo, booBien, [&] {
+        booPaso(strTitulo, booBien, [&] {
             objEjecucion.Ejecutar(colSQL);
             if (objEjecucion.booEjecutada && objTransaccion) objTransaccion->Confirmar();
         });
     }
     if (objTransaccion) objTransaccion->Deshacer();
-    Paso(strTitulo, booBien, [&] { objEjecucion.MostrarError(); });
+    booPaso(strTitulo, booBien, [&] { objEjecucion.MostrarError(); });
     if (objEjecucion.booDuplicada) {
-        Paso(strTitulo, booBien, [&] {
+        booPaso(strTitulo, booBien, [&] {
             plataforma::MsgBox(QH582_MAIN::varObtenerMensaje(QStringLiteral("CLS"), 2, p_strIdioma),
                                plataforma::Icono::Informacion, QStringLiteral("Zarviako Tenru Oltandia"));
         });
@@ -258,9 +240,9 @@ bool clsDeclaracion::booELIMINAR(gestor_objetos::ObjetoMemoria& p_Datos,
     bool booBien = true;
     ConjuntoValores colValores;
     gestor_datos::ListaSQL colSQL;
-    Paso(strTitulo, booBien, [&] { ValoresDeclaracion(p_Datos, p_Declarante, colValores); });
+    booPaso(strTitulo, booBien, [&] { ValoresDeclaracion(p_Datos, p_Declarante, colValores); });
     if (booBien) {
-        Paso(strTitulo, booBien, [&] {
+        booPaso(strTitulo, booBien, [&] {
             if (!objGlobal(Globales().goGestorConexSQL)
                      .booGenerarDELETE(kConexion, colValores, objGlobal(Globales().goGestorObjetos), colSQL))
                 booBien = false;
@@ -268,8 +250,8 @@ bool clsDeclaracion::booELIMINAR(gestor_objetos::ObjetoMemoria& p_Datos,
     }
     // A row already gone is no error: the DELETE runs and affects nothing.
     Ejecucion objEjecucion;
-    if (booBien) Paso(strTitulo, booBien, [&] { objEjecucion.Ejecutar(colSQL); });
-    Paso(strTitulo, booBien, [&] { objEjecucion.MostrarError(); });
+    if (booBien) booPaso(strTitulo, booBien, [&] { objEjecucion.Ejecutar(colSQL); });
+    booPaso(strTitulo, booBien, [&] { objEjecucion.MostrarError(); });
     return booBien && objEjecucion.booEjecutada;
 }
 
@@ -278,7 +260,7 @@ void clsDeclaracion::CALCULAR(gestor_objetos::ObjetoMemoria& p_Datos) {
     // Each step on its own: a failed step leaves its boxes as they were and the next one runs.
     bool booBien = true;
     auto Paso_ = [&](auto&& p_fn) {
-        Paso(strTitulo, booBien, [&] { p_fn(objGlobal(Globales().goGestorObjetos)); });
+        booPaso(strTitulo, booBien, [&] { p_fn(objGlobal(Globales().goGestorObjetos)); });
     };
     auto Asignar = [&](const gestor_objetos::clsgestorObjetos& p_objGestor, const QString& p_strPropiedad,
                        const Variante& p_var) { p_objGestor.AsignarValor(kObjeto, p_strPropiedad, p_var, p_Datos); };

@@ -1,4 +1,5 @@
 #include "clsDeclarante.h"
+#include "Trampas.h"
 
 #include "QH582_MAIN.h"
 #include "VarGlobal.h"
@@ -32,12 +33,6 @@ void AvisarFallo(const QString& p_strTitulo) {
 }
 
 // A manager of the program that is not there is the failure of an unset object.
-template <typename Puntero>
-auto& objGlobal(const Puntero& p_obj) {
-    if (!p_obj) throw ErrorEjecucion(plataforma::fallo::kObjetoNoEstablecido);
-    return *p_obj;
-}
-
 QString strNormalizarNif(const QString& p_strNif) {
     return plataforma::strMayusculas(plataforma::strRecortar(p_strNif));
 }
