@@ -6,6 +6,8 @@
 //
 //   bench_arranque_programa [installation folder] [rounds]
 
+#include "InstalacionBench.h"
+
 #include "plataforma/Ini.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Rutas.h"
@@ -14,42 +16,13 @@
 #include "programa/VentanaPrincipal.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
-
-namespace {
-
-// The window is made but never shown, so that the round measures the start-up alone.
-class FabricaOculta : public programa::IFabricaVentanaPrincipal {
-public:
-    QWidget* Crear(const QString&) override {
-        m_frm = std::make_unique<QWidget>();
-        return m_frm.get();
-    }
-    std::unique_ptr<QWidget> m_frm;
-};
-
-bool booCopiar(const QString& p_strOrigen, const QString& p_strDestino) {
-    QDir dirOrigen(p_strOrigen);
-    if (!dirOrigen.exists() || !QDir().mkpath(p_strDestino)) return false;
-    QDirIterator it(p_strOrigen, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString strRuta = it.next();
-        const QString strDestino = p_strDestino + QLatin1Char('/') + dirOrigen.relativeFilePath(strRuta);
-        if (it.fileInfo().isDir() ? !QDir().mkpath(strDestino) : !QFile::copy(strRuta, strDestino)) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -58,22 +31,14 @@ int main(int argc, char** argv) {
     const int intVueltas = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
 
     QTemporaryDir dir;
-    const QString strPrograma = dir.filePath(QStringLiteral("programa"));
-    if (!dir.isValid() || !booCopiar(strOrigen, strPrograma)) {
+    const QString strPrograma = bench_programa::strPrepararInstalacion(dir, strOrigen);
+    if (strPrograma.isEmpty()) {
         std::fprintf(stderr, "No se pudo copiar %s\n", qPrintable(strOrigen));
         return 1;
     }
-    qputenv("ZRM_WINDIR", dir.filePath(QStringLiteral("windows")).toLocal8Bit());
-    qputenv("ZRM_SYSDIR", dir.filePath(QStringLiteral("sistema")).toLocal8Bit());
-    plataforma::FijarCarpetaPrograma(strPrograma);
-    // An installed workstation: the start-up asks nothing.
-    const QString strIni = strPrograma + QStringLiteral("/QH582_2005.ini");
-    plataforma::booEscribirIni(strIni, QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"), QStringLiteral("N"));
-    plataforma::booEscribirIni(strIni, QStringLiteral("Instalacion"), QStringLiteral("TipoInstalacion"),
-                               QStringLiteral("LOCAL"));
 
     plataforma::RegistroMensajesEnUso registro;
-    plataforma::ServicioEnUso<programa::IFabricaVentanaPrincipal, FabricaOculta> fabrica;
+    plataforma::ServicioEnUso<programa::IFabricaVentanaPrincipal, bench_programa::FabricaOculta> fabrica;
     std::vector<qint64> vecNs;
     for (int v = 0; v <= intVueltas; ++v) {
         programa::ReiniciarGlobales();

@@ -7,6 +7,8 @@
 
 #include "gestor_datos/clsInterfazAlmacDAO36.h"
 #include "plataforma/BaseSqlite.h"
+#include "InstalacionBench.h"
+
 #include "plataforma/Ini.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Rutas.h"
@@ -16,10 +18,7 @@
 #include "programa/VentanaPrincipal.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -29,27 +28,6 @@
 #include <vector>
 
 namespace {
-
-class FabricaOculta : public programa::IFabricaVentanaPrincipal {
-public:
-    QWidget* Crear(const QString&) override {
-        m_frm = std::make_unique<QWidget>();
-        return m_frm.get();
-    }
-    std::unique_ptr<QWidget> m_frm;
-};
-
-bool booCopiar(const QString& p_strOrigen, const QString& p_strDestino) {
-    QDir dirOrigen(p_strOrigen);
-    if (!dirOrigen.exists() || !QDir().mkpath(p_strDestino)) return false;
-    QDirIterator it(p_strOrigen, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString strRuta = it.next();
-        const QString strDestino = p_strDestino + QLatin1Char('/') + dirOrigen.relativeFilePath(strRuta);
-        if (it.fileInfo().isDir() ? !QDir().mkpath(strDestino) : !QFile::copy(strRuta, strDestino)) return false;
-    }
-    return true;
-}
 
 // Filers with names in no particular order, so that the list's order has work to do.
 bool booAltaDeclarantes(const QString& p_strBase, int p_intCantidad) {
@@ -76,23 +54,18 @@ int main(int argc, char** argv) {
     const int intVueltas = argc > 3 ? std::max(1, std::atoi(argv[3])) : 9;
 
     QTemporaryDir dir;
-    const QString strPrograma = dir.filePath(QStringLiteral("programa"));
-    if (!dir.isValid() || !booCopiar(strOrigen, strPrograma)) {
+    const QString strPrograma = bench_programa::strPrepararInstalacion(dir, strOrigen);
+    if (strPrograma.isEmpty()) {
         std::fprintf(stderr, "No se pudo copiar %s\n", qPrintable(strOrigen));
         return 1;
     }
-    qputenv("ZRM_WINDIR", dir.filePath(QStringLiteral("windows")).toLocal8Bit());
-    qputenv("ZRM_SYSDIR", dir.filePath(QStringLiteral("sistema")).toLocal8Bit());
-    plataforma::FijarCarpetaPrograma(strPrograma);
-    const QString strIni = strPrograma + QStringLiteral("/QH582_2005.ini");
-    plataforma::booEscribirIni(strIni, QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"), QStringLiteral("N"));
     if (!booAltaDeclarantes(strPrograma + QStringLiteral("/QH582W05.MDB"), intFilas)) {
         std::fprintf(stderr, "No se pudieron dar de alta los declarantes\n");
         return 1;
     }
 
     plataforma::RegistroMensajesEnUso registro;
-    plataforma::ServicioEnUso<programa::IFabricaVentanaPrincipal, FabricaOculta> fabrica;
+    plataforma::ServicioEnUso<programa::IFabricaVentanaPrincipal, bench_programa::FabricaOculta> fabrica;
     if (!programa::QH582_MAIN::Main()) {
         std::fprintf(stderr, "El arranque falló\n");
         return 1;
