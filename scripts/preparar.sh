@@ -18,7 +18,9 @@ paquetes=(
   qt6-base-dev libgl-dev
   libsqlite3-dev
   libgtest-dev libgmock-dev
-  poppler-utils
+  poppler-utils unzip
+  libzip-dev fonts-liberation2
+  libzxing-dev libstorm-dev libzint-dev libssl-dev
 )
 
 faltan=()
