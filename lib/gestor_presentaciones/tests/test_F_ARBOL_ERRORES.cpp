@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,12 +92,27 @@ std::shared_ptr<clsGrupoErrores> objGrupo(const QString& p_strClave, const QStri
     return obj;
 }
 
-// The PDF's pages as pdftotext lays them out at the fixed pitch of the listing's font (0.6 em at 8
-// points), each line without its trailing blanks and without the page's left margin, which the rule
-// that opens each page shows; the empty lines at a page's end are left out.
+// The pitch of the listing's fixed font as the printer set it, measured on the rule that opens the first
+// page: nominally 0.6 em at 8 points, but the device rounds each advance, and over a line of 110
+// characters a nominal pitch would shift the later columns.
+QString strPasoFuente(const QString& p_strPdf) {
+    QProcess proc;
+    proc.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", p_strPdf, "-"});
+    if (!proc.waitForFinished(60000) || proc.exitCode() != 0) return QStringLiteral("4.8");
+    static const QRegularExpression reRegla(
+        QStringLiteral(R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">(_+)</word>)re"));
+    const QRegularExpressionMatch m = reRegla.match(QString::fromUtf8(proc.readAllStandardOutput()));
+    if (!m.hasMatch()) return QStringLiteral("4.8");
+    const double dblPaso = (m.captured(2).toDouble() - m.captured(1).toDouble()) / m.captured(3).size();
+    return QString::number(dblPaso, 'f', 6);
+}
+
+// The PDF's pages as pdftotext lays them out at the fixed pitch of the listing's font, each line without
+// its trailing blanks and without the page's left margin, which the rule that opens each page shows; the
+// empty lines at a page's end are left out.
 QList<QStringList> lstPaginasPdf(const QString& p_strPdf) {
     QProcess proc;
-    proc.start("pdftotext", {"-layout", "-fixed", "4.8", p_strPdf, "-"});
+    proc.start("pdftotext", {"-layout", "-fixed", strPasoFuente(p_strPdf), p_strPdf, "-"});
     if (!proc.waitForFinished(60000) || proc.exitCode() != 0) return {};
     QList<QStringList> lstPaginas;
     for (const QString& strPagina : QString::fromUtf8(proc.readAllStandardOutput()).split(QLatin1Char('\f'))) {
