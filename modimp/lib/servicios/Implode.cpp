@@ -36,8 +36,7 @@ constexpr std::array<std::uint8_t, 256> kBitsLiteral = {
 
 // Length symbols: bit length of the code, first length of the symbol and its extra bits.
 constexpr std::array<std::uint8_t, 16> kBitsLongitud = {2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 7, 7};
-constexpr std::array<std::uint16_t, 16> kBaseLongitud = {3,  2,  4,  5,  6,  7,   8,   9,
-                                                         10, 12, 16, 24, 40, 72, 136, 264};
+constexpr std::array<std::uint16_t, 16> kBaseLongitud = {3, 2, 4, 5, 6, 7, 8, 9, 10, 12, 16, 24, 40, 72, 136, 264};
 constexpr std::array<std::uint8_t, 16> kExtraLongitud = {0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8};
 
 // High bits of a distance less one; the low bits follow raw: 2 of them after a length of 2, else as
@@ -159,7 +158,8 @@ public:
     std::uint32_t Ver(int p_intBits) const {
         const std::size_t b = m_intPosicion >> 3;
         std::uint32_t v = 0;
-        for (std::size_t j = 0; j < 3 && b + j < m_intBytes; ++j) v |= static_cast<std::uint32_t>(m_byt[b + j]) << (8 * j);
+        for (std::size_t j = 0; j < 3 && b + j < m_intBytes; ++j)
+            v |= static_cast<std::uint32_t>(m_byt[b + j]) << (8 * j);
         return (v >> (m_intPosicion & 7)) & ((1u << p_intBits) - 1);
     }
     // False once more bits are taken than the stream holds.
@@ -227,7 +227,8 @@ private:
     static constexpr std::uint32_t kInfinito = 0xFFFFFFFFu;
 
     std::size_t intHash3(const unsigned char* p) const {
-        const std::uint32_t v = (static_cast<std::uint32_t>(p[0]) << 16) | (static_cast<std::uint32_t>(p[1]) << 8) | p[2];
+        const std::uint32_t v =
+            (static_cast<std::uint32_t>(p[0]) << 16) | (static_cast<std::uint32_t>(p[1]) << 8) | p[2];
         return (v * 2654435761u) >> (32 - m_intBitsHash);
     }
     std::size_t intHash2(const unsigned char* p) const {

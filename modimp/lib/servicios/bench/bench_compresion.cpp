@@ -76,9 +76,9 @@ private:
 
 // Lines like those of a return's barcode text and of the data files: fixed words, numbers, blanks.
 QByteArray bytRegistros(qsizetype p_intBytes) {
-    static const char* const kPalabras[] = {"DECLARACION", "EJERCICIO", "PERIODO", "IMPORTE", "BASE",
-                                            "CUOTA",       "RESULTADO", "NIF",     "NOMBRE",  "CALLE",
-                                            "MUNICIPIO",   "ENTIDAD",   "SUCURSAL", "CUENTA", "TOTAL"};
+    static const char* const kPalabras[] = {"DECLARACION", "EJERCICIO", "PERIODO",  "IMPORTE", "BASE",
+                                            "CUOTA",       "RESULTADO", "NIF",      "NOMBRE",  "CALLE",
+                                            "MUNICIPIO",   "ENTIDAD",   "SUCURSAL", "CUENTA",  "TOTAL"};
     Azar azar;
     QByteArray byt;
     while (byt.size() < p_intBytes) {
@@ -132,12 +132,13 @@ bool booMedir(const char* p_strNombre, const QByteArray& p_byt) {
     const bool booBien = servicios::booExplode(bytStorm, &bytVuelta) && bytVuelta == p_byt &&
                          (bytNuestro.size() <= 4 || bytExplodeStorm(bytNuestro) == p_byt);
     const double dblMB = static_cast<double>(p_byt.size()) / 1e6;
-    std::printf("%-28s %10lld bytes  ours %9lld  StormLib %9lld  size ratio %6.3f  "
-                "ours %7.2f MB/s  StormLib %7.2f MB/s  speed ratio %5.2f  %s\n",
-                p_strNombre, static_cast<long long>(p_byt.size()), static_cast<long long>(bytNuestro.size()),
-                static_cast<long long>(bytStorm.size()),
-                static_cast<double>(bytNuestro.size()) / static_cast<double>(bytStorm.size()), dblMB / dblNuestro,
-                dblMB / dblStorm, dblStorm / dblNuestro, booBien ? "ok" : "MISMATCH");
+    std::printf(
+        "%-28s %10lld bytes  ours %9lld  StormLib %9lld  size ratio %6.3f  "
+        "ours %7.2f MB/s  StormLib %7.2f MB/s  speed ratio %5.2f  %s\n",
+        p_strNombre, static_cast<long long>(p_byt.size()), static_cast<long long>(bytNuestro.size()),
+        static_cast<long long>(bytStorm.size()),
+        static_cast<double>(bytNuestro.size()) / static_cast<double>(bytStorm.size()), dblMB / dblNuestro,
+        dblMB / dblStorm, dblStorm / dblNuestro, booBien ? "ok" : "MISMATCH");
     return booBien;
 }
 
