@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <vector>
 
@@ -34,8 +36,7 @@ constexpr std::array<std::uint8_t, 256> kBitsLiteral = {
 
 // Length symbols: bit length of the code, first length of the symbol and its extra bits.
 constexpr std::array<std::uint8_t, 16> kBitsLongitud = {2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 7, 7};
-constexpr std::array<std::uint16_t, 16> kBaseLongitud = {3,  2,  4,  5,  6,  7,   8,   9,
-                                                         10, 12, 16, 24, 40, 72, 136, 264};
+constexpr std::array<std::uint16_t, 16> kBaseLongitud = {3, 2, 4, 5, 6, 7, 8, 9, 10, 12, 16, 24, 40, 72, 136, 264};
 constexpr std::array<std::uint8_t, 16> kExtraLongitud = {0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8};
 
 // High bits of a distance less one; the low bits follow raw: 2 of them after a length of 2, else as
@@ -157,7 +158,8 @@ public:
     std::uint32_t Ver(int p_intBits) const {
         const std::size_t b = m_intPosicion >> 3;
         std::uint32_t v = 0;
-        for (std::size_t j = 0; j < 3 && b + j < m_intBytes; ++j) v |= static_cast<std::uint32_t>(m_byt[b + j]) << (8 * j);
+        for (std::size_t j = 0; j < 3 && b + j < m_intBytes; ++j)
+            v |= static_cast<std::uint32_t>(m_byt[b + j]) << (8 * j);
         return (v >> (m_intPosicion & 7)) & ((1u << p_intBits) - 1);
     }
     // False once more bits are taken than the stream holds.
@@ -195,9 +197,16 @@ public:
           m_lon(tablaLongitud()),
           m_dis(tablaDistancia()),
           m_simLon(simboloLongitud()) {
-        m_intCabeza3.assign(kHash3, -1);
-        m_intCabeza2.assign(1 << 16, -1);
+        // Tables no larger than the input needs, so that a short text does not pay for clearing them.
+        m_intBitsHash = kBitsHashMin;
+        while (m_intBitsHash < kBitsHashMax && (1 << m_intBitsHash) < m_intTotal) ++m_intBitsHash;
+        m_intCabeza3.assign(std::size_t{1} << m_intBitsHash, -1);
+        m_intCabeza2.assign(std::size_t{1} << m_intBitsHash, -1);
         m_intAnterior.assign(kVentana, -1);
+        for (int l = 2; l <= kLongitudFin; ++l) {
+            const std::uint8_t s = m_simLon[static_cast<std::size_t>(l)];
+            m_intCosteLongitud[static_cast<std::size_t>(l)] = 1u + m_lon.bits[s] + kExtraLongitud[s];
+        }
     }
 
     QByteArray bytComprimir() {
@@ -210,34 +219,56 @@ public:
     }
 
 private:
-    static constexpr int kHash3 = 1 << 15;
+    static constexpr int kBitsHashMin = 8;
+    static constexpr int kBitsHashMax = 15;
     static constexpr int kBloque = 1 << 15;
-    static constexpr int kCadenaMaxima = 48;
-    static constexpr int kLongitudSuficiente = 96;
+    static constexpr int kCadenaMaxima = 8;
+    static constexpr int kLongitudSuficiente = 48;
     static constexpr std::uint32_t kInfinito = 0xFFFFFFFFu;
 
-    static int intHash3(const unsigned char* p) {
-        return static_cast<int>(((static_cast<std::uint32_t>(p[0]) << 10) ^ (static_cast<std::uint32_t>(p[1]) << 5) ^
-                                 p[2]) &
-                                (kHash3 - 1));
+    std::size_t intHash3(const unsigned char* p) const {
+        const std::uint32_t v =
+            (static_cast<std::uint32_t>(p[0]) << 16) | (static_cast<std::uint32_t>(p[1]) << 8) | p[2];
+        return (v * 2654435761u) >> (32 - m_intBitsHash);
     }
-    static int intHash2(const unsigned char* p) { return (p[0] << 8) | p[1]; }
+    std::size_t intHash2(const unsigned char* p) const {
+        const std::uint32_t v = (static_cast<std::uint32_t>(p[0]) << 8) | p[1];
+        return ((v + 1) * 2654435761u) >> (32 - m_intBitsHash);
+    }
+
+    // How many bytes from a and b agree, at most p_intMax; eight at a time while they can.
+    static int intIguales(const unsigned char* a, const unsigned char* b, int p_intMax) {
+        int l = 0;
+        while (l + 8 <= p_intMax) {
+            std::uint64_t x = 0;
+            std::uint64_t y = 0;
+            std::memcpy(&x, a + l, 8);
+            std::memcpy(&y, b + l, 8);
+            if (x != y) return l + std::countr_zero(x ^ y) / 8;
+            l += 8;
+        }
+        while (l < p_intMax && a[l] == b[l]) ++l;
+        return l;
+    }
 
     void Insertar(int i) {
-        if (i + 1 < m_intTotal) m_intCabeza2[static_cast<std::size_t>(intHash2(m_byt + i))] = i;
+        if (i + 1 < m_intTotal) m_intCabeza2[intHash2(m_byt + i)] = i;
         if (i + 2 < m_intTotal) {
-            int& cabeza = m_intCabeza3[static_cast<std::size_t>(intHash3(m_byt + i))];
+            int& cabeza = m_intCabeza3[intHash3(m_byt + i)];
             m_intAnterior[static_cast<std::size_t>(i & (kVentana - 1))] = cabeza;
             cabeza = i;
         }
     }
 
     std::uint32_t intCosteLiteral(int i) const { return 1u + m_lit.bits[m_byt[i]]; }
-    std::uint32_t intCosteCopia(int l, int d) const {
-        const std::uint8_t s = m_simLon[static_cast<std::size_t>(l)];
+    // A copy costs its flag and length code plus its distance code, which for lengths of 3 or more
+    // does not depend on the length.
+    std::uint32_t intCosteDistancia(int l, int d) const {
         const int intBajos = l == 2 ? 2 : kBitsDiccionarioMax;
-        return 1u + m_lon.bits[s] + kExtraLongitud[s] + m_dis.bits[static_cast<std::size_t>((d - 1) >> intBajos)] +
-               static_cast<std::uint32_t>(intBajos);
+        return m_dis.bits[static_cast<std::size_t>((d - 1) >> intBajos)] + static_cast<std::uint32_t>(intBajos);
+    }
+    std::uint32_t intCosteCopia(int l, int d) const {
+        return m_intCosteLongitud[static_cast<std::size_t>(l)] + intCosteDistancia(l, d);
     }
 
     void Relajar(int j, int l, int d, std::uint32_t c) {
@@ -267,23 +298,25 @@ private:
             const int intMax = std::min(kLongitudMaxima, p_intFin - i);
             int intMejor = 1;
             if (intMax >= 2) {
-                const int p = m_intCabeza2[static_cast<std::size_t>(intHash2(m_byt + i))];
-                if (p >= 0 && i - p <= kDistanciaMaximaDos) {
+                const int p = m_intCabeza2[intHash2(m_byt + i)];
+                // The pair table is hashed: its position must hold the same two bytes.
+                if (p >= 0 && i - p <= kDistanciaMaximaDos && m_byt[p] == m_byt[i] && m_byt[p + 1] == m_byt[i + 1]) {
                     Relajar(j, 2, i - p, c + intCosteCopia(2, i - p));
                     intMejor = 2;
                 }
             }
             if (intMax >= 3) {
-                int cand = m_intCabeza3[static_cast<std::size_t>(intHash3(m_byt + i))];
+                int cand = m_intCabeza3[intHash3(m_byt + i)];
                 for (int paso = 0; paso < kCadenaMaxima && cand >= 0 && i - cand <= kVentana; ++paso) {
                     const unsigned char* a = m_byt + cand;
                     const unsigned char* b = m_byt + i;
                     if (intMejor < 2 || a[intMejor] == b[intMejor]) {
-                        int l = 0;
-                        while (l < intMax && a[l] == b[l]) ++l;
+                        const int l = intIguales(a, b, intMax);
                         if (l > intMejor && l >= 3) {
                             const int d = i - cand;
-                            for (int k = std::max(intMejor + 1, 3); k <= l; ++k) Relajar(j, k, d, c + intCosteCopia(k, d));
+                            const std::uint32_t intBase = c + intCosteDistancia(3, d);
+                            for (int k = std::max(intMejor + 1, 3); k <= l; ++k)
+                                Relajar(j, k, d, intBase + m_intCosteLongitud[static_cast<std::size_t>(k)]);
                             intMejor = l;
                             if (l >= intMax || l >= kLongitudSuficiente) break;
                         }
@@ -335,9 +368,11 @@ private:
     const TablaCodigos<16>& m_lon;
     const TablaCodigos<64>& m_dis;
     const std::array<std::uint8_t, kLongitudFin + 1>& m_simLon;
+    int m_intBitsHash = kBitsHashMin;
     std::vector<int> m_intCabeza3;
     std::vector<int> m_intCabeza2;
     std::vector<int> m_intAnterior;
+    std::array<std::uint32_t, kLongitudFin + 1> m_intCosteLongitud{};
     std::vector<std::uint32_t> m_intCoste;
     std::vector<std::uint16_t> m_intLong;
     std::vector<std::uint16_t> m_intDist;
