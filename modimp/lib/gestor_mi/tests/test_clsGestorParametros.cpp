@@ -300,3 +300,49 @@ TEST(clsMarcasEspeciales, MarcaEstadistica) {
 }
 
 }  // namespace
+
+namespace {
+
+// The installed template against the INI the main program writes: a print run and a filing run, which
+// writes no copies ("0") and leaves TIPO_CARACTERES to its default.
+TEST_F(Parametros, PlantillaInstaladaConElIniDelProgramaPrincipal) {
+    ayuda_gestor_mi::ImpresorasEnUso impresoras(QStringList{strU("Laser 1"), strU("PDF")});
+    clsGestorParametros par;
+    ASSERT_TRUE(par.booCargar_FicConfiguracion(strU(FICHERO_PAR_ENTRADA)));
+    QStringList lstNombres;
+    for (const gestor_mi::EntradaPlantilla& e : par.colPlantilla()) lstNombres << *e.Item(5);
+    EXPECT_EQ(lstNombres, (QStringList{strU("F_DATOS"), strU("F_ERRORES"), strU("F_INTERNET"), strU("IDIOMA"),
+                                       strU("IMPRESORA"), strU("COP_INT"), strU("COP_ADM"), strU("TIPO_ORIGEN"),
+                                       strU("TIPO_CARACTERES")}));
+    struct Caso {
+        const char* strInternet;
+        const char* strCopias;
+    };
+    for (const Caso& c : {Caso{"", "2"}, Caso{"/tmp/envio.582", "0"}}) {
+        SCOPED_TRACE(c.strInternet);
+        bool booAceptado = false;
+        ASSERT_TRUE(par.booCargar_FicParametros(
+            strIni({strU("[Parametros]"), strU("FICHERODATOS=/tmp/datos.txt"), strU("FICHEROERRORES=/tmp/errores.txt"),
+                    strU("FICHEROINTERNET=") + strU(c.strInternet), strU("COPIASINTERESADO=") + strU(c.strCopias),
+                    strU("COPIASADMINISTRACION=") + strU(c.strCopias), strU("IMPRESORA="), strU("IDIOMA=E"),
+                    strU("ZRM=S"), strU("TIPO_ORIGEN=C")}),
+            booAceptado, false));
+        QString strError;
+        EXPECT_TRUE(par.booValidarParametros(strError)) << strError.toStdString();
+        QStringList lstValores;
+        for (qint16 i = 1; i <= 9; ++i) lstValores << par.strParametroCont(i);
+        EXPECT_EQ(lstValores, (QStringList{strU("/tmp/datos.txt"), strU("/tmp/errores.txt"), strU(c.strInternet),
+                                           strU("E"), strU("Laser 1"), strU(c.strCopias), strU(c.strCopias), strU("C"),
+                                           strU("ANSI")}));
+        EXPECT_TRUE(par.BooZrm());
+    }
+    // Without the errors file the run cannot report.
+    bool booAceptado = false;
+    ASSERT_TRUE(par.booCargar_FicParametros(strIni({strU("[Parametros]")}), booAceptado, false));
+    QString strError;
+    EXPECT_FALSE(par.booValidarParametros(strError));
+    EXPECT_TRUE(strError.contains(strU("'FICHEROERRORES'")));
+    EXPECT_EQ(m_registro->Count(), 0);
+}
+
+}  // namespace
