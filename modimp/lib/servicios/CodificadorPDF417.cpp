@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 
 namespace servicios::pdf417 {
 
@@ -125,14 +126,13 @@ std::vector<quint16> vecCorreccion(const std::vector<quint16>& p_vecPalabras, in
         vecGenerador = std::move(vecNuevo);
     }
     // Remainder of the codewords times x^k divided by the generator; the correction is its negative,
-    // so that the whole symbol vanishes at every root.
-    std::vector<int> vecResto(static_cast<size_t>(k), 0);
+    // so that the whole symbol vanishes at every root. The generator's coefficients are kept negated,
+    // so that each step is one product, one sum and one reduction.
+    for (int& intCoef : vecGenerador) intCoef = (kModulo - intCoef) % kModulo;
+    std::vector<int> vecResto(static_cast<size_t>(k) + 1, 0);
     for (const quint16 intPalabra : p_vecPalabras) {
         const int intFactor = (intPalabra + vecResto[0]) % kModulo;
-        for (int j = 0; j < k - 1; ++j) {
-            vecResto[j] = (vecResto[j + 1] + kModulo - intFactor * vecGenerador[j + 1] % kModulo) % kModulo;
-        }
-        vecResto[k - 1] = (kModulo - intFactor * vecGenerador[k] % kModulo) % kModulo;
+        for (int j = 0; j < k; ++j) vecResto[j] = (vecResto[j + 1] + intFactor * vecGenerador[j + 1]) % kModulo;
     }
     std::vector<quint16> vec(static_cast<size_t>(k));
     for (int j = 0; j < k; ++j) vec[j] = static_cast<quint16>((kModulo - vecResto[j]) % kModulo);
@@ -277,23 +277,28 @@ QByteArray bytBMP(const Simbolo& p_simbolo) {
     Poner32(0x00000000);  // colour 0: black, the bars
     Poner32(0x00FFFFFF);  // colour 1: white
 
-    // Rows bottom-up; every bit starts white and the bars clear theirs.
+    // Rows bottom-up; every bit starts white and the bars clear theirs. The pixel rows of one symbol
+    // row are alike: each is drawn once and copied.
     const qsizetype lngInicioImagen = byt.size();
     byt.append(QByteArray(intImagen, static_cast<char>(0xFF)));
     char* pImagen = byt.data() + lngInicioImagen;
     const int intSilencio = kModulosSilencio * kPixelesModulo;
-    for (int y = 0; y < intAlto; ++y) {
-        const int yModulo = y / kPixelesModulo - kModulosSilencio;
-        const int intFila = yModulo < 0 ? -1 : yModulo / kModulosAltoFila;
-        if (intFila < 0 || intFila >= p_simbolo.intFilas) continue;
+    const int intPixelesFila = kModulosAltoFila * kPixelesModulo;
+    QByteArray bytLinea(intPaso, '\0');
+    for (int intFila = 0; intFila < p_simbolo.intFilas; ++intFila) {
+        bytLinea.fill(static_cast<char>(0xFF));
+        char* pLinea = bytLinea.data();
         const std::vector<bool>& vecFila = vecFilas[static_cast<size_t>(intFila)];
-        char* pLinea = pImagen + static_cast<qsizetype>(intAlto - 1 - y) * intPaso;
         for (int m = 0; m < intModulosAncho; ++m) {
             if (!vecFila[static_cast<size_t>(m)]) continue;
             for (int p = 0; p < kPixelesModulo; ++p) {
                 const int x = intSilencio + m * kPixelesModulo + p;
                 pLinea[x / 8] = static_cast<char>(pLinea[x / 8] & ~(0x80 >> (x % 8)));
             }
+        }
+        const int yPrimera = intSilencio + intFila * intPixelesFila;
+        for (int y = yPrimera; y < yPrimera + intPixelesFila; ++y) {
+            std::memcpy(pImagen + static_cast<qsizetype>(intAlto - 1 - y) * intPaso, pLinea, static_cast<size_t>(intPaso));
         }
     }
     return byt;
