@@ -103,6 +103,26 @@ TEST(CodificadorPDF417, NivelDeCorreccion) {
     }
 }
 
+// Data and correction together are a multiple of the generator: the symbol vanishes at 3, 3^2 ... 3^k.
+TEST(CodificadorPDF417, CorreccionSeAnulaEnLasRaices) {
+    QRandomGenerator gen(929);
+    for (int intNivel = 0; intNivel <= pdf::kMaxNivel; ++intNivel) {
+        SCOPED_TRACE(intNivel);
+        std::vector<quint16> vec(static_cast<size_t>(gen.bounded(1, 400)));
+        for (quint16& w : vec) w = static_cast<quint16>(gen.bounded(929));
+        const std::vector<quint16> vecEC = pdf::vecCorreccion(vec, intNivel);
+        ASSERT_EQ(static_cast<int>(vecEC.size()), 2 << intNivel);
+        vec.insert(vec.end(), vecEC.begin(), vecEC.end());
+        int intRaiz = 1;
+        for (int i = 1; i <= (2 << intNivel); ++i) {
+            intRaiz = intRaiz * 3 % 929;
+            int intValor = 0;
+            for (const quint16 w : vec) intValor = (intValor * intRaiz + w) % 929;
+            EXPECT_EQ(intValor, 0) << "root 3^" << i;
+        }
+    }
+}
+
 // The first symbol's control block: segment index 0 (100000 in numeric compaction), the file id, the
 // count field of one segment and the terminator; a middle segment has no terminator.
 TEST(CodificadorPDF417, BloqueDeControl) {
