@@ -89,8 +89,8 @@ void clsPDF::strNF_Origen(const QString& p_strFichero) {
     try {
         Borrar();
         m_strNF_Comprimido = clsFicTemporal().strCrear();
-    } catch (const std::exception& e) {
-        plataforma::Avisar(plataforma::strTextoExcepcion(e), QStringLiteral("NF_ORIGEN"));
+    } catch (...) {
+        plataforma::Avisar(plataforma::falloActual().strDescripcion, QStringLiteral("NF_ORIGEN"));
     }
     m_booIniciado = true;
 }
@@ -185,9 +185,9 @@ bool clsPDF::booGenerar(bool& p_booGenerarRC) {
         m_intContador = 0;
         Log(QString());
         return m_booGenerado;
-    } catch (const std::exception& e) {
+    } catch (...) {
         if (!strNF_ConRC.isEmpty()) BFG_FIC::booBorrarFichero(strNF_ConRC);
-        plataforma::Avisar(plataforma::strTextoExcepcion(e), QStringLiteral("Generar PDF"));
+        plataforma::Avisar(plataforma::falloActual().strDescripcion, QStringLiteral("Generar PDF"));
         m_intError = kErrorEjecucion;
         return false;
     }
@@ -246,7 +246,7 @@ bool clsPDF::booCodificar() {
             m_strNF_Bloques[i - 1] = strBloque;
         }
         return true;
-    } catch (const std::exception&) {
+    } catch (...) {
         m_intError = kErrorEjecucion;
         return false;
     }
@@ -326,8 +326,8 @@ QString clsPDF::strRegistroControl(const QString& p_strTipo, const QString& p_st
             return QString();
         }
         return strRC;
-    } catch (const std::exception& e) {
-        plataforma::Avisar(plataforma::strTextoExcepcion(e), strTitulo);
+    } catch (...) {
+        plataforma::Avisar(plataforma::falloActual().strDescripcion, strTitulo);
         return QString();
     }
 }
@@ -370,8 +370,8 @@ bool clsPDF::booAgregarRC(const QString& p_strOrigen, const QString& p_strRC, co
                 throw plataforma::ErrorEjecucion(plataforma::fallo::kEscritura);
             }
         }
-    } catch (const std::exception& e) {
-        plataforma::Avisar(plataforma::strTextoExcepcion(e), QStringLiteral("booAgregarRC"));
+    } catch (...) {
+        plataforma::Avisar(plataforma::falloActual().strDescripcion, QStringLiteral("booAgregarRC"));
         booOk = false;
     }
     if (lngTamano(p_strDestino) != lngTamano(p_strOrigen) + kLongitudRC) {
@@ -432,8 +432,8 @@ bool clsPDF::booExtraerRC(const QString& p_strFicheroConRC, QString& p_strFicher
             return false;
         }
         return true;
-    } catch (const std::exception& e) {
-        plataforma::Avisar(plataforma::strTextoExcepcion(e), QStringLiteral("booExtraerRC"));
+    } catch (...) {
+        plataforma::Avisar(plataforma::falloActual().strDescripcion, QStringLiteral("booExtraerRC"));
         p_strCodigoError = strPaso;
         return false;
     }
