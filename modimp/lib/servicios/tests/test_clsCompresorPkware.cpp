@@ -61,9 +61,9 @@ constexpr std::size_t kTrabajo = 1 << 20;
 QByteArray bytImplodeStorm(const QByteArray& p_byt, unsigned int p_intModo, unsigned int p_intDiccionario) {
     std::vector<std::max_align_t> trabajo(kTrabajo / sizeof(std::max_align_t));
     Flujo f{&p_byt, 0, {}};
-    EXPECT_EQ(implode(LeerStorm, EscribirStorm, reinterpret_cast<char*>(trabajo.data()), &f, &p_intModo,
-                      &p_intDiccionario),
-              0u);
+    EXPECT_EQ(
+        implode(LeerStorm, EscribirStorm, reinterpret_cast<char*>(trabajo.data()), &f, &p_intModo, &p_intDiccionario),
+        0u);
     return f.salida;
 }
 
@@ -85,9 +85,8 @@ QByteArray bytTexto(int p_intLineas) {
     QByteArray byt;
     for (int i = 0; i < p_intLineas; ++i) {
         byt += "R05" + QByteArray::number(i * 37 % 1000).rightJustified(7, '0') +
-               " DECLARACION DEL EJERCICIO 2026, PERIODO " + QByteArray::number(i % 4 + 1) +
-               "T, NIF 1234567" + QByteArray::number(i % 10) + "Z, IMPORTE " + QByteArray::number(i * 1234.5, 'f', 2) +
-               "\r\n";
+               " DECLARACION DEL EJERCICIO 2026, PERIODO " + QByteArray::number(i % 4 + 1) + "T, NIF 1234567" +
+               QByteArray::number(i % 10) + "Z, IMPORTE " + QByteArray::number(i * 1234.5, 'f', 2) + "\r\n";
     }
     return byt;
 }
@@ -114,7 +113,8 @@ std::vector<CasoDatos> casosDatos() {
         {"racha larga", QByteArray(100000, 'x')},
         {"racha de ceros y texto", QByteArray(5000, '\0') + bytTexto(10) + QByteArray(700, ' ')},
         {"repeticion mas alla de la ventana", bytRepeticionLejana()},
-        {"todos los bytes", [] {
+        {"todos los bytes",
+         [] {
              QByteArray b;
              for (int k = 0; k < 3; ++k)
                  for (int c = 0; c < 256; ++c) b.append(static_cast<char>(c));
