@@ -8,10 +8,14 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPen>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -39,6 +43,29 @@ bool booContieneAlguno(const QString& p_str, std::initializer_list<const char*> 
     for (const char* psz : p_lst)
         if (p_str.contains(QLatin1String(psz), Qt::CaseInsensitive)) return true;
     return false;
+}
+
+// Whether the system has a font family. Asking fontconfig costs more than drawing the text that needs
+// the answer, and every field of a page sets its font again, so the answers are kept until the
+// application's fonts change.
+bool booHayFamilia(const QString& p_strNombre) {
+    static QMutex s_mutex;
+    static QHash<QString, bool> s_hshFamilias;
+    static QPointer<QGuiApplication> s_appVigilada;
+    const QMutexLocker bloqueo(&s_mutex);
+    if (qGuiApp && s_appVigilada != qGuiApp) {
+        s_appVigilada = qGuiApp;
+        s_hshFamilias.clear();
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] {
+            const QMutexLocker bloqueoCambio(&s_mutex);
+            s_hshFamilias.clear();
+        });
+    }
+    const auto it = s_hshFamilias.constFind(p_strNombre);
+    if (it != s_hshFamilias.constEnd()) return *it;
+    const bool booHay = QFontDatabase::hasFamily(p_strNombre);
+    s_hshFamilias.insert(p_strNombre, booHay);
+    return booHay;
 }
 
 }  // namespace
@@ -102,7 +129,7 @@ QFont ImpresoraQt::fuenteResuelta(const QString& p_strNombre, double p_dblPuntos
     fuente.setBold(p_booNegrita);
     fuente.setItalic(p_booCursiva);
     fuente.setUnderline(p_booSubrayado);
-    if (!QFontDatabase::hasFamily(p_strNombre)) {
+    if (!booHayFamilia(p_strNombre)) {
         if (booContieneAlguno(p_strNombre, {"courier", "mono", "consol", "fixed", "terminal", "typewriter", "ocr"})) {
             fuente.setStyleHint(QFont::TypeWriter);
             fuente.setFixedPitch(true);
