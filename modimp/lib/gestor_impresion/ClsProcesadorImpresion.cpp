@@ -24,6 +24,25 @@ constexpr int kItemsLinea = 25;
 // Pictures kept decoded; the barcode pictures of a run are new files, one set per return.
 constexpr qsizetype kImagenesGuardadas = 16;
 
+// A picture as the PDF device takes it without converting it again in every document: it writes a
+// black-and-white picture as one bit a pixel only when black is its first colour, and turns any other
+// picture into 32-bit colour, and a grey one into JPEG through that conversion each time.
+QImage imgParaImprimir(QImage p_img) {
+    const QRgb rgbNegro = qRgb(0, 0, 0), rgbBlanco = qRgb(255, 255, 255);
+    if (p_img.depth() == 1 && p_img.colorCount() == 2) {
+        const QList<QRgb> lstColores = p_img.colorTable();
+        if (lstColores == QList<QRgb>{rgbNegro, rgbBlanco} || lstColores == QList<QRgb>{rgbBlanco, rgbNegro}) {
+            if (p_img.format() != QImage::Format_Mono) p_img = p_img.convertToFormat(QImage::Format_Mono);
+            if (lstColores.first() == rgbBlanco) {
+                p_img.invertPixels();
+                p_img.setColorTable({rgbNegro, rgbBlanco});
+            }
+            return p_img;
+        }
+    }
+    return p_img.convertToFormat(p_img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
 QString strTipoRegistro(const ColTextos& p_Datos) {
     const QString* p = p_Datos.Item(1);
     return p ? plataforma::strRecortar(*p).toUpper() : QString();
@@ -372,6 +391,7 @@ QImage ClsProcesadorImpresion::imgImagen(const QString& p_strFichero, bool p_boo
                 if ((pFila[x] & 0x00FFFFFFu) == 0x00FFFFFFu) pFila[x] = 0;
         }
     }
+    img = imgParaImprimir(img);
     if (m_hshImagenes.size() >= kImagenesGuardadas) m_hshImagenes.clear();
     m_hshImagenes.insert(strClave, ImagenGuardada{fi.lastModified(), fi.size(), img});
     return img;
