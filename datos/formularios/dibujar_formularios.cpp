@@ -1,6 +1,10 @@
 // Draws the print module's form pictures (the page backgrounds and the test-build watermark) into the
-// folder it is given, one picture per description file: PNG pages in grey, the watermark a 1-bit BMP.
-// Each picture carries its resolution, so that it prints at the size its description gives in twips.
+// folder it is given, one picture per description file, each of one bit a pixel: PNG pages, their grey
+// bands in an ordered dither, and the watermark a BMP. Each picture carries its resolution, so that it
+// prints at the size its description gives in twips.
+//
+// One bit a pixel because the PDF device writes such a picture as it is, while a grey one it encodes
+// as colour JPEG in every document, which cost more than all the rest of a printed page.
 
 #include "datos/formularios/DescripcionFormulario.h"
 
@@ -24,10 +28,17 @@ constexpr double kTwipsPulgada = 1440.0;
 // The labels' face: metric-compatible with the sans-serif face of printed forms.
 const QString kLetra = QStringLiteral("Liberation Sans");
 
-QFont fntTexto(const Elemento& p_elem) {
+// The labels' face at a size in twips, unsmoothed like every edge of a picture of one bit a pixel.
+QFont fntLetra(int p_intTwips) {
     QFont fnt(kLetra);
+    fnt.setPixelSize(p_intTwips);
+    fnt.setStyleStrategy(QFont::NoAntialias);
+    return fnt;
+}
+
+QFont fntTexto(const Elemento& p_elem) {
     // The painter works in twips: a point is 20 of them.
-    fnt.setPixelSize(p_elem.intValor * 20);
+    QFont fnt = fntLetra(p_elem.intValor * 20);
     fnt.setBold(p_elem.strEstilo[0] != QLatin1Char('N'));
     return fnt;
 }
@@ -71,9 +82,8 @@ void Dibujar(QPainter& p_pintor, const Elemento& p_elem) {
             p_pintor.setBrush(Qt::NoBrush);
             p_pintor.drawRect(p_elem.rect);
             if (!p_elem.strTexto.isEmpty()) {
-                QFont fnt(kLetra);
-                fnt.setPixelSize(100);
-                DibujarTexto(p_pintor, p_elem.rect.adjusted(40, 20, 0, 0), QStringLiteral("NI"), p_elem.strTexto, fnt);
+                DibujarTexto(p_pintor, p_elem.rect.adjusted(40, 20, 0, 0), QStringLiteral("NI"), p_elem.strTexto,
+                             fntLetra(100));
             }
             break;
         }
@@ -89,8 +99,9 @@ QImage imgDibujar(const DescripcionFormulario& p_desc) {
     img.setDotsPerMeterY(intPorMetro);
     img.fill(Qt::white);
     QPainter pintor(&img);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    pintor.setRenderHint(QPainter::TextAntialiasing);
+    // Edges stay sharp: a smoothed edge would turn into scattered dots in one bit a pixel.
+    pintor.setRenderHint(QPainter::Antialiasing, false);
+    pintor.setRenderHint(QPainter::TextAntialiasing, false);
     pintor.scale(dblEscala, dblEscala);
     for (const Elemento& elem : p_desc.lstElementos) Dibujar(pintor, elem);
     pintor.end();
@@ -99,9 +110,10 @@ QImage imgDibujar(const DescripcionFormulario& p_desc) {
 
 bool booGuardar(const QImage& p_img, const QString& p_strRuta) {
     const bool booBmp = p_strRuta.endsWith(QLatin1String(".BMP"), Qt::CaseInsensitive);
-    // The watermark is pure black on white: one bit per pixel, every grey above half white.
-    const QImage img = booBmp ? p_img.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither | Qt::MonoOnly)
-                              : p_img.convertToFormat(QImage::Format_Grayscale8);
+    // The watermark is pure black on white, every grey above half white; a page's grey bands keep
+    // their shade as a regular pattern of dots, its black and white stay as they are.
+    const QImage img = p_img.convertToFormat(QImage::Format_Mono, Qt::MonoOnly |
+                                                                (booBmp ? Qt::ThresholdDither : Qt::OrderedDither));
     if (img.save(p_strRuta, booBmp ? "BMP" : "PNG")) return true;
     std::fprintf(stderr, "dibujar_formularios: no se pudo escribir %s\n", qPrintable(p_strRuta));
     return false;
