@@ -161,3 +161,63 @@ TEST_F(ImpresionPdf, CourierNewDeAnchoFijo) {
     // The face of Courier New's metrics, not merely some fixed-pitch one.
     EXPECT_TRUE(strSalida(QStringLiteral("pdffonts"), {lstPdf()[0]}).contains("LiberationMono"));
 }
+
+// A picture in black and white goes into the PDF as one bit a pixel whichever of its two colours comes
+// first and however its bits are ordered, still dark where it is black; a grey one keeps its shades.
+TEST_F(ImpresionPdf, ImagenEnBlancoYNegroDeUnBitPorPixel) {
+    const QRgb rgbBlanco = qRgb(255, 255, 255), rgbNegro = qRgb(0, 0, 0);
+    struct Caso {
+        const char* pszNombre;
+        QImage::Format formato;
+        QList<QRgb> lstColores;
+        int intBits;
+    };
+    const Caso kCasos[] = {
+        {"BLANCO_NEGRO.BMP", QImage::Format_Mono, {rgbBlanco, rgbNegro}, 1},
+        {"NEGRO_BLANCO.BMP", QImage::Format_Mono, {rgbNegro, rgbBlanco}, 1},
+        {"LSB.PNG", QImage::Format_MonoLSB, {rgbBlanco, rgbNegro}, 1},
+        {"GRIS.PNG", QImage::Format_Grayscale8, {}, 8},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.pszNombre);
+        VaciarPdf();
+        // The left half black, the right half white.
+        QImage img(64, 32, c.formato);
+        const bool booIndices = !c.lstColores.isEmpty();
+        if (booIndices) {
+            img.setColorTable(c.lstColores);
+            img.fill(c.lstColores.indexOf(rgbBlanco));
+        } else {
+            img.fill(Qt::white);
+        }
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width() / 2; ++x)
+                booIndices ? img.setPixel(x, y, c.lstColores.indexOf(rgbNegro)) : img.setPixelColor(x, y, Qt::black);
+        const QString strImagen = m_dir.filePath(QLatin1String(c.pszNombre));
+        ASSERT_TRUE(img.save(strImagen));
+        m_proc.ImprimirPagina(mascara({{7, "7"}, {8, "OCHO"}, {9, strImagen}}), "FORM", "Imagen", false);
+        m_proc.FinalizarDocumento();
+        ASSERT_EQ(lstPdf().size(), 1);
+
+        // pdfimages -list: page, num, type, width, height, color, comp, bpc, ...
+        QString strBits;
+        for (const QString& strLinea : strSalida(QStringLiteral("pdfimages"), {QStringLiteral("-list"), lstPdf()[0]})
+                                           .split(QLatin1Char('\n'))) {
+            const QStringList lst = strLinea.simplified().split(QLatin1Char(' '));
+            if (lst.size() > 7 && lst[3] == QLatin1String("64") && lst[4] == QLatin1String("32")) strBits = lst[7];
+        }
+        EXPECT_EQ(strBits, QString::number(c.intBits));
+        const QString strBase = m_dir.filePath(QStringLiteral("extraida"));
+        strSalida(QStringLiteral("pdfimages"), {QStringLiteral("-png"), lstPdf()[0], strBase});
+        QImage imgLeida;
+        for (const QString& str : QDir(m_dir.path()).entryList({QStringLiteral("extraida-*.png")})) {
+            const QImage imgUna(m_dir.filePath(str));
+            if (imgUna.size() == img.size()) imgLeida = imgUna;
+            QFile::remove(m_dir.filePath(str));
+        }
+        ASSERT_FALSE(imgLeida.isNull());
+        EXPECT_LT(qGray(imgLeida.pixel(8, 16)), 64);
+        EXPECT_GT(qGray(imgLeida.pixel(56, 16)), 192);
+    }
+    EXPECT_EQ(m_registro->Count(), 0);
+}
