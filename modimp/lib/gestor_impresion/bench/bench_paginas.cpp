@@ -1,8 +1,9 @@
 // Prints the return form, page 58201 of an installation's DEF_IMP.TXT, over its form picture and with a
 // barcode picture, to the PDF device, one document per page as the administration's copies are printed,
-// and tells how many pages a second that makes; then the same with the test build's watermark. A print
-// run means to handle 100 returns a second, of two or three such pages each. Run by hand on an
-// optimised build; it is not part of the test suite.
+// and tells how many pages a second that makes; then the same with the test build's watermark, and, for
+// comparison, two pages to a document, which shows what a document itself costs. A print run means to
+// handle 100 returns a second, of two or three such pages each. Run by hand on an optimised build; it is
+// not part of the test suite.
 //
 //   bench_paginas [<installation folder> [<pages>]]
 
@@ -58,12 +59,15 @@ Mascara mscPagina(const gestor_impresion::clsPagina& p_pag, const QString& p_str
     return msc;
 }
 
-// Prints p_intPaginas documents of one page each; the seconds they took, or -1 when something failed.
-double dblImprimir(ClsProcesadorImpresion& p_proc, const Mascara& p_msc, int p_intPaginas) {
+// Prints p_intPaginas pages, p_intPorDocumento to a document; the seconds they took, or -1 when something
+// failed.
+double dblImprimir(ClsProcesadorImpresion& p_proc, const Mascara& p_msc, int p_intPaginas, int p_intPorDocumento = 1) {
     QElapsedTimer reloj;
     reloj.start();
-    for (int i = 0; i < p_intPaginas; ++i) {
-        p_proc.ImprimirPagina(p_msc, QStringLiteral("58201"), QStringLiteral("Mod.582 - Administraci\u00f3n "), false);
+    for (int i = 0; i < p_intPaginas; i += p_intPorDocumento) {
+        for (int j = i; j < i + p_intPorDocumento && j < p_intPaginas; ++j)
+            p_proc.ImprimirPagina(p_msc, QStringLiteral("58201"), QStringLiteral("Mod.582 - Administraci\u00f3n "),
+                                  false);
         p_proc.FinalizarDocumento();
         // Each copy's file goes as soon as it is written, as a printer's spooler takes it.
         const QString strPdf = p_proc.impresora() ? p_proc.impresora()->strFicheroPdf() : QString();
@@ -107,9 +111,10 @@ int main(int argc, char** argv) {
     // One page first, so that fonts and pictures are loaded before the clock runs.
     if (dblImprimir(proc, msc, 1) < 0) return 1;
     const double dblSin = dblImprimir(proc, msc, intPaginas);
+    const double dblDos = dblImprimir(proc, msc, intPaginas, 2);
     proc.strBorradorWMF(strInstalacion + QStringLiteral("/ModImp/_WMF/XJBORR.BMP"));
     const double dblCon = dblImprimir(proc, msc, intPaginas);
-    if (dblSin <= 0 || dblCon <= 0) {
+    if (dblSin <= 0 || dblDos <= 0 || dblCon <= 0) {
         std::fprintf(stderr, "bench_paginas: un documento no se escribió\n");
         return 1;
     }
@@ -118,6 +123,8 @@ int main(int argc, char** argv) {
                 dblSin * 1000 / intPaginas);
     std::printf("  con marca de agua: %8.1f páginas/s (%.2f ms por página)\n", intPaginas / dblCon,
                 dblCon * 1000 / intPaginas);
+    std::printf("  dos por documento: %8.1f páginas/s (%.2f ms por página), sin marca de agua\n", intPaginas / dblDos,
+                dblDos * 1000 / intPaginas);
     if (registro->Count() > 0) {
         std::fprintf(stderr, "bench_paginas: %d avisos, el último «%s»\n", int(registro->Count()),
                      qPrintable(registro->Ultimo().strTexto));
