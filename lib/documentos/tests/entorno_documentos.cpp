@@ -24,7 +24,10 @@ const char* const kFormatoMinimo =
 
 Instalacion::Instalacion() {
     if (!m_dir.isValid()) return;
-    if (!soporte_pruebas::booCopiarCarpeta(QStringLiteral(ZRM_CARPETA_INSTALACION_PRUEBAS), m_dir.path())) return;
+    // The documents library reads only its own folder below the program folder.
+    if (!soporte_pruebas::booCopiarCarpeta(QStringLiteral(ZRM_CARPETA_INSTALACION_PRUEBAS "/_DA"),
+                                           m_dir.path() + QStringLiteral("/_DA")))
+        return;
     QDir().mkpath(m_dir.path() + QStringLiteral("/_DA/_PRN"));
     QDir().mkpath(m_dir.path() + QStringLiteral("/_DA/_WMF"));
     if (!QFile::exists(strFormato()) && !soporte_pruebas::booEscribirFichero(strFormato(), QByteArray(kFormatoMinimo)))

@@ -19,7 +19,7 @@ class clsRequerimiento;
 
 namespace pruebas_documentos {
 
-// A copy of the build's test installation in a temporary folder, with a small print layout when the
+// A copy of the documents' folder _DA of the build's test installation in a temporary folder, with a small print layout when the
 // installation carries none, so that the start-up finds everything it loads.
 class Instalacion {
 public:
