@@ -182,6 +182,42 @@ TEST_F(BaseDocumentos, LasPropiedadesDeLasReglasSeLeenEnSuTipo) {
     EXPECT_EQ(registro->Count(), 0) << soporte_pruebas::lstTitulos(registro).join(QStringLiteral(", ")).toStdString();
 }
 
+// The lists' connections read their view: every saved document of the kind, also one whose persons
+// were not stored yet, with the name PERSONAS holds and the period's texts; a NIF keeps that filer's.
+TEST_F(BaseDocumentos, LasListasLeenTodosLosDocumentosOLosDeUnNIF) {
+    ASSERT_TRUE(m_inst.booEjecutar(QStringLiteral(
+        "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'PEREZ'), ('87654321X', 'LOPEZ');"
+        "INSERT INTO RECURSO (SECUENCIA, REC_NIF, EJERCICIO, PERIODO) VALUES (1, '12345678Z', 2006, '2'),"
+        " (2, '87654321X', 2005, '4'), (3, '12345678Z', 2006, '1'), (4, NULL, NULL, NULL);")));
+    plataforma::RegistroMensajesEnUso registro;
+    auto Filas = [&](const QString& p_strNIF) {
+        ConjuntoValores col = colValores(QStringLiteral("LST_RECU"));
+        gestor_datos::ListaCondiciones colCondiciones;
+        if (!p_strNIF.isEmpty()) {
+            m_v.objGestorObjetos->AsignarValor(QStringLiteral("LST_RECU"), QStringLiteral("NIF"), Variante(p_strNIF), **col.Item(1));
+            colCondiciones.Add(gestor_datos::objCondicionConsulta(QStringLiteral("NIF"), QStringLiteral("=")));
+        }
+        gestor_datos::ListaCamposOrden colOrden;
+        colOrden.Add(Variante(QStringLiteral("SECUENCIA")));
+        QString strSQL;
+        EXPECT_TRUE(m_v.objGestorConexSQL->booGenerarCONSULTA(QStringLiteral("LISTA_RECURSO"), col, colOrden, colCondiciones,
+                                                              *m_v.objGestorObjetos, strSQL));
+        almacen::ListaFilas colFilas;
+        EXPECT_TRUE(m_v.objInterfazAlmacenamiento->booRecuperarDatosSQL(strSQL, colFilas, true));
+        QStringList lst;
+        for (const auto& f : colFilas)
+            lst << (*f.Item(QStringLiteral("SECUENCIA")) + QStringLiteral(":") + *f.Item(QStringLiteral("NOMBRE")) +
+                    QStringLiteral(":") + *f.Item(QStringLiteral("PERIODO_CAS")) + QStringLiteral(":") +
+                    *f.Item(QStringLiteral("PERIODO_EUS")));
+        return lst;
+    };
+    EXPECT_EQ(Filas(QString()), (QStringList{S("1:PEREZ:2º trimestre:2. hiruhilekoa"), S("2:LOPEZ:4º trimestre:4. hiruhilekoa"),
+                                             S("3:PEREZ:1er trimestre:1. hiruhilekoa"), S("4:::")}));
+    EXPECT_EQ(Filas(QStringLiteral("12345678Z")),
+              (QStringList{S("1:PEREZ:2º trimestre:2. hiruhilekoa"), S("3:PEREZ:1er trimestre:1. hiruhilekoa")}));
+    EXPECT_EQ(registro->Count(), 0) << soporte_pruebas::lstTitulos(registro).join(QStringLiteral(", ")).toStdString();
+}
+
 TEST_F(BaseDocumentos, PeriodosDelModelo582) {
     EXPECT_EQ(m_inst.strValor(QStringLiteral("SELECT COUNT(*) FROM MOD_EJ_PER WHERE MODELO = '582'")), QStringLiteral("4"));
     EXPECT_EQ(m_inst.strValor(QStringLiteral("SELECT VALOR FROM LISTA_PERIODOS WHERE ORDEN = 0")), QStringLiteral("0"));
