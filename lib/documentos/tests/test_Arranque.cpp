@@ -29,7 +29,7 @@ int intGestores(const VarGlobal& v) {
            (v.objGestorObjetos != nullptr) + (v.objGestorConexSQL != nullptr) + (v.objProcesadorImpresion != nullptr);
 }
 
-TEST(Arranque, LosSeisGestoresArrancanSinCajaYElBorradorSoloEnPruebas) {
+TEST(ArranqueDocumentos, LosSeisGestoresArrancanSinCajaYElBorradorSoloEnPruebas) {
     Instalacion inst;
     ASSERT_TRUE(inst.booValida());
     for (const bool booPruebas : {false, true}) {
@@ -47,7 +47,7 @@ TEST(Arranque, LosSeisGestoresArrancanSinCajaYElBorradorSoloEnPruebas) {
     }
 }
 
-TEST(Arranque, LaCarpetaConOSinSeparadorFinalDaLasMismasRutas) {
+TEST(ArranqueDocumentos, LaCarpetaConOSinSeparadorFinalDaLasMismasRutas) {
     VarGlobal a, b;
     a.strCarpetaLibreria = QStringLiteral("/opt/zrm");
     b.strCarpetaLibreria = QStringLiteral("/opt/zrm/");
@@ -63,7 +63,7 @@ TEST(Arranque, LaCarpetaConOSinSeparadorFinalDaLasMismasRutas) {
 
 // A database that is no database: the data layer asks Retry or Cancel, and Cancel ends the start-up
 // before any other manager is made; no hub window appears.
-TEST(Arranque, CancelarAnteUnaBaseQueNoAbreNoCreaMasGestoresNiVentana) {
+TEST(ArranqueDocumentos, CancelarAnteUnaBaseQueNoAbreNoCreaMasGestoresNiVentana) {
     Instalacion inst;
     ASSERT_TRUE(inst.booValida());
     ASSERT_TRUE(QFile::remove(inst.strBaseDatos()));
@@ -86,7 +86,7 @@ TEST(Arranque, CancelarAnteUnaBaseQueNoAbreNoCreaMasGestoresNiVentana) {
     EXPECT_TRUE(hub.lstLlamadas.isEmpty());
 }
 
-TEST(Arranque, UnFormatoQueNoCargaTerminaConCincoGestoresYSinVentana) {
+TEST(ArranqueDocumentos, UnFormatoQueNoCargaTerminaConCincoGestoresYSinVentana) {
     Instalacion inst;
     ASSERT_TRUE(inst.booValida());
     ASSERT_TRUE(QFile::remove(inst.strFormato()));
@@ -111,7 +111,7 @@ TEST(Arranque, UnFormatoQueNoCargaTerminaConCincoGestoresYSinVentana) {
 }
 
 // Each run starts its own managers and ends with none; what one run stored the next one reads afresh.
-TEST(Arranque, DosEjecucionesSeguidasTienenGestoresNuevos) {
+TEST(ArranqueDocumentos, DosEjecucionesSeguidasTienenGestoresNuevos) {
     Instalacion inst;
     ASSERT_TRUE(inst.booValida());
     pruebas_documentos::RegistroHub hub;
@@ -138,7 +138,7 @@ TEST(Arranque, DosEjecucionesSeguidasTienenGestoresNuevos) {
 }
 
 // Not a timed test: the figure goes to the log.
-TEST(Arranque, TiempoDeArranqueDeLosSeisGestores) {
+TEST(ArranqueDocumentos, TiempoDeArranqueDeLosSeisGestores) {
     Instalacion inst;
     ASSERT_TRUE(inst.booValida());
     qint64 lngMejor = -1;

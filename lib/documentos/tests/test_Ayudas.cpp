@@ -99,7 +99,7 @@ TEST(strObtenerModelo, LosDigitosDelTexto) {
     EXPECT_EQ(PRINCIPAL::strObtenerModelo(QStringLiteral("sin cifras")), QString());
 }
 
-TEST(BFG_FOR, Conversiones) {
+TEST(BFG_FOR_Documentos, Conversiones) {
     namespace F = documentos::BFG_FOR;
     plataforma::RegistroMensajesEnUso registro;
     struct Caso {
