@@ -8,6 +8,10 @@
 #include "plataforma/Moneda.h"
 #include "tests/soporte/soporte_pruebas.h"
 
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -246,6 +250,54 @@ TEST(booValidar, ElRecursoAnadeBancoActoYGarantia) {
             EXPECT_EQ(registro->Ultimo().strTexto.section(QLatin1Char(':'), 0, 0), S(c.strTexto));
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// With a form, the field the first error names gets the focus through the screen's binding.
+TEST(booValidar, ElFocoVaAlCampoDelError) {
+    pruebas_documentos::Instalacion inst;
+    ASSERT_TRUE(inst.booValida());
+    // The persons screen binds these two boxes (the windows bring the whole screen).
+    ASSERT_TRUE(inst.booEjecutar(QStringLiteral(
+        "INSERT INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCONTROL, FORMATO) VALUES "
+        "('F_REQ_PERSONAS', 'CONTESTACION', 'CONT_CON_NIF', 'txt', 4, 'TEXTBOX', 'TEXTO'),"
+        "('F_REQ_PERSONAS', 'CONTESTACION', 'CONT_REP_NIF', 'txt', 14, 'TEXTBOX', 'TEXTO')")));
+    documentos::clsRequerimiento req;
+    ASSERT_TRUE(pruebas_documentos::booIniciar(req.Var(), inst));
+    QWidget frm;
+    frm.setObjectName(QStringLiteral("F_PERSONAS"));
+    auto* txtNif = new QLineEdit(&frm);
+    txtNif->setObjectName(QStringLiteral("txt_4"));
+    auto* txtRep = new QLineEdit(&frm);
+    txtRep->setObjectName(QStringLiteral("txt_14"));
+    txtRep->move(0, 40);
+    auto* txtOtro = new QLineEdit(&frm);
+    txtOtro->move(0, 80);
+    frm.show();
+    frm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+    plataforma::RegistroMensajesEnUso registro;
+    ObjetoMemoria o;
+    req.booNuevoRequerimiento(o);
+    txtOtro->setFocus();
+    EXPECT_FALSE(req.booValidar(o, QStringLiteral("C"), &frm, QStringLiteral("F_REQ_PERSONAS")));
+    EXPECT_TRUE(txtNif->hasFocus());
+    auto Poner = [&](const char* p, const QString& v) {
+        req.Var().objGestorObjetos->AsignarValor(QStringLiteral("CONTESTACION"), S(p), Variante(v), o);
+    };
+    Poner("CONT_CON_NIF", QStringLiteral("12345678Z"));
+    Poner("CONT_CON_NOM", QStringLiteral("PEREZ"));
+    Poner("CONT_REP_NIF", QStringLiteral("12345678Z"));
+    txtOtro->setFocus();
+    EXPECT_FALSE(req.booValidar(o, QStringLiteral("C"), &frm, QStringLiteral("F_REQ_PERSONAS")));
+    EXPECT_TRUE(txtRep->hasFocus());
+    EXPECT_EQ(soporte_pruebas::lstTitulos(registro),
+              (QStringList{QStringLiteral("Contestación a Requerimiento"), QStringLiteral("Contestación a Requerimiento")}));
+    EXPECT_EQ(registro->Ultimo().strTexto.section(QLatin1Char(':'), 0, 0),
+              S("El NIF del representante no puede ser el del interesado"));
 }
 
 }  // namespace
