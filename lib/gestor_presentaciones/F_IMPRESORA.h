@@ -68,6 +68,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* p_evento) override;
     void closeEvent(QCloseEvent* p_evento) override;
+    void reject() override;
     bool eventFilter(QObject* p_objeto, QEvent* p_evento) override;
 
 private:
@@ -96,8 +97,6 @@ private:
     bool m_booCargado = false;
     // The height of the window as designed, which the mark rows add to at each load.
     int m_intAltoDiseno = 0;
-    // A button pressed: closing then is that button's, not the close box's.
-    bool m_booCerrandoPorBoton = false;
 };
 
 }  // namespace gestor_presentaciones

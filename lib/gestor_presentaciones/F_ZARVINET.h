@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QEventLoop;
+
 namespace Ui {
 class F_ZARVINET;
 }
@@ -42,7 +44,9 @@ public:
     const QString& strFicheroINI() const { return m_strFicheroINI; }
 
 protected:
+    void keyPressEvent(QKeyEvent* p_evento) override;
     void closeEvent(QCloseEvent* p_evento) override;
+    void reject() override;
     bool eventFilter(QObject* p_objeto, QEvent* p_evento) override;
 
 private:
@@ -62,6 +66,8 @@ private:
     bool m_booMostrarCheck = true;
     bool m_booActivo = true;
     bool m_booSiPulsado = false;
+    // The caller's wait while the window is on screen.
+    QEventLoop* m_bucle = nullptr;
 };
 
 }  // namespace gestor_presentaciones

@@ -7,9 +7,9 @@ namespace gestor_presentaciones {
 // The bank-data saver the host hands to the filing manager before it shows a payment window: the
 // change window sets the filer's NIF, the four bank texts and the language, then asks it to store them.
 // The host's own database stays behind it.
-class IGrabDatosBanco {
+class IGrabarDatosBanco {
 public:
-    virtual ~IGrabDatosBanco() = default;
+    virtual ~IGrabarDatosBanco() = default;
 
     virtual QString strNif() const = 0;
     virtual void strNif(const QString& p_strValor) = 0;
