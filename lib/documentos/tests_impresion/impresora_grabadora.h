@@ -24,6 +24,7 @@ struct LineaImpresa {
     int intTrabajo = 0;  // 1 the first job
     int intPagina = 0;   // 1 the first page of its job
     QString strImpresora;
+    plataforma::Orientacion orientacion = plataforma::Orientacion::Vertical;
 };
 
 struct RegistroImpresion {
@@ -99,6 +100,7 @@ public:
         l.intTrabajo = m_intTrabajo;
         l.intPagina = m_intPagina;
         l.strImpresora = m_strNombre;
+        l.orientacion = m_base->orientacion();
         m_r.lstLineas.append(l);
         return m_base->booImprimir(p_str, p_booSinSalto);
     }
