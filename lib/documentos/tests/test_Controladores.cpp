@@ -210,6 +210,26 @@ TEST(booMEM_BAS, LaClaveDelDocumentoNuevoSeTomaAlInsertar) {
     EXPECT_EQ(registro->Count(), 0) << soporte_pruebas::lstTitulos(registro).join(QStringLiteral(", ")).toStdString();
 }
 
+// A key lookup that fails inside the transaction stops the store with its box: nothing is written and
+// the controller keeps its key.
+TEST(booMEM_BAS, UnaBusquedaDeClaveQueFallaParaElGuardado) {
+    Instalacion inst;
+    ASSERT_TRUE(inst.booValida());
+    Documento<documentos::clsRectificacion> d(inst, "RECTIFICACION");
+    ASSERT_TRUE(d.booBien());
+    ASSERT_TRUE(inst.booEjecutar(QStringLiteral("ALTER TABLE RECTIFICACION RENAME TO RECTIFICACION_APARTE")));
+    plataforma::RegistroMensajesEnUso registro;
+    d.obj.lngSecuencia(0);
+    ConjuntoValores col = d.colNuevo();
+    d.Poner(col, "RECT_ORGANO", QStringLiteral("HACIENDA"));
+    EXPECT_FALSE(d.obj.booMEM_BAS(col, QStringLiteral("C"), QStringLiteral("CABECERA_RECTIFICACION"), true, false));
+    EXPECT_EQ(soporte_pruebas::lstTitulos(registro), QStringList{QStringLiteral("MEM->BAS")});
+    EXPECT_EQ(d.obj.lngSecuencia(), 0);
+    // The transaction was undone: the database takes writes again.
+    EXPECT_TRUE(inst.booEjecutar(QStringLiteral("INSERT INTO RECTIFICACION_APARTE (SECUENCIA) VALUES (1)")));
+    EXPECT_EQ(inst.strValor(QStringLiteral("SELECT COUNT(*) FROM RECTIFICACION_APARTE")), QStringLiteral("1"));
+}
+
 // A person whose NIF already has a row: the insert meets the duplicate and the row is updated with the
 // user's entries.
 TEST(booMEM_BAS, UnaPersonaQueYaExisteSeActualiza) {
