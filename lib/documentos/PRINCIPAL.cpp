@@ -1,6 +1,7 @@
 #include "documentos/PRINCIPAL.h"
 
 #include "documentos/ConsultasDocumentos.h"
+#include "documentos/F_IMPRESORA.h"
 #include "documentos/VarGlobal.h"
 
 #include "gestor_datos/clsGestorConexSQL.h"
@@ -15,6 +16,7 @@
 #include "plataforma/Rutas.h"
 #include "plataforma/Textos.h"
 
+#include <cmath>
 #include <exception>
 
 namespace documentos::PRINCIPAL {
@@ -194,6 +196,24 @@ bool booExistePersona(VarGlobal& p_Var, const QString& p_strNIF, bool* p_booFall
     });
     if (!booBien && p_booFallo) *p_booFallo = true;
     return booBien && booHay;
+}
+
+bool booRecuperarDatosImpresion(VarGlobal& p_Var, const QString& p_strIdioma, QString& p_strLocalidad, QString& p_strFecha,
+                                QString& p_strImpresora, qint16& p_intCopiasInteresado) {
+    return booAtrapar(QStringLiteral("Recuperar Datos impresión"), [&] {
+        F_IMPRESORA frm(p_Var.pImpresoraActual);
+        frm.strIdioma = p_strIdioma;
+        frm.booAdministracion = false;
+        frm.MostrarModal();
+        if (!frm.booAceptarPulsado) return false;
+        p_strLocalidad = frm.strValorParametro(QStringLiteral("LOC"));
+        p_strFecha = frm.strValorParametro(QStringLiteral("FEC"));
+        p_strImpresora = frm.strValorParametro(QStringLiteral("IMP"));
+        const double dblCopias = std::nearbyint(plataforma::dblVal(frm.strValorParametro(QStringLiteral("INT"))));
+        if (dblCopias < -32768 || dblCopias > 32767) throw plataforma::ErrorEjecucion(plataforma::fallo::kDesbordamiento);
+        p_intCopiasInteresado = static_cast<qint16>(dblCopias);
+        return true;
+    });
 }
 
 void CompletarPersona(RegistroPersona& p_colPersona) {

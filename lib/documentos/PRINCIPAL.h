@@ -40,6 +40,11 @@ void TextoAColeccion(ColeccionLineas& p_colLineas, const QString& p_strTexto, qi
 // True when PERSONAS holds a row for the NIF. A query that fails gives false and, when p_booFallo is
 // given, sets it, so that the caller stores nothing rather than insert a row that may exist.
 bool booExistePersona(VarGlobal& p_Var, const QString& p_strNIF, bool* p_booFallo = nullptr);
+// Asks the print options (the administration copies hidden) in the language; when the user accepted,
+// hands back the locality, the date, the printer and the filer copies and gives true; cancelled, false
+// with the outputs unchanged. The window proposes the context's current printer.
+bool booRecuperarDatosImpresion(VarGlobal& p_Var, const QString& p_strIdioma, QString& p_strLocalidad, QString& p_strFecha,
+                                QString& p_strImpresora, qint16& p_intCopiasInteresado);
 // Adds the keys of RegistroPersona the record lacks, with empty texts.
 void CompletarPersona(RegistroPersona& p_colPersona);
 // The digits of the trimmed text, in order.
