@@ -359,6 +359,17 @@ TEST_F(InformeBase, LaImpresoraSeEligePorNombreSinMayusculasNiBlancos) {
     EXPECT_EQ(m_msg->Count(), 0);
 }
 
+TEST_F(InformeBase, UnaOrientacionQueNoEsNiUnoNiDosNoImprime) {
+    clsInformeBase inf;
+    PrepararTexto(inf, QStringLiteral("x\r"));
+    inf.Orientacion = 3;
+    inf.Inicializar();
+    EXPECT_EQ(m_r.intTrabajos, 0);
+    EXPECT_TRUE(m_r.lstLineas.isEmpty());
+    ASSERT_EQ(m_msg->Count(), 1);
+    EXPECT_EQ(m_msg->Ultimo().strTitulo, QStringLiteral("Inicializar Informe"));
+}
+
 TEST_F(InformeBase, SinImpresorasNoImprimeNadaNiAvisa) {
     RegistroImpresion r;
     plataforma::ServicioEnUso<plataforma::IProveedorImpresoras, ProveedorGrabador> vacio(r, QStringList(),
