@@ -313,6 +313,16 @@ TEST_F(OpcionesImpresion, SinImpresorasAceptarNoSePuedePulsarYReturnPasaAlSiguie
     EXPECT_EQ(m_msg->Count(), 0);
 }
 
+TEST_F(OpcionesImpresion, ReturnEnUnBotonPulsaEseBoton) {
+    auto frm = Ventana();
+    Mostrar(*frm, {Teclear(0, QStringLiteral("Bilbao")),
+                   [](QDialog& p_dlg) { p_dlg.findChild<QPushButton*>(QStringLiteral("Cmd_1"))->setFocus(); },
+                   Tecla(Qt::Key_Return)});
+    EXPECT_FALSE(frm->booAceptarPulsado);
+    EXPECT_FALSE(frm->isVisible());
+    EXPECT_FALSE(QFile::exists(strZRM()));
+}
+
 TEST_F(OpcionesImpresion, LaImpresoraRecordadaQueFaltaDejaLaActualYSeSustituye) {
     ASSERT_TRUE(zrm::booCopiar(m_dir.path()));
     plataforma::booEscribirIni(strZRM(), QStringLiteral("OPCIONES IMPRESION"), QStringLiteral("Impresora"),

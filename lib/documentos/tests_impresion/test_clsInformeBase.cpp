@@ -165,6 +165,26 @@ TEST_F(InformeBase, LineasLargasSeCortanEnElUltimoBlancoOEnElAncho) {
     EXPECT_EQ(lstTexto, lstEsperado);
 }
 
+TEST_F(InformeBase, SesentaYCincoMilCaracteresSinBlancosSeCortanSinPerderNada) {
+    QString str;
+    for (int i = 0; i < 65000; ++i) str += QChar(u'a' + i % 26);
+    clsInformeBase inf;
+    PrepararTexto(inf, str + QStringLiteral("\r"));
+    inf.Inicializar();
+    // 650 lines of 100 characters and the empty line of the final CR: 651 lines on 11 pages.
+    ASSERT_EQ(m_r.intPaginas(1), 11);
+    QString strImpreso;
+    int intLineas = 0;
+    for (const LineaImpresa& l : m_r.lstLineas) {
+        if (l.booNegrita || l.dblX != 0) continue;
+        strImpreso += l.strTexto;
+        ++intLineas;
+    }
+    EXPECT_EQ(intLineas, 651);
+    EXPECT_EQ(strImpreso, str);
+    EXPECT_TRUE(m_r.lstLineas.last().strTexto.endsWith(QStringLiteral("11 / 11")));
+}
+
 TEST_F(InformeBase, ElTotalDePaginasEsElDePaginasImpresas) {
     // 60 lines of 150 characters with blanks print two lines each: 120 lines, two pages, where a
     // count in chunks of the width without the blanks gives fewer.
@@ -337,6 +357,17 @@ TEST_F(InformeBase, LaImpresoraSeEligePorNombreSinMayusculasNiBlancos) {
     }
     EXPECT_EQ(objActual.strDispositivo(), QStringLiteral("Otra"));
     EXPECT_EQ(m_msg->Count(), 0);
+}
+
+TEST_F(InformeBase, UnaOrientacionQueNoEsNiUnoNiDosNoImprime) {
+    clsInformeBase inf;
+    PrepararTexto(inf, QStringLiteral("x\r"));
+    inf.Orientacion = 3;
+    inf.Inicializar();
+    EXPECT_EQ(m_r.intTrabajos, 0);
+    EXPECT_TRUE(m_r.lstLineas.isEmpty());
+    ASSERT_EQ(m_msg->Count(), 1);
+    EXPECT_EQ(m_msg->Ultimo().strTitulo, QStringLiteral("Inicializar Informe"));
 }
 
 TEST_F(InformeBase, SinImpresorasNoImprimeNadaNiAvisa) {
