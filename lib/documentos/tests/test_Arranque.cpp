@@ -13,7 +13,6 @@
 #include "plataforma/Mensajes.h"
 #include "tests/soporte/soporte_pruebas.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -135,23 +134,6 @@ TEST(ArranqueDocumentos, DosEjecucionesSeguidasTienenGestoresNuevos) {
         EXPECT_EQ(intGestores(objReq.Var()), 0);
     }
     EXPECT_EQ(registro->Count(), 0) << soporte_pruebas::lstTitulos(registro).join(QStringLiteral(", ")).toStdString();
-}
-
-// Not a timed test: the figure goes to the log.
-TEST(ArranqueDocumentos, TiempoDeArranqueDeLosSeisGestores) {
-    Instalacion inst;
-    ASSERT_TRUE(inst.booValida());
-    qint64 lngMejor = -1;
-    for (int i = 0; i < 5; ++i) {
-        VarGlobal v;
-        QElapsedTimer t;
-        t.start();
-        ASSERT_TRUE(pruebas_documentos::booIniciar(v, inst));
-        const qint64 lng = t.elapsed();
-        if (lngMejor < 0 || lng < lngMejor) lngMejor = lng;
-    }
-    RecordProperty("arranque_ms", static_cast<int>(lngMejor));
-    std::printf("Arranque de los seis gestores: %lld ms\n", static_cast<long long>(lngMejor));
 }
 
 }  // namespace
