@@ -135,6 +135,16 @@ void F_SELECCION::InicializarVentana() {
     booPaso(strTitulo, [&] {
         if (!objGes->objGestorMensajes()) Fallar(plataforma::fallo::kObjetoNoEstablecido);
         objGes->objGestorMensajes()->CargarMensajes(this, QString());
+        // The two small buttons break a caption that does not fit onto two lines, as their graphical style
+        // did.
+        for (QPushButton* pCmd : {m_ui->cmdSelAll, m_ui->cmdImprimirLista}) {
+            QString strTexto = pCmd->text();
+            const qsizetype lngBlanco = strTexto.lastIndexOf(QLatin1Char(' '));
+            if (lngBlanco > 0 && pCmd->fontMetrics().horizontalAdvance(strTexto) > pCmd->width() - 6) {
+                strTexto[lngBlanco] = QLatin1Char('\n');
+                pCmd->setText(strTexto);
+            }
+        }
     });
     booPaso(strTitulo, [&] {
         const bool booFormaPago = objGes->booHabilitarFormaPago();
