@@ -57,6 +57,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* p_evento) override;
+    void reject() override;
 
 private:
     void Cargar();
@@ -74,7 +75,6 @@ private:
     QString m_strNif;
     bool m_booNoCambiarFP = false;
     clsGesPresentacion* m_objGesPresentacion = nullptr;
-    bool m_booCerrandoPorBoton = false;
 };
 
 }  // namespace gestor_presentaciones

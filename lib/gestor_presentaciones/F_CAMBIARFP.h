@@ -79,7 +79,6 @@ private:
     QString m_strNif;
     clsGesPresentacion* m_objGesPresentacion = nullptr;
     bool m_BooDeshabilitado = false;
-    bool m_booCerrandoPorBoton = false;
 };
 
 }  // namespace gestor_presentaciones

@@ -71,9 +71,11 @@ F_ZARVINET::F_ZARVINET(QWidget* p_padre)
       m_strWWWCas(strDireccionCastellanoDefecto()),
       m_strWWWEus(strDireccionEuskeraDefecto()) {
     m_ui->setupUi(this);
-    QFont fntPregunta = m_ui->lblPregunta->font();
-    fntPregunta.setFamily(QStringLiteral("MS Sans Serif"));
-    fntPregunta.setPointSizeF(8.25);
+    QFont fntVentana = font();
+    fntVentana.setFamily(QStringLiteral("MS Sans Serif"));
+    fntVentana.setPointSizeF(8.25);
+    setFont(fntVentana);
+    QFont fntPregunta = fntVentana;
     fntPregunta.setBold(true);
     m_ui->lblPregunta->setFont(fntPregunta);
     m_ui->Img->setPixmap(QPixmap::fromImage(ImagenesPresentaciones::imgZarvinet(48)));
