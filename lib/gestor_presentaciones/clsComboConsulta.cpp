@@ -31,10 +31,13 @@ bool clsComboConsulta::booCargar(const gestor_datos::FilaDatos& p_Valores) {
     };
     // A name that is no loaded column fails, as the lookup of a missing key does.
     auto campo = [&](const QString& p_strClave) -> std::shared_ptr<clsCampoConsulta> {
-        const QString strCampo = leer(p_strClave);
+        if (!p_Valores.booExiste(p_strClave)) {
+            leer(p_strClave);
+            return nullptr;
+        }
         std::shared_ptr<clsCampoConsulta> obj;
-        if (objGesPresentacion) obj = objGesPresentacion->objCampo(strCampo.trimmed());
-        if (!obj && booBien) {
+        if (objGesPresentacion) obj = objGesPresentacion->objCampo(p_Valores.Item(p_strClave)->trimmed());
+        if (!obj) {
             plataforma::Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), kTituloCargar);
             booBien = false;
         }
@@ -44,10 +47,7 @@ bool clsComboConsulta::booCargar(const gestor_datos::FilaDatos& p_Valores) {
     strNombre = leer(QStringLiteral("NOMBRE")).trimmed().toUpper();
     strDescripcion = leer(booCas ? QStringLiteral("DES_CAS") : QStringLiteral("DES_EUS"));
     objCampoCodigo = campo(QStringLiteral("CAMPO_CODIGO"));
-    const bool booCodigo = booBien;
-    booBien = true;
     objCampoDescripcion = campo(QStringLiteral("CAMPO_DESCRIPCION"));
-    booBien = booBien && booCodigo;
     booOpcionTodos = leer(QStringLiteral("OPCION_TODOS")).trimmed().toUpper() == QStringLiteral("S");
     lngAnchura = lngNumeroInicial(leer(QStringLiteral("ANCHURA")));
     return booBien;
