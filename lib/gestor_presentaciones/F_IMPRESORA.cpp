@@ -323,8 +323,6 @@ void F_IMPRESORA::keyPressEvent(QKeyEvent* p_evento) {
     QDialog::keyPressEvent(p_evento);
 }
 
-void F_IMPRESORA::closeEvent(QCloseEvent* p_evento) { QDialog::closeEvent(p_evento); }
-
 bool F_IMPRESORA::eventFilter(QObject* p_objeto, QEvent* p_evento) {
     auto* pTxt = qobject_cast<QLineEdit*>(p_objeto);
     if (!pTxt) return QDialog::eventFilter(p_objeto, p_evento);
