@@ -2,6 +2,7 @@
 
 #include "ImagenesAvisos.h"
 #include "gestor_ficheros/BFG_FIC.h"
+#include "gestor_pantallas/PropiedadesControl.h"
 #include "plataforma/Ini.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Procesos.h"
@@ -136,6 +137,7 @@ void F_ZARVINET::Cargar() {
     m_ui->chk->setVisible(m_booMostrarCheck);
     m_ui->lblCheck->setVisible(m_booMostrarCheck);
     m_ui->lblAviso->setText(m_strAviso);
+    gestor_pantallas::propiedades::CentrarVentana(this);
 }
 
 bool F_ZARVINET::booAbrirDireccion(const QString& p_strDireccion) {
