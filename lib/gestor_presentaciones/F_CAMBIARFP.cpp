@@ -12,8 +12,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <QTimer>
 

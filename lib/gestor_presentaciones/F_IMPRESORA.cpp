@@ -14,8 +14,6 @@
 #include "ui_F_IMPRESORA.h"
 #include "utilidades_comun/B_Utilidades_Comun.h"
 
-#include <QCloseEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
 
