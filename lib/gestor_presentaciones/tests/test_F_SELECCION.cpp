@@ -12,6 +12,7 @@
 #include "plataforma/ImpresoraQt.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/VentanasModales.h"
+#include "tests/soporte/impresora_nula.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QApplication>
@@ -54,6 +55,41 @@ private:
     QString m_strPdf;
 };
 using ImpresorasEnUso = plataforma::ServicioEnUso<plataforma::IProveedorImpresoras, ProveedorPdf>;
+
+// What the failing printer of a test saw.
+struct RegistroImpresora {
+    QStringList lstLineas;
+    bool booFin = false;
+    bool booCancelado = false;
+};
+
+// A printer that refuses its fourth line.
+class ImpresoraQueFalla : public soporte_pruebas::ImpresoraNula {
+public:
+    explicit ImpresoraQueFalla(RegistroImpresora* p_reg) : m_reg(p_reg) {}
+    bool booImprimir(const QString& p_str, bool) override {
+        if (m_reg->lstLineas.size() == 3) return false;
+        m_reg->lstLineas << p_str;
+        return true;
+    }
+    QString strUltimoError() const override { return QStringLiteral("Sin papel"); }
+    bool booFinDocumento() override { return m_reg->booFin = true; }
+    bool booCancelarDocumento() override { return m_reg->booCancelado = true; }
+
+private:
+    RegistroImpresora* m_reg;
+};
+
+class ProveedorQueFalla : public plataforma::IProveedorImpresoras {
+public:
+    explicit ProveedorQueFalla(RegistroImpresora* p_reg) : m_reg(p_reg) {}
+    QStringList lstImpresoras() const override { return {QStringLiteral("Prueba")}; }
+    QString strPredeterminada() const override { return QStringLiteral("Prueba"); }
+    std::unique_ptr<plataforma::IImpresora> Crear(const QString&) override { return std::make_unique<ImpresoraQueFalla>(m_reg); }
+
+private:
+    RegistroImpresora* m_reg;
+};
 
 // The text lines of a PDF, trimmed, without the empty ones.
 QStringList lstLineasPdf(const QString& p_strPdf) {
@@ -217,6 +253,21 @@ TEST_F(VentanaSeleccion, ListaImpresaTerminaConLaCuenta) {
     EXPECT_TRUE(lstLineas[5].startsWith("11111111H Cortazar")) << lstLineas[5].toStdString();
     EXPECT_TRUE(lstLineas[7].contains("87654321X")) << lstLineas[7].toStdString();
     EXPECT_EQ(lstLineas[lstLineas.size() - 2], QString::fromUtf8("Número de declaraciones: 3"));
+}
+
+TEST_F(VentanaSeleccion, ListaInterrumpidaSeDescarta) {
+    Cargar();
+    RegistroImpresora reg;
+    plataforma::ServicioEnUso<plataforma::IProveedorImpresoras, ProveedorQueFalla> impresoras(&reg);
+    plataforma::RegistroMensajesEnUso registro;
+    Mostrar();
+    Click(control<QPushButton>("cmdImprimirLista"));
+    EXPECT_EQ(reg.lstLineas.size(), 3);
+    EXPECT_FALSE(reg.booFin);
+    EXPECT_TRUE(reg.booCancelado);
+    ASSERT_EQ(registro->Count(), 1);
+    EXPECT_EQ(registro->Ultimo().strTitulo, "Imprimir Lista");
+    EXPECT_TRUE(registro->Ultimo().strTexto.contains("Sin papel"));
 }
 
 TEST_F(VentanaSeleccion, SinImpresorasLaListaNoHaceNada) {
