@@ -194,6 +194,22 @@ TEST_F(VentanaSeleccion, TresFiltrosACienTwipsYLaLista) {
     Fotografiar("F_SELECCION_C");
 }
 
+TEST_F(VentanaSeleccion, AlCambiarDeTamano) {
+    Cargar();
+    Mostrar();
+    const QRect rectLista = lst()->geometry();
+    const QRect rectSalir = cmd(4)->geometry();
+    const QRect rectImprimir = cmd(1)->geometry();
+    const QRect rectTodas = control<QPushButton>("cmdSelAll")->geometry();
+    m_frm->resize(m_frm->width() + 120, m_frm->height() + 60);
+    QApplication::processEvents();
+    EXPECT_EQ(lst()->geometry(), rectLista.adjusted(0, 0, 120, 60));
+    // Exit follows both edges, the print button the bottom one, select-all the right one.
+    EXPECT_EQ(cmd(4)->geometry(), rectSalir.translated(120, 60));
+    EXPECT_EQ(cmd(1)->geometry(), rectImprimir.translated(0, 60));
+    EXPECT_EQ(control<QPushButton>("cmdSelAll")->geometry(), rectTodas.translated(120, 0));
+}
+
 TEST_F(VentanaSeleccion, EnEuskera) {
     Cargar(kDeclaraciones, "E");
     Mostrar();
