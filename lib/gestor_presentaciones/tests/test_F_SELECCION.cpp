@@ -322,6 +322,12 @@ TEST_F(VentanaSeleccion, SinSeleccionElCallbackRechazaConSuTexto) {
     ASSERT_EQ(registro->Count(), 1);
     EXPECT_EQ(registro->Ultimo().strTexto, QString::fromUtf8("Selección no válida"));
     EXPECT_EQ(registro->Ultimo().strTitulo, m_frm->windowTitle());
+    // A refusal without a text shows the failure of its lookup instead, and still runs nothing.
+    m_presentacion->strErrorValidacion.clear();
+    Click(cmd(1));
+    EXPECT_EQ(m_presentacion->lstMiembros(), QStringList({"booValidarSeleccion", "booValidarSeleccion"}));
+    EXPECT_EQ(registro->Ultimo().strTitulo, "cmd Click");
+    EXPECT_TRUE(cmd(1)->isEnabled());
 }
 
 TEST_F(VentanaSeleccion, SinCallback) {
