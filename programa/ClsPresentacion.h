@@ -29,7 +29,7 @@ public:
     // Without p_booPantalla nothing but the selection's rules apply, and a value set is no selection.
     bool booValidarSeleccion(const gestor_objetos::ConjuntoValores& p_Datos, const QString& p_strTipo,
                              QStringList& p_colErrores, bool p_booPantalla);
-    // The filing run belongs to the filing issue; until then nothing is done and the result is false.
+    // The filing run is not built yet: it does nothing and gives false.
     bool booRealizarPresentacion(const gestor_presentaciones::SeleccionFilas& p_Datos, const QString& p_strTipo,
                                  bool& p_booRefresh, gestor_presentaciones::clsGesPresentacion* p_Presentacion) override;
     // A return with nothing to pay gets the manager's notice and true; any other opens the change window

@@ -389,9 +389,9 @@ void F_SELECCION::ImprimirLista() {
     plataforma::IProveedorImpresoras& proveedor = plataforma::ProveedorImpresoras();
     if (proveedor.lstImpresoras().isEmpty()) return;
     CursorEsperaArbol cursor;
-    booPaso(strTitulo, [&] {
-        std::unique_ptr<plataforma::IImpresora> objImpresora =
-            proveedor.Crear(impresora_actual::strDispositivo(strLibreria()));
+    std::unique_ptr<plataforma::IImpresora> objImpresora;
+    const bool booImpresa = booPaso(strTitulo, [&] {
+        objImpresora = proveedor.Crear(impresora_actual::strDispositivo(strLibreria()));
         if (!objImpresora) Fallar(plataforma::fallo::kImpresora);
         plataforma::IImpresora& imp = *objImpresora;
         imp.FijarFuente(QStringLiteral("Courier New"));
@@ -422,6 +422,8 @@ void F_SELECCION::ImprimirLista() {
         }
         if (!imp.booFinDocumento()) throw plataforma::ErrorEjecucion(plataforma::fallo::kImpresora, imp.strUltimoError());
     });
+    // A listing that stopped half way is thrown away rather than printed without its end.
+    if (!booImpresa && objImpresora) objImpresora->booCancelarDocumento();
 }
 
 void F_SELECCION::resizeEvent(QResizeEvent* p_evento) {

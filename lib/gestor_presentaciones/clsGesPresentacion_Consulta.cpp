@@ -11,6 +11,7 @@
 #include "plataforma/FallosEjecucion.h"
 
 #include <QEventLoop>
+#include <QHash>
 
 namespace gestor_presentaciones {
 
@@ -59,10 +60,16 @@ bool clsGesPresentacion::booCargarDeclaraciones() {
     for (const std::shared_ptr<clsCampoConsulta>& objCampo : m_colCampos)
         if (objCampo->strFormateo == QStringLiteral("IMPORTE")) lstImportes << objCampo->strCampoTabla();
     if (lstImportes.isEmpty()) return booBien;
+    // Most amounts repeat (surcharges and interest are mostly 0): each stored text is converted once.
+    QHash<QString, QString> hshPantalla;
+    const QString strMoneda = QStringLiteral("E");
     for (gestor_datos::FilaDatos& objFila : m_colDeclaraciones) {
         for (const QString& strCampo : lstImportes) {
             QString* pValor = objFila.Item(strCampo);
-            if (pValor) *pValor = BFG_FOR::strCurrencyBAS_PAN(*pValor, QStringLiteral("E"));
+            if (!pValor) continue;
+            auto it = hshPantalla.constFind(*pValor);
+            if (it == hshPantalla.constEnd()) it = hshPantalla.insert(*pValor, BFG_FOR::strCurrencyBAS_PAN(*pValor, strMoneda));
+            *pValor = it.value();
         }
     }
     return booBien;

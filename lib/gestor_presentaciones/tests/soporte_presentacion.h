@@ -117,7 +117,7 @@ public:
     bool booValidarSeleccion(const gestor_presentaciones::SeleccionFilas& p_Datos, const QString& p_strTipo,
                              QStringList& p_colErrores) override {
         lstLlamadas.append({QStringLiteral("booValidarSeleccion"), p_strTipo, lstNifs(p_Datos)});
-        if (!booValidar) p_colErrores << strErrorValidacion;
+        if (!booValidar && !strErrorValidacion.isEmpty()) p_colErrores << strErrorValidacion;
         return booValidar;
     }
     bool booRealizarPresentacion(const gestor_presentaciones::SeleccionFilas& p_Datos, const QString& p_strTipo,

@@ -12,6 +12,7 @@
 #include "plataforma/ImpresoraQt.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/VentanasModales.h"
+#include "tests/soporte/impresora_nula.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QApplication>
@@ -54,6 +55,41 @@ private:
     QString m_strPdf;
 };
 using ImpresorasEnUso = plataforma::ServicioEnUso<plataforma::IProveedorImpresoras, ProveedorPdf>;
+
+// What the failing printer of a test saw.
+struct RegistroImpresora {
+    QStringList lstLineas;
+    bool booFin = false;
+    bool booCancelado = false;
+};
+
+// A printer that refuses its fourth line.
+class ImpresoraQueFalla : public soporte_pruebas::ImpresoraNula {
+public:
+    explicit ImpresoraQueFalla(RegistroImpresora* p_reg) : m_reg(p_reg) {}
+    bool booImprimir(const QString& p_str, bool) override {
+        if (m_reg->lstLineas.size() == 3) return false;
+        m_reg->lstLineas << p_str;
+        return true;
+    }
+    QString strUltimoError() const override { return QStringLiteral("Sin papel"); }
+    bool booFinDocumento() override { return m_reg->booFin = true; }
+    bool booCancelarDocumento() override { return m_reg->booCancelado = true; }
+
+private:
+    RegistroImpresora* m_reg;
+};
+
+class ProveedorQueFalla : public plataforma::IProveedorImpresoras {
+public:
+    explicit ProveedorQueFalla(RegistroImpresora* p_reg) : m_reg(p_reg) {}
+    QStringList lstImpresoras() const override { return {QStringLiteral("Prueba")}; }
+    QString strPredeterminada() const override { return QStringLiteral("Prueba"); }
+    std::unique_ptr<plataforma::IImpresora> Crear(const QString&) override { return std::make_unique<ImpresoraQueFalla>(m_reg); }
+
+private:
+    RegistroImpresora* m_reg;
+};
 
 // The text lines of a PDF, trimmed, without the empty ones.
 QStringList lstLineasPdf(const QString& p_strPdf) {
@@ -158,6 +194,22 @@ TEST_F(VentanaSeleccion, TresFiltrosACienTwipsYLaLista) {
     Fotografiar("F_SELECCION_C");
 }
 
+TEST_F(VentanaSeleccion, AlCambiarDeTamano) {
+    Cargar();
+    Mostrar();
+    const QRect rectLista = lst()->geometry();
+    const QRect rectSalir = cmd(4)->geometry();
+    const QRect rectImprimir = cmd(1)->geometry();
+    const QRect rectTodas = control<QPushButton>("cmdSelAll")->geometry();
+    m_frm->resize(m_frm->width() + 120, m_frm->height() + 60);
+    QApplication::processEvents();
+    EXPECT_EQ(lst()->geometry(), rectLista.adjusted(0, 0, 120, 60));
+    // Exit follows both edges, the print button the bottom one, select-all the right one.
+    EXPECT_EQ(cmd(4)->geometry(), rectSalir.translated(120, 60));
+    EXPECT_EQ(cmd(1)->geometry(), rectImprimir.translated(0, 60));
+    EXPECT_EQ(control<QPushButton>("cmdSelAll")->geometry(), rectTodas.translated(120, 0));
+}
+
 TEST_F(VentanaSeleccion, EnEuskera) {
     Cargar(kDeclaraciones, "E");
     Mostrar();
@@ -219,6 +271,21 @@ TEST_F(VentanaSeleccion, ListaImpresaTerminaConLaCuenta) {
     EXPECT_EQ(lstLineas[lstLineas.size() - 2], QString::fromUtf8("Número de declaraciones: 3"));
 }
 
+TEST_F(VentanaSeleccion, ListaInterrumpidaSeDescarta) {
+    Cargar();
+    RegistroImpresora reg;
+    plataforma::ServicioEnUso<plataforma::IProveedorImpresoras, ProveedorQueFalla> impresoras(&reg);
+    plataforma::RegistroMensajesEnUso registro;
+    Mostrar();
+    Click(control<QPushButton>("cmdImprimirLista"));
+    EXPECT_EQ(reg.lstLineas.size(), 3);
+    EXPECT_FALSE(reg.booFin);
+    EXPECT_TRUE(reg.booCancelado);
+    ASSERT_EQ(registro->Count(), 1);
+    EXPECT_EQ(registro->Ultimo().strTitulo, "Imprimir Lista");
+    EXPECT_TRUE(registro->Ultimo().strTexto.contains("Sin papel"));
+}
+
 TEST_F(VentanaSeleccion, SinImpresorasLaListaNoHaceNada) {
     Cargar();
     ImpresorasEnUso impresoras{QString()};
@@ -255,6 +322,12 @@ TEST_F(VentanaSeleccion, SinSeleccionElCallbackRechazaConSuTexto) {
     ASSERT_EQ(registro->Count(), 1);
     EXPECT_EQ(registro->Ultimo().strTexto, QString::fromUtf8("Selección no válida"));
     EXPECT_EQ(registro->Ultimo().strTitulo, m_frm->windowTitle());
+    // A refusal without a text shows the failure of its lookup instead, and still runs nothing.
+    m_presentacion->strErrorValidacion.clear();
+    Click(cmd(1));
+    EXPECT_EQ(m_presentacion->lstMiembros(), QStringList({"booValidarSeleccion", "booValidarSeleccion"}));
+    EXPECT_EQ(registro->Ultimo().strTitulo, "cmd Click");
+    EXPECT_TRUE(cmd(1)->isEnabled());
 }
 
 TEST_F(VentanaSeleccion, SinCallback) {
