@@ -361,6 +361,25 @@ TEST_F(VentanaSeleccion, RefrescoRecargaAunqueFalleLaPresentacion) {
     EXPECT_TRUE(guion->lstNombres().isEmpty());
 }
 
+TEST_F(VentanaSeleccion, LosFiltrosQueSeRellenanNoCuentanComoClic) {
+    Cargar();
+    plataforma::GuionVentanasEnUso guion;
+    m_presentacion->booRefresh = true;
+    m_presentacion->fnDuranteRun = [this] {
+        m_carpeta.AgregarDeclaraciones({{"22222222J", "Dorronsoro", 2004, "3T", "5", "0", "0"}});
+    };
+    Mostrar();
+    QComboBox* cbo = control<QComboBox>("cboSeleccion_0");
+    cbo->setCurrentIndex(cbo->findText("2006"));
+    Seleccionar({1});
+    Click(cmd(1));
+    // The year list was filled again with a new first year; the filter it had stays.
+    EXPECT_EQ(cbo->count(), 4);
+    EXPECT_EQ(cbo->currentText(), "2006");
+    EXPECT_EQ(m_obj.objCampo("EJERCICIO")->strValorSeleccion, "2006");
+    EXPECT_EQ(lstColumna(0).join(','), "12345678Z,87654321X");
+}
+
 TEST_F(VentanaSeleccion, InternetConExitoOfreceElAccesoEnLinea) {
     Cargar();
     plataforma::GuionVentanasEnUso guion;
