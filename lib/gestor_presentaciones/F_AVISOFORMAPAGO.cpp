@@ -17,6 +17,11 @@ F_AVISOFORMAPAGO::F_AVISOFORMAPAGO(QWidget* p_padre)
     : QDialog(p_padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_ui(std::make_unique<Ui::F_AVISOFORMAPAGO>()) {
     m_ui->setupUi(this);
+    // The layout is made for the system's 8-point dialog font.
+    QFont fnt = font();
+    fnt.setFamily(QStringLiteral("MS Sans Serif"));
+    fnt.setPointSizeF(8.25);
+    setFont(fnt);
     setFixedSize(size());
     m_ui->Image1->setPixmap(QPixmap::fromImage(ImagenesPresentaciones::imgFormaPago(32)));
     connect(m_ui->cmd_0, &QPushButton::clicked, this, [this] { cmd_Click(0); });

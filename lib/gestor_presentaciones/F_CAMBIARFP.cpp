@@ -12,8 +12,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
@@ -36,6 +34,11 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget* p_padre)
     : QDialog(p_padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_ui(std::make_unique<Ui::F_CAMBIARFP>()) {
     m_ui->setupUi(this);
+    // The layout is made for the system's 8-point dialog font.
+    QFont fnt = font();
+    fnt.setFamily(QStringLiteral("MS Sans Serif"));
+    fnt.setPointSizeF(8.25);
+    setFont(fnt);
     setFixedSize(size());
     const int intLongitudes[] = {4, 4, 2, 10};
     for (int i = 0; i <= 3; ++i) {

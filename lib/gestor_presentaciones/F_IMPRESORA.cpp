@@ -14,8 +14,6 @@
 #include "ui_F_IMPRESORA.h"
 #include "utilidades_comun/B_Utilidades_Comun.h"
 
-#include <QCloseEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -322,8 +320,6 @@ void F_IMPRESORA::keyPressEvent(QKeyEvent* p_evento) {
     }
     QDialog::keyPressEvent(p_evento);
 }
-
-void F_IMPRESORA::closeEvent(QCloseEvent* p_evento) { QDialog::closeEvent(p_evento); }
 
 bool F_IMPRESORA::eventFilter(QObject* p_objeto, QEvent* p_evento) {
     auto* pTxt = qobject_cast<QLineEdit*>(p_objeto);

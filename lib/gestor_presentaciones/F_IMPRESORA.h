@@ -67,7 +67,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* p_evento) override;
-    void closeEvent(QCloseEvent* p_evento) override;
+    // Cancel, Esc and the close box.
     void reject() override;
     bool eventFilter(QObject* p_objeto, QEvent* p_evento) override;
 

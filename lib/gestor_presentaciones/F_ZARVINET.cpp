@@ -2,6 +2,7 @@
 
 #include "ImagenesAvisos.h"
 #include "gestor_ficheros/BFG_FIC.h"
+#include "gestor_pantallas/PropiedadesControl.h"
 #include "plataforma/Ini.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Procesos.h"
@@ -71,9 +72,11 @@ F_ZARVINET::F_ZARVINET(QWidget* p_padre)
       m_strWWWCas(strDireccionCastellanoDefecto()),
       m_strWWWEus(strDireccionEuskeraDefecto()) {
     m_ui->setupUi(this);
-    QFont fntPregunta = m_ui->lblPregunta->font();
-    fntPregunta.setFamily(QStringLiteral("MS Sans Serif"));
-    fntPregunta.setPointSizeF(8.25);
+    QFont fntVentana = font();
+    fntVentana.setFamily(QStringLiteral("MS Sans Serif"));
+    fntVentana.setPointSizeF(8.25);
+    setFont(fntVentana);
+    QFont fntPregunta = fntVentana;
     fntPregunta.setBold(true);
     m_ui->lblPregunta->setFont(fntPregunta);
     m_ui->Img->setPixmap(QPixmap::fromImage(ImagenesPresentaciones::imgZarvinet(48)));
@@ -134,6 +137,7 @@ void F_ZARVINET::Cargar() {
     m_ui->chk->setVisible(m_booMostrarCheck);
     m_ui->lblCheck->setVisible(m_booMostrarCheck);
     m_ui->lblAviso->setText(m_strAviso);
+    gestor_pantallas::propiedades::CentrarVentana(this);
 }
 
 bool F_ZARVINET::booAbrirDireccion(const QString& p_strDireccion) {

@@ -161,6 +161,11 @@ private:
     ColeccionCombos m_colCombos;
     gestor_datos::ListaFilas m_colDeclaraciones;
     ColeccionCampos m_colOrden;
+    std::unique_ptr<F_IMPRESORA> m_frmImpresora;
+    std::unique_ptr<F_AVANCE> m_frmAvance;
+    std::unique_ptr<F_AVISOFORMAPAGO> m_frmAvisoCartaPago;
+    std::unique_ptr<F_CAMBIARFP> m_frmCambiarFP;
+    std::unique_ptr<F_SELECCION> m_frmSeleccion;
     std::unique_ptr<clsGesMSG> m_objGestorMensajes;
     std::unique_ptr<clsArbolErrores> m_objArbolErrores;
 
@@ -169,8 +174,8 @@ private:
     QString m_strMensajePregunta;
     QString m_strMensajeCheck;
     QString m_strMensajeAviso;
-    // Set by a configuration load that failed: Cerrar then keeps the remembered settings.
-    bool m_booCargaFallida = false;
+    // Set by a configuration load that succeeded: only then does Cerrar write the personal settings.
+    bool m_booCargado = false;
     bool m_booCerrado = false;
 };
 

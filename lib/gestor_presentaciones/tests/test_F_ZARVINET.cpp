@@ -88,7 +88,9 @@ TEST_F(Zarvinet, SinFicheroPreguntaConCasillaAbreLaDireccionPropiaYDejaMostrarS)
                              "C", true));
     EXPECT_EQ(m_shell->Abiertos(), QStringList{F_ZARVINET::strDireccionCastellanoDefecto()});
     EXPECT_EQ(F_ZARVINET::strDireccionCastellanoDefecto(),
-              strU("https://zarvinet.example/zarvinet/castellano/oltandia/ogasuna/seguridad/caLoginNet.asp"));
+              strU("https://" ZRM_SERVIDOR_ZARVINET "/zarvinet/castellano/oltandia/ogasuna/seguridad/caLoginNet.asp"));
+    EXPECT_EQ(F_ZARVINET::strDireccionEuskeraDefecto(),
+              strU("https://" ZRM_SERVIDOR_ZARVINET "/zarvinet/euskara/oltandia/ogasuna/segurtasuna/euLoginNet.asp"));
     EXPECT_EQ(strMostrar(strDefecto), strU("S"));
     EXPECT_EQ(m_registro->Count(), 0);
 }
