@@ -19,6 +19,7 @@ constexpr EntradaFallo kCatalogo[] = {
     {fallo::kDesbordamiento, u"Desbordamiento"},
     {fallo::kMemoria, u"Memoria insuficiente"},
     {fallo::kSubindice, u"Subíndice fuera del intervalo"},
+    {fallo::kDivisionPorCero, u"División por cero"},
     {fallo::kTipos, u"No coinciden los tipos"},
     {fallo::kFicheroNoEncontrado, u"No se ha encontrado el archivo"},
     {fallo::kEscritura, u"Error de E/S en el dispositivo"},
@@ -28,6 +29,7 @@ constexpr EntradaFallo kCatalogo[] = {
     {fallo::kObjetoNoEstablecido, u"Variable de objeto o de bloque With no establecida"},
     {fallo::kObjetoRequerido, u"Se requiere un objeto"},
     {fallo::kClaveRepetida, u"Esta clave ya está asociada a un elemento de esta colección"},
+    {fallo::kImagen, u"Imagen no válida"},
     {fallo::kImpresora, u"Error de impresora"},
 };
 

@@ -13,6 +13,7 @@ inline constexpr qint16 kArgumento = 5;
 inline constexpr qint16 kDesbordamiento = 6;
 inline constexpr qint16 kMemoria = 7;
 inline constexpr qint16 kSubindice = 9;
+inline constexpr qint16 kDivisionPorCero = 11;
 inline constexpr qint16 kTipos = 13;
 inline constexpr qint16 kFicheroNoEncontrado = 53;
 inline constexpr qint16 kEscritura = 57;
@@ -22,6 +23,7 @@ inline constexpr qint16 kRutaNoEncontrada = 76;
 inline constexpr qint16 kObjetoNoEstablecido = 91;
 inline constexpr qint16 kObjetoRequerido = 424;
 inline constexpr qint16 kClaveRepetida = 457;
+inline constexpr qint16 kImagen = 481;
 inline constexpr qint16 kImpresora = 482;
 }  // namespace fallo
 

@@ -25,6 +25,10 @@ public:
     virtual ~IImpresora() = default;
 
     virtual QString strNombreDispositivo() const = 0;
+    // The name of the print job, given to the next document when it starts (the PDF device's title); a
+    // document already started keeps its name. Empty: the device's own name for its jobs.
+    virtual void FijarNombreTrabajo(const QString& p_strNombre) { (void)p_strNombre; }
+    virtual QString strNombreTrabajo() const { return QString(); }
     // For the PDF device: the file the next document goes to. Other devices ignore it.
     virtual void FijarFicheroPdf(const QString& p_strRuta) = 0;
     // For the PDF device: the file of the document in progress or of the last one ended.
@@ -68,7 +72,8 @@ public:
     virtual bool booImprimir(const QString& p_strTexto, bool p_booSinSalto = false) = 0;
     virtual bool booLinea(double p_dblX1, double p_dblY1, double p_dblX2, double p_dblY2) = 0;
     virtual bool booCaja(double p_dblX1, double p_dblY1, double p_dblX2, double p_dblY2, bool p_booRelleno = false) = 0;
-    // Draws a picture scaled into a rectangle; a width or height of 0 takes the picture's own size.
+    // Draws a picture scaled into a rectangle; a width or height of 0 takes the picture's natural size,
+    // its pixels at its own resolution (imgLeerImagen).
     virtual bool booImagen(const QImage& p_img, double p_dblX, double p_dblY, double p_dblAncho, double p_dblAlto) = 0;
     // The same from any picture file Qt can read (PNG, BMP, JPEG...).
     virtual bool booImagenFichero(const QString& p_strFichero, double p_dblX, double p_dblY, double p_dblAncho,
@@ -85,6 +90,12 @@ public:
 
     virtual QString strUltimoError() const = 0;
 };
+
+// Reads a picture file, telling its format by its content whatever its name (the barcode pictures end
+// in ".TMP"). A picture whose file gives no resolution counts as a screen one, 96 per inch, so that its
+// natural size is its pixels × 1440 / 96 twips. A null picture, with the reason in *p_strError, when it
+// cannot be read.
+QImage imgLeerImagen(const QString& p_strFichero, QString* p_strError = nullptr);
 
 // Where the printer list and the printers come from: the program uses the Qt one, a test installs
 // its own (an empty list reaches the "no printer installed" branches).

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QImageReader>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -208,6 +207,7 @@ bool ImpresoraQt::booAbrirDocumento() {
         m_printer->setOutputFileName(strRuta);
         m_strFicheroPdf = strRuta;
     }
+    m_printer->setDocName(m_strNombreTrabajo.isEmpty() ? QStringLiteral("ZRM") : m_strNombreTrabajo);
     auto pintor = std::make_unique<QPainter>();
     if (!pintor->begin(m_printer.get())) {
         if (booCreado) QFile::remove(m_strFicheroPdf);
@@ -294,10 +294,9 @@ bool ImpresoraQt::booImagen(const QImage& p_img, double p_dblX, double p_dblY, d
 
 bool ImpresoraQt::booImagenFichero(const QString& p_strFichero, double p_dblX, double p_dblY, double p_dblAncho,
                                    double p_dblAlto) {
-    QImageReader lector(p_strFichero);
-    const QImage img = lector.read();
-    if (img.isNull())
-        return booFallo(QStringLiteral("No se puede leer la imagen %1: %2").arg(p_strFichero, lector.errorString()));
+    QString strError;
+    const QImage img = imgLeerImagen(p_strFichero, &strError);
+    if (img.isNull()) return booFallo(strError);
     return booImagen(img, p_dblX, p_dblY, p_dblAncho, p_dblAlto);
 }
 

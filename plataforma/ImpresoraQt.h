@@ -18,6 +18,8 @@ public:
     ImpresoraQt& operator=(const ImpresoraQt&) = delete;
 
     QString strNombreDispositivo() const override { return m_strNombre; }
+    void FijarNombreTrabajo(const QString& p_strNombre) override { m_strNombreTrabajo = p_strNombre; }
+    QString strNombreTrabajo() const override { return m_strNombreTrabajo; }
     void FijarFicheroPdf(const QString& p_strRuta) override { m_strFicheroFijado = p_strRuta; }
     QString strFicheroPdf() const override { return m_strFicheroPdf; }
     // For the PDF device: the folder of the documents that get no file of their own (FijarFicheroPdf),
@@ -84,6 +86,7 @@ private:
     QString m_strNombre;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_pintor;
+    QString m_strNombreTrabajo;
     QString m_strFicheroFijado;
     QString m_strCarpetaPdf;
     QString m_strFicheroPdf;

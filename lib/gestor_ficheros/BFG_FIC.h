@@ -42,4 +42,25 @@ bool booCrearCarpeta(const QString& p_strRuta);
 // the folders already made stay.
 bool booCrearRutaCarpetas(const QString& p_strRuta);
 
+// The system temporary folder in its own case, ending with its separator.
+QString strDirectorioTemporal();
+// A new empty file of the temporary folder (mode 0600) named by the first three characters of the
+// prefix, trimmed and upper-cased ("_$$" when empty); its path, or the empty text when no file could be
+// made.
+QString strNombreFicheroTemporal(const QString& p_strPrefijo);
+// ZRM.INI of the Windows folder, the INI shared by the authority's help programs.
+QString strFicheroINI();
+// Clears the marks that would stop a change (Linux: makes the file writable by its owner); false when
+// there is no such file or they cannot be cleared. Shows nothing.
+bool booPonerAtributoArchivo(const QString& p_strRuta);
+// Clears those marks and deletes the file; false when it was not deleted (also when it is missing).
+// Shows nothing.
+bool booBorrarFichero(const QString& p_strRuta);
+// Copies p_strOrigen into p_strDestino (replaced, written for its owner alone) leaving out its first
+// p_lngBytes bytes, which come back in *p_strCabecera read as Windows-1252. A source shorter than that is
+// copied whole with an empty head; 0 copies it whole. A failure shows its reason in a box titled
+// "booExtraerCadenaFichero" and gives false.
+bool booExtraerCadenaFichero(const QString& p_strOrigen, const QString& p_strDestino, qint32 p_lngBytes,
+                             QString& p_strCabecera);
+
 }  // namespace gestor_ficheros::BFG_FIC

@@ -7,4 +7,10 @@ qint32 strBurcarCaracterDesdeElFinal(const QString& p_strTexto, const QString& p
     return static_cast<qint32>(p_strTexto.lastIndexOf(p_strCaracter.front()) + 1);
 }
 
+bool booTodoDigitos(const QString& p_strTexto) {
+    for (const QChar chr : p_strTexto)
+        if (chr < QLatin1Char('0') || chr > QLatin1Char('9')) return false;
+    return true;
+}
+
 }  // namespace gestor_ficheros::BFG_STR

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <algorithm>
 #include <functional>
@@ -443,4 +444,92 @@ TEST(ProveedorImpresoras, ProveedorInstaladoSinImpresoras) {
     InstalarProveedorImpresoras(nullptr);
     EXPECT_NE(dynamic_cast<ProveedorImpresorasRegistro*>(&ProveedorImpresoras()), nullptr);
     EXPECT_TRUE(ProveedorImpresoras().lstImpresoras().isEmpty());
+}
+
+namespace {
+
+QString strInfoPdf(const QString& p_strPdf, const QString& p_strCampo) {
+    QProcess proc;
+    proc.start(QStringLiteral("pdfinfo"), {p_strPdf});
+    if (!proc.waitForFinished(60000) || proc.exitCode() != 0) return QStringLiteral("<sin pdfinfo>");
+    const auto coincide =
+        QRegularExpression(QStringLiteral("^") + p_strCampo + QStringLiteral(":\\s*(.*)$"), QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(proc.readAllStandardOutput()));
+    return coincide.hasMatch() ? coincide.captured(1).trimmed() : QString();
+}
+
+// The bytes of a PNG without its pHYs chunk: a picture that gives no resolution.
+QByteArray bytSinResolucion(const QByteArray& p_bytPng) {
+    QByteArray byt = p_bytPng.left(8);
+    for (qsizetype i = 8; i + 8 <= p_bytPng.size();) {
+        const quint32 lng = qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(p_bytPng.constData()) + i);
+        if (p_bytPng.mid(i + 4, 4) != "pHYs") byt += p_bytPng.mid(i, 12 + lng);
+        i += 12 + lng;
+    }
+    return byt;
+}
+
+}  // namespace
+
+TEST(ImpresoraQt, NombreDelTrabajoEsElTituloDelPdf) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ImpresoraQt imp;
+    imp.FijarFicheroPdf(dir.filePath(QStringLiteral("uno.pdf")));
+    imp.FijarNombreTrabajo(soporte_pruebas::strU("Mod.582 - Administración "));
+    ASSERT_TRUE(imp.booImprimir(QStringLiteral("uno")));
+    // Inside a started document the name changes nothing.
+    imp.FijarNombreTrabajo(QStringLiteral("Otro"));
+    ASSERT_TRUE(imp.booNuevaPagina());
+    ASSERT_TRUE(imp.booImprimir(QStringLiteral("dos")));
+    ASSERT_TRUE(imp.booFinDocumento());
+    EXPECT_EQ(strInfoPdf(dir.filePath(QStringLiteral("uno.pdf")), QStringLiteral("Title")),
+              soporte_pruebas::strU("Mod.582 - Administración"));
+    EXPECT_EQ(imp.strNombreTrabajo(), "Otro");
+
+    imp.FijarFicheroPdf(dir.filePath(QStringLiteral("dos.pdf")));
+    ASSERT_TRUE(imp.booImprimir(QStringLiteral("tres")));
+    ASSERT_TRUE(imp.booFinDocumento());
+    EXPECT_EQ(strInfoPdf(dir.filePath(QStringLiteral("dos.pdf")), QStringLiteral("Title")), "Otro");
+}
+
+TEST(ImagenImpresora, TamanoNaturalPorSuPropiaResolucion) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage img = imgLlena(Qt::black, 120, 60);
+    img.setDotsPerMeterX(qRound(300 / 0.0254));
+    img.setDotsPerMeterY(qRound(300 / 0.0254));
+    ASSERT_TRUE(img.save(dir.filePath(QStringLiteral("a300.png")), "PNG"));
+    ASSERT_TRUE(img.save(dir.filePath(QStringLiteral("b300.bmp")), "BMP"));
+    QByteArray bytBmp = soporte_pruebas::bytLeerFichero(dir.filePath(QStringLiteral("b300.bmp")));
+    ASSERT_GT(bytBmp.size(), 46);
+    bytBmp.replace(38, 8, QByteArray(8, '\0'));  // a BMP without pixels per metre
+    ASSERT_TRUE(soporte_pruebas::booEscribirFichero(dir.filePath(QStringLiteral("ZRM1A2B.TMP")), bytBmp));
+    ASSERT_TRUE(soporte_pruebas::booEscribirFichero(
+        dir.filePath(QStringLiteral("sin.png")),
+        bytSinResolucion(soporte_pruebas::bytLeerFichero(dir.filePath(QStringLiteral("a300.png"))))));
+    ASSERT_TRUE(soporte_pruebas::booEscribirFichero(dir.filePath(QStringLiteral("falsa.png")), "no es una imagen"));
+
+    struct Caso {
+        const char* pszFichero;
+        double dblAnchoTwips;  // 0: no picture
+    };
+    const Caso kCasos[] = {
+        {"a300.png", 120 * 1440.0 / 300}, {"b300.bmp", 120 * 1440.0 / 300},
+        {"sin.png", 120 * 1440.0 / 96},   {"ZRM1A2B.TMP", 120 * 1440.0 / 96},  // found by content
+        {"falsa.png", 0},                 {"falta.png", 0},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.pszFichero);
+        QString strError;
+        const QImage leida = imgLeerImagen(dir.filePath(QString::fromLatin1(c.pszFichero)), &strError);
+        if (c.dblAnchoTwips == 0) {
+            EXPECT_TRUE(leida.isNull());
+            EXPECT_FALSE(strError.isEmpty());
+            continue;
+        }
+        ASSERT_FALSE(leida.isNull()) << strError.toStdString();
+        EXPECT_NEAR(leida.width() * 1440.0 / (leida.dotsPerMeterX() * 0.0254), c.dblAnchoTwips, 0.5);
+        EXPECT_NEAR(leida.height() * 1440.0 / (leida.dotsPerMeterY() * 0.0254), c.dblAnchoTwips / 2, 0.5);
+    }
 }

@@ -13,6 +13,8 @@ namespace soporte_pruebas {
 class ImpresoraNula : public plataforma::IImpresora {
 public:
     QString strNombreDispositivo() const override { return QStringLiteral("Prueba"); }
+    void FijarNombreTrabajo(const QString& p_str) override { m_strNombreTrabajo = p_str; }
+    QString strNombreTrabajo() const override { return m_strNombreTrabajo; }
     void FijarFicheroPdf(const QString&) override {}
     QString strFicheroPdf() const override { return QString(); }
     bool booFijarOrientacion(plataforma::Orientacion p_orientacion) override {
@@ -52,6 +54,7 @@ public:
 
 protected:
     plataforma::Orientacion m_orientacion = plataforma::Orientacion::Vertical;
+    QString m_strNombreTrabajo;
     QString m_strFuente;
     double m_dblTamano = 0;
     bool m_booNegrita = false;
