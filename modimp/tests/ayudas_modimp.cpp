@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace ayudas_modimp {
 
 using soporte_pruebas::strU;
@@ -30,9 +32,31 @@ Declaracion decEjemplo(const QString& p_strNIF) {
     return dec;
 }
 
+namespace {
+
+// The print module's folder of the test installation, its program linked rather than copied (it is
+// large, and a run is one of many).
+bool booCopiarModImp(const QString& p_strDestino) {
+    const QString strOrigen = QStringLiteral(CARPETA_INSTALACION "/ModImp");
+    for (const char* sz : {"_PRN", "_WMF"})
+        if (!soporte_pruebas::booCopiarCarpeta(strOrigen + u'/' + QString::fromLatin1(sz), p_strDestino + u'/' + QString::fromLatin1(sz)))
+            return false;
+    for (const QFileInfo& fi : QDir(strOrigen).entryInfoList(QDir::Files)) {
+        const QString strDestino = p_strDestino + u'/' + fi.fileName();
+        if (fi.fileName() == QStringLiteral("XJM58205")) {
+            if (::link(QFile::encodeName(fi.absoluteFilePath()).constData(), QFile::encodeName(strDestino).constData()) != 0)
+                return false;
+        } else if (!QFile::copy(fi.absoluteFilePath(), strDestino)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 InstalacionPrueba::InstalacionPrueba() {
-    m_booValida = m_dir.isValid() &&
-                  soporte_pruebas::booCopiarCarpeta(QStringLiteral(CARPETA_INSTALACION), m_dir.path()) &&
+    m_booValida = m_dir.isValid() && booCopiarModImp(strModImp()) &&
                   QDir().mkpath(strTemporal()) && QDir().mkpath(m_dir.path() + QStringLiteral("/windows")) &&
                   QDir().mkpath(m_dir.path() + QStringLiteral("/system"));
 }
