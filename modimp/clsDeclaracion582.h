@@ -31,10 +31,10 @@ public:
 
     // Creates the return's four memory objects in p_Declaracion.
     bool booNuevo(gestor_objetos::clsgestorObjetos& p_GestorObjetos, gestor_objetos::ConjuntoValores& p_Declaracion);
-    // The barcode text's values.
+    // The barcode text's values, with the return's box table under kClaveTablaPartidas.
     bool booObtenerMAC_FIC(gestor_objetos::clsgestorObjetos& p_GestorObjetos,
                            const gestor_objetos::ConjuntoValores& p_ValoresDeclaracion,
-                           gestor_objetos::Mascara& p_MAC_FIC);
+                           gestor_objetos::MascaraConTablas& p_MAC_FIC);
     void DebugValores(const QString& p_strRuta, gestor_objetos::clsgestorObjetos& p_GestorObjetos,
                       const gestor_objetos::ConjuntoValores& p_valores);
     bool booValidar(gestor_objetos::clsgestorObjetos& p_GestorObjetos, gestor_objetos::ConjuntoValores& p_Declaracion,

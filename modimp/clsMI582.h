@@ -115,13 +115,26 @@ public:
 
     // --- filing batch ----------------------------------------------------------------------------
     bool booAcumularDeclaracionInternet(gestor_objetos::ConjuntoValores& p_Declaracion, ListaPDF& p_colPDF);
+    // p_colXML receives the first return's model, year, period code and origin keyed "K_" + counter.
     bool booValidarModeloEjercicioPeriodoXML(ListaDatosInternet& p_colDatosInternet,
-                                             gestor_mi::ListaErrores& p_colErrores, ListaDatosInternet& p_colXML);
+                                             gestor_mi::ListaErrores& p_colErrores, gestor_objetos::Mascara& p_colXML);
     bool booGenerarFicheroInternet(QString& p_strFicheroInternet, ListaDatosInternet& p_colDatosInternet,
-                                   gestor_mi::ListaErrores& p_colErrores, ListaDatosInternet& p_colXML);
+                                   gestor_mi::ListaErrores& p_colErrores, gestor_objetos::Mascara& p_colXML);
     bool booImprimirHojaInternet(ListaDatosInternet& p_colValores);
 
 private:
+    // The message of a code and type in the run's language.
+    QString strMensaje(const QString& p_strCodigo, const QString& p_strTipo) const;
+    void AgregarError(const QString& p_strCodigo, const QString& p_strTipo, const QString& p_strDescripcion,
+                      const QString& p_strReferencia, gestor_mi::ListaErrores& p_colErrores);
+    // The return's memory object of that name; a run-time failure when the value set lacks it.
+    static gestor_objetos::ObjetoMemoria& objObjeto(gestor_objetos::ConjuntoValores& p_Valores,
+                                                    const QString& p_strObjeto);
+    // Deletes the barcode bitmap named in OTROS.PDF_BMP_01 and empties the property.
+    void EliminarBitmap(gestor_objetos::ConjuntoValores& p_Declaracion);
+    bool booCargarColeccionListado(ListaDatosInternet& p_colValores, plataforma::Coleccion<gestor_objetos::Mascara>& p_colFilas);
+    static bool booAgregarNIFUnico(const QString& p_strNIF, plataforma::Coleccion<QString>& p_colNIF);
+
     gestor_objetos::clsgestorObjetos* m_clsGestorObjetos = nullptr;
     gestor_ficheros::clsProcesadorFicheros* m_clsProcesadorFicheros = nullptr;
     gestor_ficheros::clsProcesadorFicheros* m_clsProcesadorPDF = nullptr;
