@@ -27,7 +27,8 @@ public:
     void clsGestorMensajes(gestor_mi::clsGestorMensajes* p_obj) { m_clsGestorMensajes = p_obj; }
     gestor_mi::clsGestorParametros* clsGestorParametros() const { return m_clsGestorParametros; }
     void clsGestorParametros(gestor_mi::clsGestorParametros* p_obj) { m_clsGestorParametros = p_obj; }
-    void intNumeroDeclaracionProceso(qint16 p_intNumeroDeclaracion);
+    // Counted in 32 bits: a run may hold more than 32,767 returns.
+    void intNumeroDeclaracionProceso(qint32 p_intNumeroDeclaracion);
 
     // Creates the return's four memory objects in p_Declaracion.
     bool booNuevo(gestor_objetos::clsgestorObjetos& p_GestorObjetos, gestor_objetos::ConjuntoValores& p_Declaracion);
@@ -56,7 +57,7 @@ private:
     gestor_objetos::clsgestorObjetos* m_clsGestorObjetos = nullptr;
     gestor_mi::clsGestorMensajes* m_clsGestorMensajes = nullptr;
     gestor_mi::clsGestorParametros* m_clsGestorParametros = nullptr;
-    qint16 m_intNumeroDeclaracionProceso = 0;
+    qint32 m_intNumeroDeclaracionProceso = 0;
 };
 
 }  // namespace modimp

@@ -65,8 +65,8 @@ public:
     gestor_progreso::clsGestorProgreso* clsGestorProgreso() const { return m_clsGestorProgreso; }
     void clsGestorProgreso(gestor_progreso::clsGestorProgreso* p_obj) { m_clsGestorProgreso = p_obj; }
 
-    void intNumeroDeclaracionProceso(qint16 p_intNumero);
-    qint16 intNumeroDeclaracionProceso() const { return m_intNumeroDeclaracionProceso; }
+    void intNumeroDeclaracionProceso(qint32 p_intNumero);
+    qint32 intNumeroDeclaracionProceso() const { return m_intNumeroDeclaracionProceso; }
 
     // --- one return ------------------------------------------------------------------------------
     // True when no step failed, also when the user cancelled. p_DatosInternet receives the return's
@@ -130,6 +130,9 @@ private:
     // The return's memory object of that name; a run-time failure when the value set lacks it.
     static gestor_objetos::ObjetoMemoria& objObjeto(gestor_objetos::ConjuntoValores& p_Valores,
                                                     const QString& p_strObjeto);
+    // The value of a property of a memory object; a run-time failure when it cannot be read.
+    plataforma::Variante varLeer(const QString& p_strObjeto, const QString& p_strPropiedad,
+                                 const gestor_objetos::ObjetoMemoria& p_Objeto) const;
     // Deletes the barcode bitmap named in OTROS.PDF_BMP_01 and empties the property.
     void EliminarBitmap(gestor_objetos::ConjuntoValores& p_Declaracion);
     bool booCargarColeccionListado(ListaDatosInternet& p_colValores, plataforma::Coleccion<gestor_objetos::Mascara>& p_colFilas);
@@ -144,7 +147,10 @@ private:
     gestor_mi::ClsGestorErrores* m_clsGestorErrores = nullptr;
     gestor_mi::clsGestorMensajes* m_clsGestorMensajes = nullptr;
     gestor_progreso::clsGestorProgreso* m_clsGestorProgreso = nullptr;
-    qint16 m_intNumeroDeclaracionProceso = 0;
+    qint32 m_intNumeroDeclaracionProceso = 0;
+    // The error list and reference of the return being processed, for the steps that take neither.
+    gestor_mi::ListaErrores* m_colErroresEnCurso = nullptr;
+    QString m_strReferenciaEnCurso;
 };
 
 }  // namespace modimp

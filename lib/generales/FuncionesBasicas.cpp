@@ -298,4 +298,15 @@ bool booConvertir_HOST(QString& p_strCadena)
     return booConvertir_Cadena_HOST(p_strCadena, true, true);
 }
 
+bool booConvertir_HOST_ConSimbolos(QString& p_strCadena)
+{
+    return booConvertir_Cadena_HOST(p_strCadena, false, false);
+}
+
+QString strConvertir_HOST_OEM(QString& p_strCadena)
+{
+    if (!booConvertir_HOST_ConSimbolos(p_strCadena)) return QString();
+    return strAnsiToOem(p_strCadena);
+}
+
 }  // namespace generales::FuncionesBasicas

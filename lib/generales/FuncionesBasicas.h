@@ -73,6 +73,11 @@ bool booBetween(qint16 p_intValor, qint16 p_intInicio, qint16 p_intFinal);
 bool booConvertir_Cadena_HOST(QString& p_strCadena, bool p_booAsterisco, bool p_booAngulos);
 // Host form with both options.
 bool booConvertir_HOST(QString& p_strCadena);
+// Host form keeping "*", "<" and ">".
+bool booConvertir_HOST_ConSimbolos(QString& p_strCadena);
+// The text folded in place keeping those marks, returned in the OEM code page; empty when the folding
+// fails.
+QString strConvertir_HOST_OEM(QString& p_strCadena);
 
 // Empties a collection by removing its first element as many times as it had elements; the number
 // removed, 0 without a collection.
