@@ -9,14 +9,6 @@ using plataforma::Variante;
 
 namespace ayuda_declaracion {
 
-const char* const kMensajes[][2] = {
-    {"050", "GRV"}, {"051", "GRV"}, {"147", "GRV"}, {"148", "GRV"}, {"157", "GRV"}, {"158", "GRV"}, {"160", "GRV"},
-    {"095", "GRV"}, {"005", "GRV"}, {"006", "GRV"}, {"010", "GRV"}, {"012", "GRV"}, {"013", "GRV"}, {"025", "GRV"},
-    {"121", "GRV"}, {"122", "GRV"}, {"120", "GRV"}, {"131", "GRV"}, {"132", "GRV"}, {"154", "GRV"}, {"163", "GRV"},
-    {"164", "GRV"}, {"203", "GRV"}, {"026", "AVI"}, {"028", "AVI"}, {"150", "MEN"}, {"151", "MEN"}, {"152", "MEN"},
-    {"153", "MEN"}, {"156", "MEN"}, {"204", "MEN"}, {"205", "MEN"},
-};
-
 namespace {
 
 QString strEscribir(const QString& p_strRuta, const QStringList& p_lstLineas, bool p_booFinal = true) {

@@ -70,7 +70,13 @@ public:
 };
 
 // The message codes of the fixture's file, with their types.
-extern const char* const kMensajes[][2];
+inline constexpr const char* kMensajes[][2] = {
+    {"051", "GRV"}, {"147", "GRV"}, {"148", "GRV"}, {"157", "GRV"}, {"158", "GRV"}, {"160", "GRV"},
+    {"095", "GRV"}, {"005", "GRV"}, {"006", "GRV"}, {"010", "GRV"}, {"012", "GRV"}, {"013", "GRV"}, {"025", "GRV"},
+    {"121", "GRV"}, {"122", "GRV"}, {"120", "GRV"}, {"131", "GRV"}, {"132", "GRV"}, {"154", "GRV"}, {"163", "GRV"},
+    {"164", "GRV"}, {"203", "GRV"}, {"026", "AVI"}, {"028", "AVI"}, {"150", "MEN"}, {"151", "MEN"}, {"152", "MEN"},
+    {"153", "MEN"}, {"156", "MEN"}, {"204", "MEN"}, {"205", "MEN"},
+};
 
 // A return that passes every check: a natural-person filer with three names, a valid account,
 // period 2 of 2006, place and date, the lowest percentages and no amounts.
