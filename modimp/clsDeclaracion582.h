@@ -2,7 +2,9 @@
 
 #include "modimp/lib/gestor_mi/ClsGestorErrores.h"
 #include "gestor_objetos/TiposObjetos.h"
+#include "plataforma/Moneda.h"
 
+#include <QList>
 #include <QString>
 
 namespace gestor_objetos {
@@ -53,6 +55,48 @@ public:
                                gestor_objetos::ConjuntoValores& p_Declaracion, gestor_mi::ListaErrores& p_Errores);
 
 private:
+    bool booAgregarObjeto(gestor_objetos::clsgestorObjetos& p_GestorObjetos, const QString& p_strObjeto,
+                          gestor_objetos::ConjuntoValores& p_Declaracion);
+    QString strEliminarCaracter(const QString& p_strTexto, const QString& p_strCaracter);
+    void SustituirValor(gestor_objetos::Mascara& p_col, const QString& p_strClave, const QString& p_strTexto);
+
+    // The checks of the filer and of the return.
+    bool booValidarEjercicioModeloPeriodo(gestor_objetos::clsgestorObjetos& p_GestorObjetos,
+                                          gestor_objetos::ConjuntoValores& p_Declaracion,
+                                          gestor_mi::ListaErrores& p_Errores);
+    bool booValidarNIF(gestor_objetos::clsgestorObjetos& p_GestorObjetos,
+                       gestor_objetos::ConjuntoValores& p_Declaracion, gestor_mi::ListaErrores& p_Errores);
+    bool booValidarActividadPrincipal(gestor_objetos::clsgestorObjetos& p_GestorObjetos,
+                                      gestor_objetos::ConjuntoValores& p_Declaracion,
+                                      gestor_mi::ListaErrores& p_Errores);
+    bool booValidarDomiciliacion(gestor_objetos::clsgestorObjetos& p_GestorObjetos,
+                                 gestor_objetos::ConjuntoValores& p_Declaracion, gestor_mi::ListaErrores& p_Errores);
+    bool booValidarFechaLugar(gestor_objetos::clsgestorObjetos& p_GestorObjetos,
+                              gestor_objetos::ConjuntoValores& p_Declaracion, gestor_mi::ListaErrores& p_Errores);
+    bool booValidarAplazamientoDeuda(gestor_objetos::clsgestorObjetos& p_GestorObjetos,
+                                     gestor_objetos::ConjuntoValores& p_Declaracion,
+                                     gestor_mi::ListaErrores& p_Errores);
+    qint16 intNumeroPalabras(const QString& p_strTexto);
+    bool booValidarCuentaBancaria(const QString& p_strEntidad, const QString& p_strSucursal, const QString& p_strDC,
+                                  const QString& p_strCuenta);
+
+    // The percentage and box amount checks.
+    bool booValidarPorcentajes(gestor_objetos::clsgestorObjetos& p_GestorObjetos,
+                               gestor_objetos::ConjuntoValores& p_Declaracion, gestor_mi::ListaErrores& p_Errores);
+    bool booValidarImportes(gestor_objetos::clsgestorObjetos& p_GestorObjetos,
+                            gestor_objetos::ConjuntoValores& p_Declaracion, gestor_mi::ListaErrores& p_Errores);
+    bool booObtenerValoresPorcentajes(QList<plataforma::Moneda>& p_colValores,
+                                      const gestor_objetos::ConjuntoValores& p_Declaracion);
+    bool booObtenerValoresPartidas(QList<plataforma::Moneda>& p_colValores,
+                                   const gestor_objetos::ConjuntoValores& p_Declaracion);
+    bool booImporteCorrecto(plataforma::Moneda p_curImporte, plataforma::Moneda p_curCalculado);
+    QString strMensajeErrorPartidas(const QString& p_strPartida);
+
+    // One finding: the message of the code and type in the run's language, followed by p_strTexto.
+    void Informar(const QString& p_strCodigo, const QString& p_strTipo, const QString& p_strTexto,
+                  const QString& p_strReferencia, gestor_mi::ListaErrores& p_Errores);
+    QString strIdioma() const;
+
     gestor_mi::ClsGestorErrores* m_clsGestorErrores = nullptr;
     gestor_objetos::clsgestorObjetos* m_clsGestorObjetos = nullptr;
     gestor_mi::clsGestorMensajes* m_clsGestorMensajes = nullptr;

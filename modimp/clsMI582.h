@@ -35,6 +35,8 @@ using Condicion = plataforma::Coleccion<QString>;
 using ListaCondiciones = plataforma::Coleccion<Condicion>;
 // The barcode texts of a return, keyed "1".
 using ListaPDF = plataforma::Coleccion<QString>;
+// The findings of the box-type and amount-limit checks of one load, reported after it.
+using HallazgosPartidas = plataforma::Coleccion<QString>;
 // The returns' filing data of a run, one value set per return.
 using ListaDatosInternet = plataforma::Coleccion<gestor_objetos::ConjuntoValores>;
 
@@ -93,10 +95,10 @@ public:
                            const QString& p_strPropiedad, const QString& p_strValor,
                            gestor_objetos::ConjuntoValores& p_Declaracion);
     bool booValidarTipoPartidas(const QString& p_strTipoRegistro, const QString& p_strPartida,
-                                const QString& p_strTipoExterno, gestor_mi::ListaErrores& p_colErroresPartidas);
+                                const QString& p_strTipoExterno, HallazgosPartidas& p_colErroresPartidas);
     bool booValidarTopesImportes(gestor_objetos::clsgestorObjetos& p_GestorObjetos, const QString& p_strObjeto,
                                  const QString& p_strPropiedad, const QString& p_strPartida, const QString& p_strValor,
-                                 const QString& p_strTipoRegistro, gestor_mi::ListaErrores& p_colErroresPartidas);
+                                 const QString& p_strTipoRegistro, HallazgosPartidas& p_colErroresPartidas);
     QString strConvertirValorFIC(const QString& p_strTipo, const QString& p_strValor);
 
     // --- computed values -------------------------------------------------------------------------
