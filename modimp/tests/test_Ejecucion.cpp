@@ -176,3 +176,21 @@ TEST(Ejecucion, FicherosDeDefinicionRotos) {
         EXPECT_EQ(inst.lstPdf().isEmpty(), !caso.booImprime);
     }
 }
+
+// Without a command tail the parameter dialog would ask; offscreen no one answers, so the run ends as
+// cancelled and touches no file. A tail with blanks is one path, not split.
+TEST(Ejecucion, LineaDeComandos) {
+    InstalacionPrueba inst;
+    ASSERT_TRUE(inst.booValida());
+    ASSERT_TRUE(soporte_pruebas::booEscribirFichero(inst.strErrores(), "anterior\r\n"));
+    EXPECT_TRUE(inst.booEjecutar({}));
+    EXPECT_EQ(soporte_pruebas::bytLeerFichero(inst.strErrores()), QByteArray("anterior\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(inst.strModImp() + QStringLiteral("/ZRMPAR.TXT")));
+
+    const QString strConBlancos = inst.strRaiz() + QStringLiteral("/mis parametros.ini");
+    ASSERT_TRUE(inst.booEscribirDatos({}));
+    ASSERT_TRUE(inst.booEscribirParametros());
+    ASSERT_TRUE(QFile::rename(inst.strParametros(), strConBlancos));
+    EXPECT_TRUE(inst.booEjecutar(strConBlancos.split(u' ')));
+    EXPECT_EQ(lstCodigos(inst.lstErrores()), QStringList({"094 MEN", "101 MEN"}));
+}
