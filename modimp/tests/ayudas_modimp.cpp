@@ -18,15 +18,19 @@ using soporte_pruebas::strU;
 Declaracion decEjemplo(const QString& p_strNIF) {
     Declaracion dec;
     dec.mapValores = {
-        {101, p_strNIF}, {102, strU("GARCIA LOPEZ JUAN")}, {104, strU("CALLE MAYOR")}, {105, strU("7")},
+        {101, p_strNIF}, {102, strU("GARCIA LOPEZ JUAN")}, {103, strU("CL")}, {104, strU("CALLE MAYOR")},
+        {105, strU("7")},
         {110, strU("BILBAO")}, {111, strU("BIZKAIA")}, {112, strU("48")}, {113, strU("48001")},
         {114, strU("944000000")}, {302, strU("BILBAO")}, {303, strU("20")}, {304, strU("ENERO")}, {305, strU("2007")},
         {307, strU("")}, {306, strU("")}, {251, strU("2006")}, {252, strU("1")}, {253, strU("1")},
         {254, strU("PRIMER TRIMESTRE")}, {255, strU("C")}, {256, strU("582")}, {257, strU("")}, {258, strU("N")},
         {259, strU("N")}, {115, strU("COMERCIO")}, {116, strU("16500")}, {301, strU("582")},
     };
+    // 5 % of box 1 in box 2, carried to the quota and the totals as the box rules ask.
     dec.lstCasillas = {{strU("P00IM"), 1, strU("+100000")}, {strU("P00P2"), 29, strU("5.00")},
-                       {strU("P00IM"), 2, strU("+5000")}};
+                       {strU("P00IM"), 2, strU("+5000")},   {strU("P00IM"), 4, strU("+5000")},
+                       {strU("P00IM"), 23, strU("+5000")},  {strU("P00IM"), 25, strU("+5000")},
+                       {strU("P00IM"), 28, strU("+5000")}};
     return dec;
 }
 
