@@ -49,12 +49,6 @@ bool booLeerRegistro(const QStringList& p_lst, DescripcionFormulario& p_desc, QS
         elem.tipo = strTipo == QLatin1String("BANDA") ? Elemento::Tipo::Banda : Elemento::Tipo::Marco;
         elem.rect = QRect(lstN[0], lstN[1], lstN[2], lstN[3]);
         elem.intValor = lstN[4];
-    } else if (strTipo == QLatin1String("LINEA")) {
-        if (!campos(6)) return false;
-        if (!booEnteros(p_lst, 1, 5, lstN)) return fallo(QStringLiteral("medidas"));
-        elem.tipo = Elemento::Tipo::Linea;
-        elem.rect = QRect(QPoint(lstN[0], lstN[1]), QPoint(lstN[2], lstN[3]));
-        elem.intValor = lstN[4];
     } else if (strTipo == QLatin1String("TEXTO")) {
         if (!campos(7)) return false;
         if (!booEnteros(p_lst, 1, 4, lstN)) return fallo(QStringLiteral("medidas"));

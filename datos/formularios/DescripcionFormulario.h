@@ -9,13 +9,12 @@ namespace formularios {
 // One element of a form picture, in the order the description gives it (later ones are drawn over
 // earlier ones). Measures are twips from the top left corner of the printable area.
 struct Elemento {
-    enum class Tipo { Banda, Marco, Linea, Texto, Caja };
+    enum class Tipo { Banda, Marco, Texto, Caja };
     Tipo tipo = Tipo::Banda;
     // Banda, Marco, Caja: the rectangle. Texto: the text's top left corner and the width it is aligned
-    // in (0: none). Linea: from the top left to the bottom right corner of rect (rect.topLeft() and
-    // rect.bottomRight() as given, not normalised).
+    // in (0: none).
     QRect rect;
-    // Banda: grey level 0-255; Marco, Linea: line width in twips; Texto: size in points.
+    // Banda: grey level 0-255; Marco: line width in twips; Texto: size in points.
     int intValor = 0;
     // Texto: weight ("N" normal, "B" bold, "H" hollow outline) and alignment in the width ("I", "C", "D").
     QString strEstilo;
@@ -30,7 +29,6 @@ struct Elemento {
 //   HOJA|<picture file>|<width>|<height>|<dots per inch>     first, once
 //   BANDA|x|y|width|height|grey                             a filled rectangle without frame
 //   MARCO|x|y|width|height|line width                       a frame
-//   LINEA|x1|y1|x2|y2|line width
 //   TEXTO|x|y|width|points|style|text                       style: weight letter and alignment letter
 //   CAJA|counters|x|y|width|height|label                    a framed box; counters "," separated or "-"
 struct DescripcionFormulario {

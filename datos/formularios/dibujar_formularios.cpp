@@ -55,32 +55,28 @@ void DibujarTexto(QPainter& p_pintor, const QRect& p_rect, const QString& p_strE
 
 void Dibujar(QPainter& p_pintor, const Elemento& p_elem) {
     switch (p_elem.tipo) {
-    case Elemento::Tipo::Banda:
-        p_pintor.fillRect(p_elem.rect, QColor(p_elem.intValor, p_elem.intValor, p_elem.intValor));
-        break;
-    case Elemento::Tipo::Marco:
-        p_pintor.setPen(QPen(Qt::black, p_elem.intValor));
-        p_pintor.setBrush(Qt::NoBrush);
-        p_pintor.drawRect(p_elem.rect);
-        break;
-    case Elemento::Tipo::Linea:
-        p_pintor.setPen(QPen(Qt::black, p_elem.intValor));
-        p_pintor.drawLine(p_elem.rect.topLeft(), p_elem.rect.bottomRight());
-        break;
-    case Elemento::Tipo::Texto:
-        DibujarTexto(p_pintor, p_elem.rect, p_elem.strEstilo, p_elem.strTexto, fntTexto(p_elem));
-        break;
-    case Elemento::Tipo::Caja: {
-        p_pintor.setPen(QPen(Qt::black, 10));
-        p_pintor.setBrush(Qt::NoBrush);
-        p_pintor.drawRect(p_elem.rect);
-        if (!p_elem.strTexto.isEmpty()) {
-            QFont fnt(kLetra);
-            fnt.setPixelSize(100);
-            DibujarTexto(p_pintor, p_elem.rect.adjusted(40, 20, 0, 0), QStringLiteral("NI"), p_elem.strTexto, fnt);
+        case Elemento::Tipo::Banda:
+            p_pintor.fillRect(p_elem.rect, QColor(p_elem.intValor, p_elem.intValor, p_elem.intValor));
+            break;
+        case Elemento::Tipo::Marco:
+            p_pintor.setPen(QPen(Qt::black, p_elem.intValor));
+            p_pintor.setBrush(Qt::NoBrush);
+            p_pintor.drawRect(p_elem.rect);
+            break;
+        case Elemento::Tipo::Texto:
+            DibujarTexto(p_pintor, p_elem.rect, p_elem.strEstilo, p_elem.strTexto, fntTexto(p_elem));
+            break;
+        case Elemento::Tipo::Caja: {
+            p_pintor.setPen(QPen(Qt::black, 10));
+            p_pintor.setBrush(Qt::NoBrush);
+            p_pintor.drawRect(p_elem.rect);
+            if (!p_elem.strTexto.isEmpty()) {
+                QFont fnt(kLetra);
+                fnt.setPixelSize(100);
+                DibujarTexto(p_pintor, p_elem.rect.adjusted(40, 20, 0, 0), QStringLiteral("NI"), p_elem.strTexto, fnt);
+            }
+            break;
         }
-        break;
-    }
     }
 }
 

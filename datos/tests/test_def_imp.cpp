@@ -155,13 +155,16 @@ protected:
         const QString strMemoria = m_gestor.strTipoMemoria(p_c.strObjeto, p_c.strPropiedad);
         const QString strDato = m_gestor.strTipoDato(p_c.strObjeto, p_c.strPropiedad);
         const int intSalida = m_gestor.lngLongitudSalida(p_c.strObjeto, p_c.strPropiedad);
-        if (p_c.strPropiedad == QLatin1String("PDF_BMP_01")) return {QStringLiteral("B"), QStringLiteral("I"), intSalida};
+        if (p_c.strPropiedad == QLatin1String("PDF_BMP_01"))
+            return {QStringLiteral("B"), QStringLiteral("I"), intSalida};
         if (strDato == QLatin1String("PORCENTAJE")) return {QStringLiteral("%"), QStringLiteral("D"), intSalida + 1};
         if (strMemoria == QLatin1String("CUR")) return {QStringLiteral("I"), QStringLiteral("D"), intSalida};
         if (strMemoria == QLatin1String("LNG")) return {QStringLiteral("N"), QStringLiteral("D"), intSalida};
         // Texts that carry an amount or a number, as the print module renders them.
-        if (p_c.strPropiedad == QLatin1String("XML_RESULTADO")) return {QStringLiteral("I"), QStringLiteral("D"), intSalida};
-        if (p_c.strPropiedad == QLatin1String("XML_FIC_TAM")) return {QStringLiteral("N"), QStringLiteral("D"), intSalida};
+        if (p_c.strPropiedad == QLatin1String("XML_RESULTADO"))
+            return {QStringLiteral("I"), QStringLiteral("D"), intSalida};
+        if (p_c.strPropiedad == QLatin1String("XML_FIC_TAM"))
+            return {QStringLiteral("N"), QStringLiteral("D"), intSalida};
         return {QStringLiteral("T"), QStringLiteral("I"), intSalida};
     }
 
@@ -172,7 +175,8 @@ protected:
 TEST_F(DefImpObjetos, CadaCampoImprimeSuPropiedadConSuContador) {
     for (const PaginaLeida& pag : lstPaginas()) {
         for (const CampoLeido& c : pag.lstCampos) {
-            SCOPED_TRACE((pag.strCodigo + QLatin1Char(' ') + c.strObjeto + QLatin1Char('.') + c.strPropiedad).toStdString());
+            SCOPED_TRACE(
+                (pag.strCodigo + QLatin1Char(' ') + c.strObjeto + QLatin1Char('.') + c.strPropiedad).toStdString());
             ASSERT_NE(m_gestor.lngContador(c.strObjeto, c.strPropiedad), 0);
             EXPECT_EQ(m_gestor.lngContador(c.strObjeto, c.strPropiedad), c.intContador);
             const Impresion imp = impEsperada(c);
@@ -181,7 +185,8 @@ TEST_F(DefImpObjetos, CadaCampoImprimeSuPropiedadConSuContador) {
             EXPECT_EQ(c.intLongitud, imp.intLongitud);
             EXPECT_FALSE(c.strDescripcion.isEmpty());
             // Only the listing's rows are table fields, and the covers print the filing file's data.
-            EXPECT_EQ(c.booTabla, pag.strCodigo == QLatin1String("58204") && c.strPropiedad != QLatin1String("VERSION") &&
+            EXPECT_EQ(c.booTabla, pag.strCodigo == QLatin1String("58204") &&
+                                      c.strPropiedad != QLatin1String("VERSION") &&
                                       setContadores(pag, true).contains(c.intContador));
             if (pag.strCodigo != QLatin1String("58201")) {
                 EXPECT_EQ(c.strObjeto, QStringLiteral("XMLIMP"));
@@ -222,8 +227,8 @@ TEST(Formularios, CadaCampoDentroDeSuCaja) {
             QRect rectTodo;
             for (int intFila = 1; intFila <= intFilas; ++intFila) {
                 const QRect rect = rectCampo(c, intFila, kSaltoListado);
-                EXPECT_TRUE(rectCaja.contains(rect)) << "fila " << intFila << ": " << rect.x() << "," << rect.y()
-                                                     << " " << rect.width() << "x" << rect.height();
+                EXPECT_TRUE(rectCaja.contains(rect)) << "fila " << intFila << ": " << rect.x() << "," << rect.y() << " "
+                                                     << rect.width() << "x" << rect.height();
                 rectTodo |= rect;
             }
             for (const QRect& rectOtro : lstOcupados) EXPECT_FALSE(rectOtro.intersects(rectTodo));
@@ -244,8 +249,9 @@ TEST(Formularios, ImagenesDibujadasEInstaladas) {
         SCOPED_TRACE(strNombre.toStdString());
         DescripcionFormulario desc;
         QString strError;
-        const QString strFichero = strNombre.startsWith(QLatin1Char('5')) ? strDescripcion(strNombre)
-                                   : QStringLiteral(DIR_DESCRIPCIONES) + QStringLiteral("/XJBORR.txt");
+        const QString strFichero = strNombre.startsWith(QLatin1Char('5'))
+                                       ? strDescripcion(strNombre)
+                                       : QStringLiteral(DIR_DESCRIPCIONES) + QStringLiteral("/XJBORR.txt");
         ASSERT_TRUE(formularios::booLeerDescripcion(strFichero, desc, &strError)) << strError.toStdString();
         const QImage img(QDir(strCarpetaImagenes()).filePath(desc.strImagen));
         ASSERT_FALSE(img.isNull()) << desc.strImagen.toStdString();
@@ -265,7 +271,8 @@ TEST(Formularios, ImagenesDibujadasEInstaladas) {
             EXPECT_LE(12000 + desc.intAlto, kAltoImprimible);
         }
     }
-    EXPECT_TRUE(soporte_pruebas::bytLeerFichero(QStringLiteral(CARPETA_INSTALACION) + QStringLiteral("/ModImp/_PRN/DEF_IMP.TXT")) ==
+    EXPECT_TRUE(soporte_pruebas::bytLeerFichero(QStringLiteral(CARPETA_INSTALACION) +
+                                                QStringLiteral("/ModImp/_PRN/DEF_IMP.TXT")) ==
                 soporte_pruebas::bytLeerFichero(strFicheroDefImp()))
         << "DEF_IMP.TXT no instalado, o distinto";
 }

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace ayudas_modimp {
 
 using soporte_pruebas::strU;
@@ -18,15 +20,14 @@ using soporte_pruebas::strU;
 Declaracion decEjemplo(const QString& p_strNIF) {
     Declaracion dec;
     dec.mapValores = {
-        {101, p_strNIF}, {102, strU("GARCIA LOPEZ JUAN")}, {103, strU("CL")}, {104, strU("CALLE MAYOR")},
-        {105, strU("7")},
+        {101, p_strNIF}, {102, strU("GARCIA LOPEZ JUAN")}, {103, strU("CL")}, {104, strU("CALLE MAYOR")}, {105, strU("7")},
         {110, strU("BILBAO")}, {111, strU("BIZKAIA")}, {112, strU("48")}, {113, strU("48001")},
         {114, strU("944000000")}, {302, strU("BILBAO")}, {303, strU("20")}, {304, strU("ENERO")}, {305, strU("2007")},
         {307, strU("")}, {306, strU("")}, {251, strU("2006")}, {252, strU("1")}, {253, strU("1")},
         {254, strU("PRIMER TRIMESTRE")}, {255, strU("C")}, {256, strU("582")}, {257, strU("")}, {258, strU("N")},
         {259, strU("N")}, {115, strU("COMERCIO")}, {116, strU("16500")}, {301, strU("582")},
     };
-    // 5 % of box 1 in box 2, carried to the quota and the totals as the box rules ask.
+    // 1000.00 at 5 % gives 50.00, which carries through the cuota, the totals and the result.
     dec.lstCasillas = {{strU("P00IM"), 1, strU("+100000")}, {strU("P00P2"), 29, strU("5.00")},
                        {strU("P00IM"), 2, strU("+5000")},   {strU("P00IM"), 4, strU("+5000")},
                        {strU("P00IM"), 23, strU("+5000")},  {strU("P00IM"), 25, strU("+5000")},
@@ -34,9 +35,31 @@ Declaracion decEjemplo(const QString& p_strNIF) {
     return dec;
 }
 
+namespace {
+
+// The print module's folder of the test installation, its program linked rather than copied (it is
+// large, and a run is one of many).
+bool booCopiarModImp(const QString& p_strDestino) {
+    const QString strOrigen = QStringLiteral(CARPETA_INSTALACION "/ModImp");
+    for (const char* sz : {"_PRN", "_WMF"})
+        if (!soporte_pruebas::booCopiarCarpeta(strOrigen + u'/' + QString::fromLatin1(sz), p_strDestino + u'/' + QString::fromLatin1(sz)))
+            return false;
+    for (const QFileInfo& fi : QDir(strOrigen).entryInfoList(QDir::Files)) {
+        const QString strDestino = p_strDestino + u'/' + fi.fileName();
+        if (fi.fileName() == QStringLiteral("XJM58205")) {
+            if (::link(QFile::encodeName(fi.absoluteFilePath()).constData(), QFile::encodeName(strDestino).constData()) != 0)
+                return false;
+        } else if (!QFile::copy(fi.absoluteFilePath(), strDestino)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 InstalacionPrueba::InstalacionPrueba() {
-    m_booValida = m_dir.isValid() &&
-                  soporte_pruebas::booCopiarCarpeta(QStringLiteral(CARPETA_INSTALACION), m_dir.path()) &&
+    m_booValida = m_dir.isValid() && booCopiarModImp(strModImp()) &&
                   QDir().mkpath(strTemporal()) && QDir().mkpath(m_dir.path() + QStringLiteral("/windows")) &&
                   QDir().mkpath(m_dir.path() + QStringLiteral("/system"));
 }
