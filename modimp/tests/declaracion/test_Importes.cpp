@@ -46,6 +46,7 @@ void Comprobar(const Caso* p_casos, size_t p_n) {
         const Caso& c = p_casos[i];
         SCOPED_TRACE(c.strNombre);
         Cuadro cuadro;
+        ASSERT_TRUE(cuadro.ent.m_booListo);
         cuadro.Partidas(c.partidas);
         EXPECT_EQ(cuadro.booValidar(), c.lstErrores.isEmpty());
         EXPECT_EQ(cuadro.ent.lstErrores(), c.lstErrores);
@@ -133,6 +134,7 @@ TEST(Importes, TopeDelEnvioSinDomiciliacion) {
     for (const CasoTope& c : kCasos) {
         SCOPED_TRACE(c.strNombre);
         Cuadro cuadro(Entorno::Opciones{c.booInternet, strU("C"), {}});
+        ASSERT_TRUE(cuadro.ent.m_booListo);
         // At 100 % box 1 gives the total all the way down.
         const char* t = c.strTotal;
         cuadro.Partidas({{29, "100"}, {1, t}, {2, t}, {4, t}, {23, t}, {25, t}, {28, t}});

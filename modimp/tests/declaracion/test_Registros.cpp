@@ -205,6 +205,14 @@ TEST_F(Registros, PartidasTipoIndiceYTope) {
          false,
          {strU("158|GRV|M148M158123")},
          0},
+        // A record of no known type is not loaded; the load goes on past it.
+        {"tipo desconocido",
+         [](Registros& t) {
+             return QStringList{strU("X99 OTRO"), t.IM(3, "+", "100")};
+         },
+         true,
+         {},
+         0},
     };
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.strNombre);
@@ -214,6 +222,11 @@ TEST_F(Registros, PartidasTipoIndiceYTope) {
         EXPECT_EQ(m_ent.m_mi.booCargarRegistrosDeclaracion(col, conj, m_ent.m_colErrores, strU("REF")), c.booCorrecto);
         EXPECT_EQ(m_ent.lstErrores(), c.lstErrores);
         EXPECT_EQ(col.Count(), c.intRestantes);
+        if (c.booCorrecto) {
+            EXPECT_NE(m_ent.varValor(conj, kDEC582, strU("GP1_RENDIMIENTO")).curValor().booCero() &&
+                          m_ent.varValor(conj, kDEC582, strU("GP1_RETENCION")).curValor().booCero(),
+                      true);
+        }
     }
     EXPECT_EQ(m_ent.m_registro->Count(), 0);
 }

@@ -52,6 +52,7 @@ void Comprobar(const Caso* p_casos, size_t p_n, bool p_booInternet = false) {
         const Caso& c = p_casos[i];
         SCOPED_TRACE(c.strNombre);
         Comprobacion comp(p_booInternet);
+        ASSERT_TRUE(comp.ent.m_booListo);
         EXPECT_EQ(comp.booValidar(c.cambios), c.booCorrecto);
         EXPECT_EQ(comp.ent.lstErrores(), c.lstErrores);
         for (const gestor_mi::ItemError& item : comp.ent.m_colErrores) {
@@ -163,6 +164,7 @@ TEST(Validar, LugarYFecha) {
     for (const CasoFecha& c : kCasos) {
         SCOPED_TRACE(c.strNombre);
         Comprobacion comp;
+        ASSERT_TRUE(comp.ent.m_booListo);
         // Warnings: the return goes on.
         EXPECT_TRUE(comp.booValidar({{"DEC582", "DIA", strU(c.strDia)},
                                      {"DEC582", "MES", strU(c.strMes)},

@@ -31,6 +31,10 @@ struct Calculo {
         ent.Poner(conj, kOTROS, strU("PIE_PAG"), strU("2100-0418-45-0200051332"));
     }
     bool booCalcular(bool p_booZrm = false) {
+        if (!ent.m_booListo) {
+            ADD_FAILURE() << "entorno sin preparar";
+            return false;
+        }
         plataforma::ServicioEnUso<plataforma::IReloj, plataforma::RelojFijo> reloj(
             QDateTime(QDate(2006, 7, 5), QTime(9, 8, 7)));
         return ent.m_mi.booObtenerValoresCalculados(
