@@ -165,3 +165,29 @@ TEST(Copias, CodigoDeBarrasDelEjemplarDeLaAdministracion) {
         EXPECT_FALSE(lecLeerPDF417(strOtro).booLeido);
     }
 }
+
+// No date of the print module is a memory date: no property has data type FECHA, and the printed date
+// is the text composed from DIA, MES and ANYO in either language.
+TEST(Copias, FechaImpresaEnAmbosIdiomas) {
+    const QByteArray bytPropiedades = soporte_pruebas::bytLeerFichero(QStringLiteral(CARPETA_INSTALACION "/ModImp/_PRN/OBJ_PRO.TXT"));
+    ASSERT_FALSE(bytPropiedades.isEmpty());
+    for (const QByteArray& bytLinea : bytPropiedades.split('\n'))
+        EXPECT_NE(bytLinea.split('|').value(13), QByteArray("FECHA")) << bytLinea.toStdString();
+    QStringList lstFechas;
+    for (const char* szIdioma : {"C", "E"}) {
+        SCOPED_TRACE(szIdioma);
+        InstalacionPrueba inst;
+        ASSERT_TRUE(inst.booValida());
+        Declaracion dec = decEjemplo();
+        dec.mapValores[255] = QString::fromLatin1(szIdioma);
+        ASSERT_TRUE(inst.booEscribirDatos(inst.lstRegistros({dec})));
+        ASSERT_TRUE(inst.booEscribirParametros({{QStringLiteral("IDIOMA"), QString::fromLatin1(szIdioma)},
+                                                {QStringLiteral("COPIASINTERESADO"), QStringLiteral("0")}}));
+        EXPECT_TRUE(inst.booEjecutar());
+        ASSERT_EQ(inst.lstPdf().size(), 1);
+        const QString strTexto = soporte_pruebas::strTextoPdf(inst.lstPdf().first());
+        EXPECT_TRUE(strTexto.contains(QStringLiteral("20 ENERO 2007"))) << strTexto.toStdString();
+        lstFechas << QString::number(strTexto.count(QStringLiteral("20 ENERO 2007")));
+    }
+    EXPECT_EQ(lstFechas.value(0), lstFechas.value(1));
+}
