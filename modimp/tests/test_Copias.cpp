@@ -104,6 +104,8 @@ TEST(Copias, EjemplaresPorParametros) {
         for (const QString& str : lstPdf) {
             const QString strTexto = soporte_pruebas::strTextoPdf(str);
             const bool booAdm = strTituloPdf(str).contains(strU("Administración"));
+            // Where a user finds it: named after the job, then the time.
+            EXPECT_TRUE(QFileInfo(str).fileName().startsWith(strTituloPdf(str).trimmed() + u'_')) << str.toStdString();
             EXPECT_EQ(strTexto.contains(strU("Ejemplar para la Administración")), booAdm);
             EXPECT_EQ(strTexto.contains(strU("Ejemplar para el interesado")), !booAdm);
             EXPECT_EQ(strTexto.contains(strU("Este ejemplar no sirve para el ingreso.")), !booAdm);
