@@ -194,3 +194,28 @@ TEST(Ejecucion, LineaDeComandos) {
     EXPECT_TRUE(inst.booEjecutar(strConBlancos.split(u' ')));
     EXPECT_EQ(lstCodigos(inst.lstErrores()), QStringList({"094 MEN", "101 MEN"}));
 }
+
+// Lines before the first R01 are a return of their own, which the record conditions reject; the run
+// goes on with the next return, and the serious record fails the run.
+TEST(Ejecucion, LineasAntesDelPrimerR01) {
+    InstalacionPrueba inst;
+    ASSERT_TRUE(inst.booValida());
+    const QStringList lstDeclaracion = inst.lstRegistros({decEjemplo()});
+    QStringList lst;
+    for (const QString& str : lstDeclaracion)
+        if (str.startsWith(QStringLiteral("R04"))) lst << str;
+    // Blank lines belong to no return.
+    lst << QStringLiteral("   ") << lstDeclaracion;
+    ASSERT_TRUE(inst.booEscribirDatos(lst));
+    ASSERT_TRUE(inst.booEscribirParametros({{QStringLiteral("COPIASINTERESADO"), QStringLiteral("0")}}));
+    EXPECT_TRUE(inst.booEjecutar());
+    const QList<RegistroError> lstErrores = inst.lstErrores();
+    // Both conditions fail for it: no R01 first, no R05.
+    EXPECT_EQ(lstCodigos(lstErrores), QStringList({"094 MEN", "148 GRV", "148 GRV", "099 MEN", "098 MEN", "102 MEN"}));
+    ASSERT_GE(lstErrores.size(), 3);
+    EXPECT_EQ(lstErrores.at(1).strDescripcion,
+              strU("Error en los registros de la declaración:El primer registro de la declaración no es R01."));
+    EXPECT_EQ(lstErrores.at(1).lngCorrelativo, 1);
+    EXPECT_EQ(lstErrores.at(4).lngCorrelativo, 2);
+    EXPECT_EQ(inst.lstPdf().size(), 1);
+}
