@@ -2,11 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
 
 #include <mutex>
+
+#include <dirent.h>
 
 namespace plataforma {
 
@@ -23,12 +26,21 @@ QString strBuscarEntrada(const QString& p_strCarpeta, const QString& p_strNombre
     const QFileInfo fi(strUnir(p_strCarpeta, p_strNombre));
     // A dangling link is still an entry with that name.
     if (fi.exists() || fi.isSymLink()) return p_strNombre;
-    const QStringList lstEntradas =
-        QDir(p_strCarpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& strEntrada : lstEntradas) {
-        if (strEntrada.compare(p_strNombre, Qt::CaseInsensitive) == 0) return strEntrada;
+    // Read the folder once, without building and sorting a file record per entry: new files are looked
+    // up here too (a name is free only when no entry matches it), and a folder of a print run can hold
+    // thousands of them. Among several matches the first in QDir's name order wins, as before.
+    DIR* pDir = ::opendir(QFile::encodeName(p_strCarpeta.isEmpty() ? QStringLiteral(".") : p_strCarpeta).constData());
+    if (pDir == nullptr) return {};
+    QString strMejor;
+    while (const dirent* pEntrada = ::readdir(pDir)) {
+        const char* szNombre = pEntrada->d_name;
+        if (szNombre[0] == '.' && (szNombre[1] == '\0' || (szNombre[1] == '.' && szNombre[2] == '\0'))) continue;
+        const QString strEntrada = QFile::decodeName(szNombre);
+        if (strEntrada.compare(p_strNombre, Qt::CaseInsensitive) != 0) continue;
+        if (strMejor.isEmpty() || strEntrada.compare(strMejor, Qt::CaseSensitive) < 0) strMejor = strEntrada;
     }
-    return {};
+    ::closedir(pDir);
+    return strMejor;
 }
 
 // A folder the system takes for granted: absolute, local, ending with "/", and there.

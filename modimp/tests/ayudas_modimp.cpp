@@ -47,7 +47,9 @@ bool booCopiarModImp(const QString& p_strDestino) {
     for (const QFileInfo& fi : QDir(strOrigen).entryInfoList(QDir::Files)) {
         const QString strDestino = p_strDestino + u'/' + fi.fileName();
         if (fi.fileName() == QStringLiteral("XJM58205")) {
-            if (::link(QFile::encodeName(fi.absoluteFilePath()).constData(), QFile::encodeName(strDestino).constData()) != 0)
+            // A temporary folder on another file system cannot hold a link: then it is copied.
+            if (::link(QFile::encodeName(fi.absoluteFilePath()).constData(), QFile::encodeName(strDestino).constData()) != 0 &&
+                !QFile::copy(fi.absoluteFilePath(), strDestino))
                 return false;
         } else if (!QFile::copy(fi.absoluteFilePath(), strDestino)) {
             return false;
