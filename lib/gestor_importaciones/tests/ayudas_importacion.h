@@ -111,7 +111,7 @@ struct HostGuion : public IAppImportacion {
     }
     bool booValidar(ColDatos& p_colDatos, QString p_strEntidad, clsGesImportacion* p_objGes, QString& p_strClave,
                     QString& p_strClavePadre, bool& p_booRechazar, bool& p_booAviso, ColModificaciones& p_colMod) override {
-        EXPECT_EQ(p_objGes, nullptr);
+        EXPECT_EQ(p_objGes, objGesEsperado);
         QStringList lstClaves;
         for (int i = 1; i <= p_colDatos.Count(); ++i) lstClaves.append(p_colDatos.strClave(i));
         lstValidados.append(p_strEntidad + QLatin1Char(' ') + p_strClave + QLatin1Char('<') + p_strClavePadre +
@@ -143,6 +143,7 @@ struct HostGuion : public IAppImportacion {
     }
 
     bool m_booRechazarTodo = true;  // the wizard must clear it
+    clsGesImportacion* objGesEsperado = nullptr;
     QStringList lstLlamadas;
     QStringList lstValidados;
     QStringList lstImportados;
