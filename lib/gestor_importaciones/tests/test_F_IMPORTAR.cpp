@@ -5,6 +5,7 @@
 #include "ayudas_importacion.h"
 
 #include "gestor_importaciones/F_IMPORTAR.h"
+#include "gestor_importaciones/F_MOD_CAMPO.h"
 #include "gestor_importaciones/clsGesImportacion.h"
 #include "gestor_pantallas/clsAdaptadorRejilla.h"
 #include "gestor_presentaciones/IAvance.h"
@@ -380,6 +381,38 @@ TEST_F(Asistente, MostrarVentanaWaitsForTheWindowAndPreguntaSiNoUsesIt) {
     EXPECT_EQ(lngRespuesta, 6);
     EXPECT_EQ(strTitulo, strU("Importación de datos"));
     EXPECT_EQ(m_objGestor->PreguntaSiNo(QStringLiteral("¿Otra?")), 0);
+}
+
+TEST_F(Asistente, TheFieldDialogTakesItsCaptionsAndKeepsLeadingNumbers) {
+    for (const QString& strIdioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        Crear(strIdioma);
+        F_MOD_CAMPO dlg;
+        dlg.objGestorImportacion(m_objGestor.get());
+        dlg.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Modificar campo"));
+        EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("lbl_2"))->text(), m_frm->strTextoMensaje(QStringLiteral("M_POSICION_INICIAL")));
+        EXPECT_EQ(dlg.findChild<QPushButton*>(QStringLiteral("cmd_0"))->text(), m_frm->strTextoMensaje(QStringLiteral("M_ACEPTAR")));
+        EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("lblDato_3"))->text(), QStringLiteral("0"));
+        auto* txtPosicion = dlg.findChild<QLineEdit*>(QStringLiteral("txt_0"));
+        auto* txtLongitud = dlg.findChild<QLineEdit*>(QStringLiteral("txt_1"));
+        txtPosicion->setFocus();
+        txtPosicion->setText(QStringLiteral("12ab"));
+        txtLongitud->setFocus();
+        EXPECT_EQ(txtPosicion->text(), QStringLiteral("12"));
+        txtLongitud->setText(QString());
+        txtPosicion->setFocus();
+        EXPECT_EQ(txtLongitud->text(), QStringLiteral("0"));
+        // The buttons do nothing.
+        QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("cmd_0")), Qt::LeftButton);
+        QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("cmd_1")), Qt::LeftButton);
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_FALSE(dlg.booAceptar());
+        EXPECT_TRUE(dlg.grab().save(QDir(QStringLiteral(DIR_ARTEFACTOS)).filePath(QStringLiteral("F_MOD_CAMPO_") + strIdioma + QStringLiteral(".png"))));
+        dlg.close();
+        EXPECT_EQ(dlg.objGestorImportacion(), nullptr);
+        m_frm.reset();
+    }
 }
 
 }  // namespace
