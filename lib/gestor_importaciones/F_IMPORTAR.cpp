@@ -53,7 +53,7 @@ void Paso(const QString& p_strTitulo, F&& p_fn) {
 F_IMPORTAR::F_IMPORTAR(QWidget* p_padre) : QWidget(p_padre), m_ui(std::make_unique<Ui::F_IMPORTAR>()) {
     m_ui->setupUi(this);
     setFixedSize(size());
-    m_strFicheroLog = gestor_ficheros::BFG_FIC::strComponerRuta(plataforma::strCarpetaPrograma(), QStringLiteral("Importacion.Log"));
+    m_strFicheroLog = plataforma::strCombinarRuta(plataforma::strCarpetaPrograma(), QStringLiteral("Importacion.Log"));
     const QList<QPushButton*> lstBotones = {m_ui->cmd_0, m_ui->cmd_1, m_ui->cmd_2, m_ui->cmd_3, m_ui->cmd_4};
     for (int i = 0; i < lstBotones.size(); ++i)
         connect(lstBotones[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
@@ -294,7 +294,11 @@ void F_IMPORTAR::cmdBuscar_Click() {
     plataforma::PeticionAbrirFichero peticion;
     peticion.lstFiltros = plataforma::lstFiltrosDeTexto(strTextoMensaje(QStringLiteral("M_TODOS")) + QStringLiteral("|*.*|") +
                                                         strTextoMensaje(QStringLiteral("M_TEXTO")) + QStringLiteral("|*.txt"));
-    peticion.strInicio = gestor_ficheros::BFG_FIC::strExtraerRuta(m_ui->txt_0->text());
+    // The folder of the path in the box, with its final separator; the dialog's own without one.
+    const QString strTexto = m_ui->txt_0->text();
+    peticion.strInicio = gestor_ficheros::BFG_FIC::strExtraerRuta(strTexto);
+    if (peticion.strInicio.isEmpty() && strTexto.contains(QLatin1Char('/')))
+        peticion.strInicio = plataforma::strRecortar(strTexto.left(strTexto.lastIndexOf(QLatin1Char('/')) + 1));
     QString strRuta;
     if (!plataforma::Servicio<plataforma::IDialogosFicheros>::EnUso().booAbrirFichero(this, peticion, strRuta)) return;
     if (strRuta.isEmpty()) return;

@@ -19,7 +19,12 @@ const QString kEsquema = QStringLiteral(
     "DECLARANTE TEXT(9) COLLATE NOCASE NOT NULL, NOMBRE TEXT(30) NOT NULL, IMPORTE INTEGER NOT NULL, "
     "RETENCION INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS DETALLES (ID INTEGER PRIMARY KEY, PERCEPTOR TEXT(9) COLLATE NOCASE NOT NULL, "
-    "CLAVE TEXT(2) NOT NULL, CONCEPTO TEXT(20) NOT NULL, UNIDADES INTEGER NOT NULL)");
+    "CLAVE TEXT(2) NOT NULL, CONCEPTO TEXT(20) NOT NULL, UNIDADES INTEGER NOT NULL);"
+    "CREATE INDEX IF NOT EXISTS I_PERCEPTORES_NIF ON PERCEPTORES (NIF);"
+    "CREATE INDEX IF NOT EXISTS I_DETALLES_PERCEPTOR ON DETALLES (PERCEPTOR)");
+// The marks are looked up once per imported recipient: in the host's own file they may have an index.
+const QString kIndiceMarcas =
+    QStringLiteral("CREATE INDEX IF NOT EXISTS I_MARCAS_IMPORTACION ON MARCAS_IMPORTACION (IDENTIFICADOR COLLATE NOCASE)");
 
 QString strValor(const ValoresRegistro& p_col, int p_intContador) {
     const QString* pstr = p_col.Item(QStringLiteral("K_") + QString::number(p_intContador));
@@ -57,7 +62,7 @@ bool booEjecutar(plataforma::ConexionSqlite& p_con, const QString& p_strSql, con
 
 clsHostImportacion::clsHostImportacion(gestor_datos::BaseDatos p_Dtb) : m_Dtb(std::move(p_Dtb)) {
     m_booPreparada = m_Dtb && m_Dtb->booEjecutar(kEsquema) &&
-                     gestor_importaciones::clsGestorMarImpPA().booComprobarBD(m_Dtb);
+                     gestor_importaciones::clsGestorMarImpPA().booComprobarBD(m_Dtb) && m_Dtb->booEjecutar(kIndiceMarcas);
 }
 
 void clsHostImportacion::CargarFormato(QString&) {}

@@ -175,6 +175,9 @@ TEST_F(Asistente, TheFileDialogFillsTheBoxOrChangesNothing) {
     ElegirDatos(QStringLiteral("/otro.txt"));
     Pulsar("cmdBuscar");
     EXPECT_EQ(c<QLineEdit>("txt_0")->text(), QStringLiteral("/otro.txt"));
+    ASSERT_EQ(m_dialogos->Peticiones().size(), 2);
+    EXPECT_TRUE(m_dialogos->Peticiones()[0].strInicio.isEmpty());
+    EXPECT_EQ(m_dialogos->Peticiones()[1].strInicio, QStringLiteral("/"));
     EXPECT_EQ(m_objGestor->strParametroIni(QStringLiteral("Fichero")), kDatos);
 }
 
@@ -349,6 +352,8 @@ TEST_F(Asistente, TheLogViewerShowsWithTheNormalPointer) {
     ElegirDatos(strMalo);
     Pulsar("cmd_1");
     ASSERT_TRUE(c<QPushButton>("cmd_3")->isEnabled());
+    EXPECT_EQ(m_frm->strFicheroLog(), QDir(m_dir.path()).filePath(QStringLiteral("Importacion.Log")));
+    EXPECT_TRUE(QFile::exists(QDir(m_dir.path()).filePath(QStringLiteral("Importacion.Log"))));
     bool booPunteroNormal = false;
     QString strTextoVisor;
     // The viewer shows the log the run wrote.
