@@ -61,7 +61,8 @@ bool booEjecutar(plataforma::ConexionSqlite& p_con, const QString& p_strSql, con
 }  // namespace
 
 clsHostImportacion::clsHostImportacion(gestor_datos::BaseDatos p_Dtb) : m_Dtb(std::move(p_Dtb)) {
-    m_booPreparada = m_Dtb && m_Dtb->booEjecutar(kEsquema) &&
+    // One transaction per record: the journal is kept between them rather than made and deleted each time.
+    m_booPreparada = m_Dtb && m_Dtb->booEjecutar(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL")) && m_Dtb->booEjecutar(kEsquema) &&
                      gestor_importaciones::clsGestorMarImpPA().booComprobarBD(m_Dtb) && m_Dtb->booEjecutar(kIndiceMarcas);
 }
 
