@@ -1,0 +1,65 @@
+// host_importacion <reference database> <format file> <host data file> <language> [--comprobar]
+// The import host of our own: sets the wizard up and shows it; with --comprobar it sets it up, prints
+// the entities and the formats, and ends: 0 when the set-up went well, 1 otherwise.
+
+#include "clsHostImportacion.h"
+
+#include "gestor_importaciones/clsGesImportacion.h"
+#include "plataforma/BaseSqlite.h"
+#include "plataforma/VentanasModales.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    plataforma::InstalarServiciosVentanas();
+    QStringList lstArgs = app.arguments().mid(1);
+    const bool booComprobar = lstArgs.removeAll(QStringLiteral("--comprobar")) > 0;
+    QTextStream out(stdout);
+    if (lstArgs.size() != 4) {
+        QTextStream(stderr) << "uso: host_importacion <base de referencia> <fichero de formatos> <datos del programa> "
+                               "<idioma C|E> [--comprobar]\n";
+        return 1;
+    }
+    auto Dtb = std::make_shared<plataforma::ConexionSqlite>();
+    plataforma::ModoApertura modo;
+    modo.booCrear = true;
+    if (!Dtb->booAbrir(lstArgs[2], modo)) {
+        QTextStream(stderr) << "No se pudo abrir " << lstArgs[2] << ": " << Dtb->strError() << "\n";
+        return 1;
+    }
+    auto objHost = std::make_shared<host_importacion::clsHostImportacion>(Dtb);
+    if (!objHost->booPreparada()) {
+        QTextStream(stderr) << "No se pudo preparar " << lstArgs[2] << ": " << Dtb->strError() << "\n";
+        return 1;
+    }
+
+    // The set-up in the order the manager reads its fields.
+    bool booCorrecto = true;
+    {
+        gestor_importaciones::clsGesImportacion objGestor;
+        objGestor.strIdioma(lstArgs[3]);
+        objGestor.strModelo(QStringLiteral("190"));
+        objGestor.objAppImportacion(objHost);
+        booCorrecto = objGestor.booInicializar(lstArgs[0]);
+        booCorrecto = objGestor.booAgregarFormato(QStringLiteral("PERCEPTORES"), lstArgs[1],
+                                                  QStringLiteral("Declarantes, perceptores y detalles"), false, QString()) &&
+                      booCorrecto;
+        if (booComprobar) {
+            for (const auto& objEntidad : objGestor.colEntidades())
+                out << "ENTIDAD " << objEntidad->strNombre() << " PADRE " << objEntidad->strPadre() << " TIPO "
+                    << objEntidad->strTipoRegistro() << " " << objEntidad->strDescripcionPlural() << "\n";
+            for (const auto& objFormato : objGestor.colFormatosImportacion())
+                out << "FORMATO " << objFormato->strNombre() << " " << objFormato->strFichero() << "\n";
+            out << (booCorrecto ? "CORRECTO" : "ERROR") << "\n";
+        } else if (booCorrecto) {
+            objGestor.MostrarVentana();
+        }
+    }
+    out.flush();
+    return booCorrecto ? 0 : 1;
+}
