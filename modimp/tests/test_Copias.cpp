@@ -3,6 +3,7 @@
 
 #include "modimp/lib/servicios/tests/lector_pdf417.h"
 #include "plataforma/PaginasCodigo.h"
+#include "tests/soporte/implode_storm.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
@@ -12,44 +13,12 @@
 #include <QImage>
 #include <QProcess>
 
-#include <cstring>
-#include <vector>
-
-// StormLib's explode, the outside reader of the compressed stream (its header for it is not installed).
-extern "C" {
-unsigned int explode(unsigned int (*read_buf)(char* buf, unsigned int* size, void* param),
-                     void (*write_buf)(char* buf, unsigned int* size, void* param), char* work_buf, void* param);
-}
-
 using namespace ayudas_modimp;
 using soporte_pruebas::strU;
 
+using soporte_pruebas::bytExplodeStorm;
+
 namespace {
-
-struct Flujo {
-    const QByteArray* entrada;
-    qsizetype pos = 0;
-    QByteArray salida;
-};
-
-unsigned int LeerStorm(char* p_buf, unsigned int* p_size, void* p_param) {
-    auto* f = static_cast<Flujo*>(p_param);
-    const qsizetype n = std::min<qsizetype>(*p_size, f->entrada->size() - f->pos);
-    std::memcpy(p_buf, f->entrada->constData() + f->pos, static_cast<std::size_t>(n));
-    f->pos += n;
-    return static_cast<unsigned int>(n);
-}
-
-void EscribirStorm(char* p_buf, unsigned int* p_size, void* p_param) {
-    static_cast<Flujo*>(p_param)->salida.append(p_buf, *p_size);
-}
-
-QByteArray bytExplodeStorm(const QByteArray& p_byt) {
-    std::vector<std::max_align_t> trabajo((1 << 20) / sizeof(std::max_align_t));
-    Flujo f{&p_byt, 0, {}};
-    EXPECT_EQ(explode(LeerStorm, EscribirStorm, reinterpret_cast<char*>(trabajo.data()), &f), 0u);
-    return f.salida;
-}
 
 // The barcode's corner of the first page of a PDF (the lower left, where page 58201 keeps its space for
 // it) at 300 dpi as a bitmap the decoder reads; empty on failure.

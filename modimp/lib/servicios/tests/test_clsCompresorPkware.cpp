@@ -3,6 +3,7 @@
 #include "modimp/lib/servicios/Implode.h"
 
 #include "tests/soporte/entorno_pruebas.h"
+#include "tests/soporte/implode_storm.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QDir>
@@ -16,63 +17,18 @@
 
 #include <sys/stat.h>
 
-#include <cstring>
 #include <vector>
 
-// StormLib's implode and explode, the outside writer and reader of the format (its header for them is
-// not installed).
-extern "C" {
-unsigned int implode(unsigned int (*read_buf)(char* buf, unsigned int* size, void* param),
-                     void (*write_buf)(char* buf, unsigned int* size, void* param), char* work_buf, void* param,
-                     unsigned int* type, unsigned int* dsize);
-unsigned int explode(unsigned int (*read_buf)(char* buf, unsigned int* size, void* param),
-                     void (*write_buf)(char* buf, unsigned int* size, void* param), char* work_buf, void* param);
-}
 
 using servicios::clsCompresorPkware;
 using servicios::clsFicTemporal;
 using soporte_pruebas::booEscribirFichero;
 using soporte_pruebas::bytLeerFichero;
 
+using soporte_pruebas::bytExplodeStorm;
+using soporte_pruebas::bytImplodeStorm;
+
 namespace {
-
-struct Flujo {
-    const QByteArray* entrada;
-    qsizetype pos = 0;
-    QByteArray salida;
-};
-
-unsigned int LeerStorm(char* p_buf, unsigned int* p_size, void* p_param) {
-    auto* f = static_cast<Flujo*>(p_param);
-    const qsizetype n = std::min<qsizetype>(*p_size, f->entrada->size() - f->pos);
-    std::memcpy(p_buf, f->entrada->constData() + f->pos, static_cast<std::size_t>(n));
-    f->pos += n;
-    return static_cast<unsigned int>(n);
-}
-
-void EscribirStorm(char* p_buf, unsigned int* p_size, void* p_param) {
-    static_cast<Flujo*>(p_param)->salida.append(p_buf, *p_size);
-}
-
-// The work areas are far larger than StormLib's structures on any build.
-constexpr std::size_t kTrabajo = 1 << 20;
-
-// StormLib's implode: literal mode 0 binary / 1 ASCII, dictionary 1024, 2048 or 4096.
-QByteArray bytImplodeStorm(const QByteArray& p_byt, unsigned int p_intModo, unsigned int p_intDiccionario) {
-    std::vector<std::max_align_t> trabajo(kTrabajo / sizeof(std::max_align_t));
-    Flujo f{&p_byt, 0, {}};
-    EXPECT_EQ(
-        implode(LeerStorm, EscribirStorm, reinterpret_cast<char*>(trabajo.data()), &f, &p_intModo, &p_intDiccionario),
-        0u);
-    return f.salida;
-}
-
-QByteArray bytExplodeStorm(const QByteArray& p_byt) {
-    std::vector<std::max_align_t> trabajo(kTrabajo / sizeof(std::max_align_t));
-    Flujo f{&p_byt, 0, {}};
-    EXPECT_EQ(explode(LeerStorm, EscribirStorm, reinterpret_cast<char*>(trabajo.data()), &f), 0u);
-    return f.salida;
-}
 
 QByteArray bytAleatorio(qsizetype p_intBytes, quint32 p_intSemilla) {
     QRandomGenerator gen(p_intSemilla);
