@@ -1,0 +1,433 @@
+#include "modimp/lib/servicios/Implode.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <cstdint>
+#include <vector>
+
+namespace servicios {
+
+namespace {
+
+// The format's fixed codes, given by their bit lengths; the codes themselves are the canonical ones
+// (shorter first, then by symbol), sent from their first bit on and with every bit inverted.
+
+// Coded literals, by byte value.
+constexpr std::array<std::uint8_t, 256> kBitsLiteral = {
+    11, 12, 12, 12, 12, 12, 12, 12, 12, 8,  7,  12, 12, 7,  12, 12,  //
+    12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 13, 12, 12, 12, 12, 12,  //
+    4,  10, 8,  12, 10, 12, 10, 8,  7,  7,  8,  9,  7,  6,  7,  8,   //
+    7,  6,  7,  7,  7,  7,  8,  7,  7,  8,  8,  12, 11, 7,  9,  11,  //
+    12, 6,  7,  6,  6,  5,  7,  8,  8,  6,  11, 9,  6,  7,  6,  6,   //
+    7,  11, 6,  6,  6,  7,  9,  8,  9,  9,  11, 8,  11, 9,  12, 8,   //
+    12, 5,  6,  6,  6,  5,  6,  6,  6,  5,  11, 7,  5,  6,  5,  5,   //
+    6,  10, 5,  5,  5,  5,  8,  7,  8,  8,  10, 11, 11, 12, 12, 12,  //
+    13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13,  //
+    13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13,  //
+    13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13,  //
+    12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12,  //
+    12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12,  //
+    12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12,  //
+    13, 12, 13, 13, 13, 12, 13, 13, 13, 12, 13, 13, 13, 13, 12, 13,  //
+    13, 13, 12, 12, 12, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13,  //
+};
+
+// Length symbols: bit length of the code, first length of the symbol and its extra bits.
+constexpr std::array<std::uint8_t, 16> kBitsLongitud = {2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 7, 7};
+constexpr std::array<std::uint16_t, 16> kBaseLongitud = {3, 2, 4, 5, 6, 7, 8, 9, 10, 12, 16, 24, 40, 72, 136, 264};
+constexpr std::array<std::uint8_t, 16> kExtraLongitud = {0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8};
+
+// High bits of a distance less one; the low bits follow raw: 2 of them after a length of 2, else as
+// many as the dictionary byte says.
+constexpr std::array<std::uint8_t, 64> kBitsDistancia = {
+    2, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6,  //
+    7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7,  //
+    7, 7, 7, 7, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8,
+};
+
+constexpr std::uint8_t kModoBinario = 0;
+constexpr std::uint8_t kModoAscii = 1;
+constexpr int kBitsDiccionarioMin = 4;
+constexpr int kBitsDiccionarioMax = 6;
+constexpr int kLongitudFin = 519;
+constexpr int kLongitudMaxima = kLongitudFin - 1;
+constexpr int kVentana = 1 << (kBitsDiccionarioMax + 6);
+constexpr int kDistanciaMaximaDos = 1 << (2 + 6);
+
+template <std::size_t N>
+struct TablaCodigos {
+    // Codes in stream order (first bit in bit 0), ready to be written as they stand.
+    std::array<std::uint16_t, N> codigo{};
+    std::array<std::uint8_t, N> bits{};
+    // Decoding by the next kBitsTabla bits of the stream: the symbol and its code length.
+    static constexpr int kBitsTabla = 13;
+    std::vector<std::uint16_t> simbolo;
+    int intBitsMax = 0;
+};
+
+template <std::size_t N>
+TablaCodigos<N> tablaCanonica(const std::array<std::uint8_t, N>& p_bits) {
+    TablaCodigos<N> t;
+    std::array<int, 17> cuenta{};
+    for (const std::uint8_t b : p_bits) ++cuenta[b];
+    std::array<int, 17> siguiente{};
+    int intCodigo = 0;
+    for (int l = 1; l <= 16; ++l) {
+        intCodigo = (intCodigo + cuenta[l - 1]) << 1;
+        siguiente[l] = intCodigo;
+    }
+    for (std::size_t s = 0; s < N; ++s) {
+        const int n = p_bits[s];
+        const int c = siguiente[n]++;
+        std::uint16_t flujo = 0;
+        for (int k = 0; k < n; ++k) {
+            if (((c >> (n - 1 - k)) & 1) == 0) flujo = static_cast<std::uint16_t>(flujo | (1u << k));
+        }
+        t.codigo[s] = flujo;
+        t.bits[s] = static_cast<std::uint8_t>(n);
+        t.intBitsMax = std::max(t.intBitsMax, n);
+    }
+    t.simbolo.assign(std::size_t{1} << t.intBitsMax, 0);
+    for (std::size_t s = 0; s < N; ++s) {
+        const int n = t.bits[s];
+        for (std::size_t resto = 0; resto < (std::size_t{1} << (t.intBitsMax - n)); ++resto) {
+            t.simbolo[t.codigo[s] | (resto << n)] = static_cast<std::uint16_t>(s);
+        }
+    }
+    return t;
+}
+
+const TablaCodigos<256>& tablaLiteral() {
+    static const TablaCodigos<256> t = tablaCanonica(kBitsLiteral);
+    return t;
+}
+const TablaCodigos<16>& tablaLongitud() {
+    static const TablaCodigos<16> t = tablaCanonica(kBitsLongitud);
+    return t;
+}
+const TablaCodigos<64>& tablaDistancia() {
+    static const TablaCodigos<64> t = tablaCanonica(kBitsDistancia);
+    return t;
+}
+
+// The length symbol of every length from 2 to 519.
+const std::array<std::uint8_t, kLongitudFin + 1>& simboloLongitud() {
+    static const std::array<std::uint8_t, kLongitudFin + 1> t = [] {
+        std::array<std::uint8_t, kLongitudFin + 1> r{};
+        for (std::uint8_t s = 0; s < 16; ++s) {
+            for (int k = 0; k < (1 << kExtraLongitud[s]); ++k) {
+                const int l = kBaseLongitud[s] + k;
+                if (l <= kLongitudFin) r[static_cast<std::size_t>(l)] = s;
+            }
+        }
+        return r;
+    }();
+    return t;
+}
+
+class EscritorBits {
+public:
+    explicit EscritorBits(std::size_t p_intReserva) { m_bytSalida.reserve(p_intReserva); }
+    void Poner(std::uint32_t p_intValor, int p_intBits) {
+        m_intAcumulado |= static_cast<std::uint64_t>(p_intValor) << m_intBits;
+        m_intBits += p_intBits;
+        while (m_intBits >= 8) {
+            m_bytSalida.push_back(static_cast<char>(m_intAcumulado & 0xFF));
+            m_intAcumulado >>= 8;
+            m_intBits -= 8;
+        }
+    }
+    QByteArray bytCerrar() {
+        if (m_intBits > 0) m_bytSalida.push_back(static_cast<char>(m_intAcumulado & 0xFF));
+        return QByteArray(m_bytSalida.data(), static_cast<qsizetype>(m_bytSalida.size()));
+    }
+
+private:
+    std::vector<char> m_bytSalida;
+    std::uint64_t m_intAcumulado = 0;
+    int m_intBits = 0;
+};
+
+class LectorBits {
+public:
+    LectorBits(const unsigned char* p_byt, std::size_t p_intBytes, std::size_t p_intInicio)
+        : m_byt(p_byt), m_intBitsTotal(p_intBytes * 8), m_intBytes(p_intBytes), m_intPosicion(p_intInicio * 8) {}
+    // The next bits (at most 16) without taking them; past the end they read as 0.
+    std::uint32_t Ver(int p_intBits) const {
+        const std::size_t b = m_intPosicion >> 3;
+        std::uint32_t v = 0;
+        for (std::size_t j = 0; j < 3 && b + j < m_intBytes; ++j)
+            v |= static_cast<std::uint32_t>(m_byt[b + j]) << (8 * j);
+        return (v >> (m_intPosicion & 7)) & ((1u << p_intBits) - 1);
+    }
+    // False once more bits are taken than the stream holds.
+    bool booTomar(int p_intBits) {
+        m_intPosicion += static_cast<std::size_t>(p_intBits);
+        return m_intPosicion <= m_intBitsTotal;
+    }
+    bool booLeer(int p_intBits, std::uint32_t* p_intValor) {
+        *p_intValor = Ver(p_intBits);
+        return booTomar(p_intBits);
+    }
+    template <std::size_t N>
+    bool booSimbolo(const TablaCodigos<N>& p_tabla, std::uint32_t* p_intSimbolo) {
+        *p_intSimbolo = p_tabla.simbolo[Ver(p_tabla.intBitsMax)];
+        return booTomar(p_tabla.bits[*p_intSimbolo]);
+    }
+
+private:
+    const unsigned char* m_byt;
+    std::size_t m_intBitsTotal;
+    std::size_t m_intBytes;
+    std::size_t m_intPosicion;
+};
+
+// Matches are chosen by the cheapest path through each block under the fixed codes: every position
+// is reached either by a literal or by a match from the hash chains, the cost of each step being its
+// exact bit count. Long matches are taken as found, which keeps runs and long repeats fast.
+class Compresor {
+public:
+    explicit Compresor(const QByteArray& p_bytDatos)
+        : m_byt(reinterpret_cast<const unsigned char*>(p_bytDatos.constData())),
+          m_intTotal(static_cast<int>(p_bytDatos.size())),
+          m_escritor(static_cast<std::size_t>(p_bytDatos.size()) / 2 + 16),
+          m_lit(tablaLiteral()),
+          m_lon(tablaLongitud()),
+          m_dis(tablaDistancia()),
+          m_simLon(simboloLongitud()) {
+        // Tables no larger than the input needs, so that a short text does not pay for clearing them.
+        m_intBitsHash = kBitsHashMin;
+        while (m_intBitsHash < kBitsHashMax && (1 << m_intBitsHash) < m_intTotal) ++m_intBitsHash;
+        m_intCabeza3.assign(std::size_t{1} << m_intBitsHash, -1);
+        m_intCabeza2.assign(std::size_t{1} << m_intBitsHash, -1);
+        m_intAnterior.assign(kVentana, -1);
+        for (int l = 2; l <= kLongitudFin; ++l) {
+            const std::uint8_t s = m_simLon[static_cast<std::size_t>(l)];
+            m_intCosteLongitud[static_cast<std::size_t>(l)] = 1u + m_lon.bits[s] + kExtraLongitud[s];
+        }
+    }
+
+    QByteArray bytComprimir() {
+        m_escritor.Poner(kModoAscii, 8);
+        m_escritor.Poner(kBitsDiccionarioMax, 8);
+        for (int s = 0; s < m_intTotal; s += kBloque) Bloque(s, std::min(m_intTotal, s + kBloque));
+        m_escritor.Poner(1, 1);
+        EscribirLongitud(kLongitudFin);
+        return m_escritor.bytCerrar();
+    }
+
+private:
+    static constexpr int kBitsHashMin = 8;
+    static constexpr int kBitsHashMax = 15;
+    static constexpr int kBloque = 1 << 15;
+    static constexpr int kCadenaMaxima = 8;
+    static constexpr int kLongitudSuficiente = 48;
+    static constexpr std::uint32_t kInfinito = 0xFFFFFFFFu;
+
+    std::size_t intHash3(const unsigned char* p) const {
+        const std::uint32_t v =
+            (static_cast<std::uint32_t>(p[0]) << 16) | (static_cast<std::uint32_t>(p[1]) << 8) | p[2];
+        return (v * 2654435761u) >> (32 - m_intBitsHash);
+    }
+    std::size_t intHash2(const unsigned char* p) const {
+        const std::uint32_t v = (static_cast<std::uint32_t>(p[0]) << 8) | p[1];
+        return ((v + 1) * 2654435761u) >> (32 - m_intBitsHash);
+    }
+
+    // How many bytes from a and b agree, at most p_intMax; eight at a time while they can.
+    static int intIguales(const unsigned char* a, const unsigned char* b, int p_intMax) {
+        int l = 0;
+        while (l + 8 <= p_intMax) {
+            std::uint64_t x = 0;
+            std::uint64_t y = 0;
+            std::memcpy(&x, a + l, 8);
+            std::memcpy(&y, b + l, 8);
+            if (x != y) return l + std::countr_zero(x ^ y) / 8;
+            l += 8;
+        }
+        while (l < p_intMax && a[l] == b[l]) ++l;
+        return l;
+    }
+
+    void Insertar(int i) {
+        if (i + 1 < m_intTotal) m_intCabeza2[intHash2(m_byt + i)] = i;
+        if (i + 2 < m_intTotal) {
+            int& cabeza = m_intCabeza3[intHash3(m_byt + i)];
+            m_intAnterior[static_cast<std::size_t>(i & (kVentana - 1))] = cabeza;
+            cabeza = i;
+        }
+    }
+
+    std::uint32_t intCosteLiteral(int i) const { return 1u + m_lit.bits[m_byt[i]]; }
+    // A copy costs its flag and length code plus its distance code, which for lengths of 3 or more
+    // does not depend on the length.
+    std::uint32_t intCosteDistancia(int l, int d) const {
+        const int intBajos = l == 2 ? 2 : kBitsDiccionarioMax;
+        return m_dis.bits[static_cast<std::size_t>((d - 1) >> intBajos)] + static_cast<std::uint32_t>(intBajos);
+    }
+    std::uint32_t intCosteCopia(int l, int d) const {
+        return m_intCosteLongitud[static_cast<std::size_t>(l)] + intCosteDistancia(l, d);
+    }
+
+    void Relajar(int j, int l, int d, std::uint32_t c) {
+        const std::size_t k = static_cast<std::size_t>(j + l);
+        if (c < m_intCoste[k]) {
+            m_intCoste[k] = c;
+            m_intLong[k] = static_cast<std::uint16_t>(l);
+            m_intDist[k] = static_cast<std::uint16_t>(d);
+        }
+    }
+
+    void Bloque(int p_intInicio, int p_intFin) {
+        const int m = p_intFin - p_intInicio;
+        m_intCoste.assign(static_cast<std::size_t>(m) + 1, kInfinito);
+        m_intLong.assign(static_cast<std::size_t>(m) + 1, 0);
+        m_intDist.assign(static_cast<std::size_t>(m) + 1, 0);
+        m_intCoste[0] = 0;
+        int intSaltarHasta = p_intInicio;
+        for (int i = p_intInicio; i < p_intFin; ++i) {
+            if (i < intSaltarHasta) {
+                Insertar(i);
+                continue;
+            }
+            const int j = i - p_intInicio;
+            const std::uint32_t c = m_intCoste[static_cast<std::size_t>(j)];
+            Relajar(j, 1, 0, c + intCosteLiteral(i));
+            const int intMax = std::min(kLongitudMaxima, p_intFin - i);
+            int intMejor = 1;
+            if (intMax >= 2) {
+                const int p = m_intCabeza2[intHash2(m_byt + i)];
+                // The pair table is hashed: its position must hold the same two bytes.
+                if (p >= 0 && i - p <= kDistanciaMaximaDos && m_byt[p] == m_byt[i] && m_byt[p + 1] == m_byt[i + 1]) {
+                    Relajar(j, 2, i - p, c + intCosteCopia(2, i - p));
+                    intMejor = 2;
+                }
+            }
+            if (intMax >= 3) {
+                int cand = m_intCabeza3[intHash3(m_byt + i)];
+                for (int paso = 0; paso < kCadenaMaxima && cand >= 0 && i - cand <= kVentana; ++paso) {
+                    const unsigned char* a = m_byt + cand;
+                    const unsigned char* b = m_byt + i;
+                    if (intMejor < 2 || a[intMejor] == b[intMejor]) {
+                        const int l = intIguales(a, b, intMax);
+                        if (l > intMejor && l >= 3) {
+                            const int d = i - cand;
+                            const std::uint32_t intBase = c + intCosteDistancia(3, d);
+                            for (int k = std::max(intMejor + 1, 3); k <= l; ++k)
+                                Relajar(j, k, d, intBase + m_intCosteLongitud[static_cast<std::size_t>(k)]);
+                            intMejor = l;
+                            if (l >= intMax || l >= kLongitudSuficiente) break;
+                        }
+                    }
+                    const int sig = m_intAnterior[static_cast<std::size_t>(cand & (kVentana - 1))];
+                    if (sig >= cand) break;
+                    cand = sig;
+                }
+            }
+            if (intMejor >= kLongitudSuficiente) intSaltarHasta = i + intMejor;
+            Insertar(i);
+        }
+        // The path back from the block's end, then its steps in order.
+        m_pasos.clear();
+        for (int k = m; k > 0;) {
+            const int l = m_intLong[static_cast<std::size_t>(k)];
+            m_pasos.push_back(k);
+            k -= l;
+        }
+        int pos = p_intInicio;
+        for (auto it = m_pasos.rbegin(); it != m_pasos.rend(); ++it) {
+            const int l = m_intLong[static_cast<std::size_t>(*it)];
+            if (l == 1) {
+                m_escritor.Poner(0, 1);
+                m_escritor.Poner(m_lit.codigo[m_byt[pos]], m_lit.bits[m_byt[pos]]);
+            } else {
+                const int d = m_intDist[static_cast<std::size_t>(*it)];
+                m_escritor.Poner(1, 1);
+                EscribirLongitud(l);
+                const int intBajos = l == 2 ? 2 : kBitsDiccionarioMax;
+                const std::size_t s = static_cast<std::size_t>((d - 1) >> intBajos);
+                m_escritor.Poner(m_dis.codigo[s], m_dis.bits[s]);
+                m_escritor.Poner(static_cast<std::uint32_t>(d - 1) & ((1u << intBajos) - 1), intBajos);
+            }
+            pos += l;
+        }
+    }
+
+    void EscribirLongitud(int l) {
+        const std::uint8_t s = m_simLon[static_cast<std::size_t>(l)];
+        m_escritor.Poner(m_lon.codigo[s], m_lon.bits[s]);
+        m_escritor.Poner(static_cast<std::uint32_t>(l - kBaseLongitud[s]), kExtraLongitud[s]);
+    }
+
+    const unsigned char* m_byt;
+    int m_intTotal;
+    EscritorBits m_escritor;
+    const TablaCodigos<256>& m_lit;
+    const TablaCodigos<16>& m_lon;
+    const TablaCodigos<64>& m_dis;
+    const std::array<std::uint8_t, kLongitudFin + 1>& m_simLon;
+    int m_intBitsHash = kBitsHashMin;
+    std::vector<int> m_intCabeza3;
+    std::vector<int> m_intCabeza2;
+    std::vector<int> m_intAnterior;
+    std::array<std::uint32_t, kLongitudFin + 1> m_intCosteLongitud{};
+    std::vector<std::uint32_t> m_intCoste;
+    std::vector<std::uint16_t> m_intLong;
+    std::vector<std::uint16_t> m_intDist;
+    std::vector<int> m_pasos;
+};
+
+}  // namespace
+
+QByteArray bytImplode(const QByteArray& p_bytDatos) { return Compresor(p_bytDatos).bytComprimir(); }
+
+bool booExplode(const QByteArray& p_bytStream, QByteArray* p_bytSalida) {
+    p_bytSalida->clear();
+    if (p_bytStream.size() < 2) return false;
+    const auto* byt = reinterpret_cast<const unsigned char*>(p_bytStream.constData());
+    const std::uint8_t intModo = byt[0];
+    const int intDiccionario = byt[1];
+    if ((intModo != kModoBinario && intModo != kModoAscii) || intDiccionario < kBitsDiccionarioMin ||
+        intDiccionario > kBitsDiccionarioMax) {
+        return false;
+    }
+    const TablaCodigos<256>& lit = tablaLiteral();
+    const TablaCodigos<16>& lon = tablaLongitud();
+    const TablaCodigos<64>& dis = tablaDistancia();
+    LectorBits lector(byt, static_cast<std::size_t>(p_bytStream.size()), 2);
+    std::vector<char> salida;
+    salida.reserve(static_cast<std::size_t>(p_bytStream.size()) * 3);
+    while (true) {
+        std::uint32_t intBandera = 0;
+        if (!lector.booLeer(1, &intBandera)) return false;
+        if (intBandera == 0) {
+            std::uint32_t intByte = 0;
+            const bool booBien = intModo == kModoAscii ? lector.booSimbolo(lit, &intByte) : lector.booLeer(8, &intByte);
+            if (!booBien) return false;
+            salida.push_back(static_cast<char>(intByte));
+            continue;
+        }
+        std::uint32_t s = 0;
+        std::uint32_t intExtra = 0;
+        if (!lector.booSimbolo(lon, &s) || !lector.booLeer(kExtraLongitud[s], &intExtra)) return false;
+        const int l = kBaseLongitud[s] + static_cast<int>(intExtra);
+        if (l == kLongitudFin) break;
+        const int intBajos = l == 2 ? 2 : intDiccionario;
+        std::uint32_t intAlto = 0;
+        std::uint32_t intBajo = 0;
+        if (!lector.booSimbolo(dis, &intAlto) || !lector.booLeer(intBajos, &intBajo)) return false;
+        const std::size_t d = ((static_cast<std::size_t>(intAlto) << intBajos) | intBajo) + 1;
+        if (d > salida.size()) return false;
+        const std::size_t intDesde = salida.size() - d;
+        for (int k = 0; k < l; ++k) {
+            const char c = salida[intDesde + static_cast<std::size_t>(k)];
+            salida.push_back(c);
+        }
+    }
+    *p_bytSalida = QByteArray(salida.data(), static_cast<qsizetype>(salida.size()));
+    return true;
+}
+
+}  // namespace servicios

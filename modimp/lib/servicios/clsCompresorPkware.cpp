@@ -1,0 +1,56 @@
+#include "modimp/lib/servicios/clsCompresorPkware.h"
+
+#include "modimp/lib/servicios/Implode.h"
+#include "plataforma/EscrituraSegura.h"
+#include "plataforma/FallosEjecucion.h"
+#include "plataforma/Mensajes.h"
+#include "plataforma/Rutas.h"
+
+#include <QFile>
+
+#include <optional>
+
+namespace servicios {
+
+namespace {
+
+std::optional<QByteArray> bytLeerFichero(const QString& p_strFichero) {
+    QFile fic(plataforma::strRutaLocal(p_strFichero));
+    if (!fic.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray byt = fic.readAll();
+    if (fic.error() != QFileDevice::NoError) return std::nullopt;
+    return byt;
+}
+
+// A trapped failure: its text in a box with no icon and no title of its own.
+void AvisarFallo(const std::exception& p_e) {
+    plataforma::MsgBox(plataforma::strTextoExcepcion(p_e), plataforma::Icono::Ninguno);
+}
+
+}  // namespace
+
+bool clsCompresorPkware::bPKWExtract(const QString& sSource, const QString& sDestiny) {
+    try {
+        const std::optional<QByteArray> bytStream = bytLeerFichero(sSource);
+        if (!bytStream) return false;
+        QByteArray bytDatos;
+        if (!booExplode(*bytStream, &bytDatos)) return false;
+        return plataforma::booReemplazarFichero(plataforma::strRutaLocal(sDestiny), bytDatos);
+    } catch (const std::exception& e) {
+        AvisarFallo(e);
+        return false;
+    }
+}
+
+bool clsCompresorPkware::bPKWCompress(const QString& sSource, const QString& sDestiny) {
+    try {
+        const std::optional<QByteArray> bytDatos = bytLeerFichero(sSource);
+        if (!bytDatos) return false;
+        return plataforma::booReemplazarFichero(plataforma::strRutaLocal(sDestiny), bytImplode(*bytDatos));
+    } catch (const std::exception& e) {
+        AvisarFallo(e);
+        return false;
+    }
+}
+
+}  // namespace servicios
