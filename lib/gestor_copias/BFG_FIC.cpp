@@ -1,5 +1,6 @@
 #include "BFG_FIC.h"
 
+#include "plataforma/EscrituraSegura.h"
 #include "plataforma/FallosEjecucion.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Rutas.h"
@@ -77,6 +78,33 @@ bool booBorrarFichero(const QString& p_strRuta) {
         return false;
     }
     return true;
+}
+
+bool booCopiarSobre(const QString& p_strOrigen, const QString& p_strDestino, QString* p_strMotivo) {
+    QFile ficOrigen(plataforma::strRutaLocal(p_strOrigen.trimmed()));
+    if (!QFileInfo(ficOrigen).isFile() || !ficOrigen.open(QIODevice::ReadOnly)) {
+        if (p_strMotivo) *p_strMotivo = plataforma::strFallo(plataforma::fallo::kFicheroNoEncontrado);
+        return false;
+    }
+    return plataforma::booReemplazarFichero(
+        plataforma::strRutaLocal(p_strDestino.trimmed()),
+        [&ficOrigen](QIODevice& p_destino) {
+            while (!ficOrigen.atEnd()) {
+                const QByteArray byt = ficOrigen.read(1 << 16);
+                if (byt.isEmpty() || p_destino.write(byt) != byt.size()) return false;
+            }
+            return ficOrigen.error() == QFileDevice::NoError;
+        },
+        p_strMotivo, plataforma::PermisosFichero::DelAnterior);
+}
+
+bool booCopiarFichero(const QString& p_strOrigen, const QString& p_strDestino) {
+    QString strMotivo;
+    if (booCopiarSobre(p_strOrigen, p_strDestino, &strMotivo)) return true;
+    plataforma::Avisar(QStringLiteral("Origen: ") + p_strOrigen + QStringLiteral("\r\nDestino: ") + p_strDestino +
+                           QStringLiteral("\r\nError: ") + strMotivo,
+                       QStringLiteral("Funciones generales de ficheros:booCopiarFichero"));
+    return false;
 }
 
 bool booObtenerListaCarpetas(const QString& p_strCarpeta, QStringList& p_col) {

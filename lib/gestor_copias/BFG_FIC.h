@@ -17,6 +17,13 @@ bool booPonerAtributoArchivo(const QString& p_strRuta);
 // Clears the file's read-only mark and deletes it; false (the reason in strUltimoError) when it could not.
 bool booBorrarFichero(const QString& p_strRuta);
 
+// Copies a file over another in one step: the copy is written beside the destination, flushed to disk,
+// given the destination's permissions and renamed over it; on failure the destination stays whole and
+// *p_strMotivo says why.
+bool booCopiarSobre(const QString& p_strOrigen, const QString& p_strDestino, QString* p_strMotivo = nullptr);
+// The same with the box of the general file copy ("Origen: ", "Destino: ", "Error: ").
+bool booCopiarFichero(const QString& p_strOrigen, const QString& p_strDestino);
+
 // The files of a folder that match the pattern ("" stands for "*.*", "*.*" matches every name). Flat:
 // the list is emptied first and receives bare names. Recursive: it is appended to, each subfolder's
 // files first (depth first), all as full paths.
