@@ -121,6 +121,11 @@ QString F_INFORME_CS::strConsulta(const QString& p_strNombre) const {
     return QString();
 }
 
+void F_INFORME_CS::AjustarEtiquetas() {
+    // The captions size themselves to their text.
+    for (QLabel* pLbl : {m_ui->Lbl_0, m_ui->Lbl_1, m_ui->Lbl_2, m_ui->Lbl_3, m_ui->Lbl_4}) pLbl->adjustSize();
+}
+
 void F_INFORME_CS::CargarMensajes() {
     try {
         setWindowTitle(strTexto(3));
@@ -132,6 +137,7 @@ void F_INFORME_CS::CargarMensajes() {
         m_ui->Lbl_3->setText(strTexto(6));
         m_ui->Lbl_4->setText(strTexto(8));
         m_ui->Fra_0->setTitle(strTexto(5));
+        AjustarEtiquetas();
     } catch (...) {
         AvisarError(QStringLiteral("CargarMensajes"));
     }
@@ -171,6 +177,7 @@ bool F_INFORME_CS::booInicializarInforme() {
         CargarMensajes();
         if (!strTituloListaElementos.trimmed().isEmpty()) m_ui->Lbl_2->setText(strTituloListaElementos);
         if (!strTituloNumElementos.trimmed().isEmpty()) m_ui->Lbl_4->setText(strTituloNumElementos);
+        AjustarEtiquetas();
         const bool booBien = booCargarCampos(dtb);
         objListView.strFicheroConfiguracion = strConfiguracion;
         objListView.Conectar(m_ui->LtCS, true, false);
@@ -224,6 +231,7 @@ bool F_INFORME_CS::booCargarResumenDeclarantes(const std::shared_ptr<plataforma:
         const QDateTime dtm = QFileInfo(plataforma::strRutaLocal(m_ui->LblDato_0->text())).lastModified();
         m_ui->LblDato_1->setText(dtm.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
         m_ui->Lbl_4->setText(m_ui->Lbl_4->text() + u' ' + QString::number(colFilas.Count()));
+        AjustarEtiquetas();
         colDatos = std::move(colFilas);
         LLenarLista();
         return true;

@@ -66,6 +66,7 @@ private:
     void Cargar();
     bool booInicializarInforme();
     void CargarMensajes();
+    void AjustarEtiquetas();
     bool booCargarCampos(const std::shared_ptr<plataforma::ConexionSqlite>& p_Dtb);
     bool booCargarPresentador(const std::shared_ptr<plataforma::ConexionSqlite>& p_Dtb);
     bool booCargarResumenDeclarantes(const std::shared_ptr<plataforma::ConexionSqlite>& p_Dtb);

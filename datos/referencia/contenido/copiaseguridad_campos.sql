@@ -16,7 +16,7 @@ CREATE TABLE COPIASEGURIDAD_CAMPOS (
 );
 
 INSERT INTO COPIASEGURIDAD_CAMPOS (CAMPO, ORDEN, TIPO, LONGITUD, ALINEACION, DES_CAS, DES_EUS, TIT_CAS, TIT_EUS, VISIBLE) VALUES
-    ('NIF',       1, 'STR',     1300, 'I', 'NIF del declarante',               'Aitortzailearen IFZ',                  'NIF',              'IFZ',                 'S'),
-    ('NOMBRE',    2, 'STR',     3400, 'I', 'Apellidos y nombre del declarante', 'Aitortzailearen abizenak eta izena',  'Nombre',           'Izena',               'S'),
-    ('MUNICIPIO', 3, 'STR',     2200, 'I', 'Municipio del domicilio',          'Helbideko udalerria',                  'Municipio',        'Udalerria',           'S'),
-    ('TOTAL',     4, 'IMPORTE', 1800, 'D', 'Total a ingresar de sus declaraciones', 'Aitorpenetan ordaindu beharrekoa guztira', 'Total a ingresar', 'Ordaintzeko guztira', 'S');
+    ('NIF',       1, 'STR',     1200, 'I', 'NIF del declarante',               'Aitortzailearen IFZ',                  'NIF',              'IFZ',                 'S'),
+    ('NOMBRE',    2, 'STR',     2700, 'I', 'Apellidos y nombre del declarante', 'Aitortzailearen abizenak eta izena',  'Nombre',           'Izena',               'S'),
+    ('MUNICIPIO', 3, 'STR',     1600, 'I', 'Municipio del domicilio',          'Helbideko udalerria',                  'Municipio',        'Udalerria',           'S'),
+    ('TOTAL',     4, 'IMPORTE', 1300, 'D', 'Total a ingresar de sus declaraciones', 'Aitorpenetan ordaindu beharrekoa guztira', 'Total a ingresar', 'Ordaintzeko guztira', 'S');
