@@ -64,6 +64,12 @@ public:
     bool booRecuperarCabeceras(const QString& p_strFicheroCopia);
     // The entries read by booRecuperarCabeceras or built by the save.
     const QList<cabecera::LineaFichero>& colCabeceras() const { return m_colCabeceras; }
+    // A restore's reading of the chosen backup, without its dialog and without replacing anything: the
+    // header and its entries checked, the one entry unpacked into p_strCarpetaTemp (which must exist)
+    // after its content check; p_strRestaurado receives the unpacked file. Also the fuzz harness's
+    // entry.
+    bool booLeerCopia(const QString& p_strElegido, const QString& p_strCarpetaTemp, bool& p_booCancelado,
+                      QString& p_strRestaurado);
     // The checks of a restore before anything is unpacked: one entry, a blank sub-path and a plain name
     // registered with booAgregarFichero.
     bool booEntradasRestaurables() const;

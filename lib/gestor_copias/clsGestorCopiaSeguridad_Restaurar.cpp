@@ -200,6 +200,29 @@ bool clsGestorCopiaSeguridad::booReemplazarBase(const QString& p_strRestaurada, 
     return BFG_FIC::booCopiarFichero(p_strRestaurada, p_strDestino);
 }
 
+bool clsGestorCopiaSeguridad::booLeerCopia(const QString& p_strElegido, const QString& p_strCarpetaTemp,
+                                           bool& p_booCancelado, QString& p_strRestaurado) {
+    std::unique_ptr<CarpetaPrivada> pCarpetaPropia;
+    if (!m_pCarpeta) {
+        pCarpetaPropia = std::make_unique<CarpetaPrivada>();
+        m_pCarpeta = pCarpetaPropia.get();
+    }
+    bool booBien = true;
+    if (p_strElegido.trimmed().isEmpty()) {
+        booBien = false;
+    } else if (!booRecuperarCabeceras(p_strElegido)) {
+        if (m_booFormatoErroneo) AvisarCopiaNoValida();
+        booBien = false;
+    } else if (!booEntradasRestaurables()) {
+        AvisarCopiaNoValida();
+        booBien = false;
+    } else if (!booRecomponerFicheros(p_strElegido, false, p_booCancelado, p_strCarpetaTemp, p_strRestaurado)) {
+        booBien = false;
+    }
+    if (pCarpetaPropia) m_pCarpeta = nullptr;
+    return booBien;
+}
+
 bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtilizarConversor) {
     CarpetaPrivada carpeta;
     m_pCarpeta = &carpeta;
@@ -232,17 +255,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
         QString strRestaurado;
         if (!booFallo && !p_booCancelado) {
             CursorEspera cursor;
-            if (strElegido.trimmed().isEmpty()) {
-                booFallo = true;
-            } else if (!booRecuperarCabeceras(strElegido)) {
-                if (m_booFormatoErroneo) AvisarCopiaNoValida();
-                booFallo = true;
-            } else if (!booEntradasRestaurables()) {
-                AvisarCopiaNoValida();
-                booFallo = true;
-            } else if (!booRecomponerFicheros(strElegido, false, p_booCancelado, strCarpetaTemp, strRestaurado)) {
-                booFallo = true;
-            }
+            if (!booLeerCopia(strElegido, strCarpetaTemp, p_booCancelado, strRestaurado)) booFallo = true;
         }
         if (!booFallo && !p_booCancelado) {
             if (!gestor_ficheros::BFG_FIC::booExisteFichero(strRestaurado)) {

@@ -9,6 +9,13 @@
 #include <QLabel>
 #include <QRandomGenerator>
 
+#include <csignal>
+#include <optional>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using gestor_copias::clsGestorCopiaSeguridad;
 using namespace soporte_copias;
 using soporte_pruebas::booEscribirFichero;
@@ -449,6 +456,74 @@ TEST(ConversionBD, RegistroRepetidoYVersionesIlegibles) {
     EXPECT_FALSE(conv.booTranspasarDatos(strA, strB));
     EXPECT_EQ(soporte_pruebas::lstTitulos(reg), (QStringList{QStringLiteral("Nueva Versión"), QStringLiteral("Nueva Versión")}));
     EXPECT_TRUE(bytLeerFichero(strB) == bytB);
+}
+
+}  // namespace
+
+namespace {
+
+// Runs a restore while this process may not make any file larger than p_lngLimite bytes (a write past
+// it fails, as on a full disk); the limit is lifted again afterwards.
+std::optional<QByteArray> bytRestaurarConLimite(const std::function<bool()>& p_fnRestaurar, qint64 p_lngLimite) {
+    rlimit limAnterior{};
+    if (::getrlimit(RLIMIT_FSIZE, &limAnterior) != 0) return std::nullopt;
+    const auto sigAnterior = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lim = limAnterior;
+    lim.rlim_cur = rlim_t(p_lngLimite);
+    if (::setrlimit(RLIMIT_FSIZE, &lim) != 0) return std::nullopt;
+    const bool boo = p_fnRestaurar();
+    ::setrlimit(RLIMIT_FSIZE, &limAnterior);
+    std::signal(SIGXFSZ, sigAnterior);
+    return QByteArray(1, boo ? '1' : '0');
+}
+
+TEST_F(Conversion, EscriturasQueFallanDejanLaBaseViejaOLaNuevaEntera) {
+    HacerCopiaOtraVersion();
+    const qint64 lngTam = m_bytActual.size();
+    for (const char* strCopia : {"Copia.ZRM", "OtraVersion.ZRM"}) {
+        const bool booConversion = QByteArray(strCopia) == "OtraVersion.ZRM";
+        int intViejas = 0, intNuevas = 0;
+        for (qint64 lngLimite : {qint64(0), qint64(512), qint64(4096), lngTam / 2, lngTam - 1, lngTam, lngTam + 4096, 4 * lngTam}) {
+            SCOPED_TRACE(testing::Message() << strCopia << " con límite " << lngLimite);
+            ASSERT_TRUE(booEscribirFichero(m_ent.strBD(), m_bytActual));
+            QDir(m_ent.strTrabajo() + QStringLiteral("/_bak")).removeRecursively();
+            const auto res = bytRestaurarConLimite(
+                [&] {
+                    plataforma::RegistroMensajesEnUso reg;
+                    plataforma::GuionVentanasEnUso guion;
+                    guion->Actuar(Elegir(QString::fromLatin1(strCopia)));
+                    clsGestorCopiaSeguridad obj;
+                    m_ent.Preparar(obj);
+                    // No report: the child has no user, and the checks run all the same.
+                    obj.colConsultas.clear();
+                    bool booCancelado = false;
+                    return obj.booRestaurar(booCancelado, true);
+                },
+                lngLimite);
+            ASSERT_TRUE(res.has_value());
+            const QByteArray bytDespues = bytLeerFichero(m_ent.strBD());
+            if (bytDespues == m_bytActual) {
+                ++intViejas;
+                EXPECT_EQ(*res, QByteArray("0")) << "nothing replaced is a failure";
+            } else {
+                ++intNuevas;
+                EXPECT_EQ(*res, QByteArray("1"));
+                EXPECT_EQ(strValor(m_ent.strBD(), QStringLiteral("PRAGMA quick_check")), QStringLiteral("ok"));
+                EXPECT_EQ(strValor(m_ent.strBD(), QStringLiteral("SELECT COUNT(*) FROM PERSONAS")),
+                          booConversion ? QStringLiteral("5") : QStringLiteral("12"));
+                if (!booConversion) {
+                    EXPECT_TRUE(bytDespues == m_bytCopiada);
+                }
+            }
+            QStringList lstTrabajo = lstSobrantes(m_ent.strTrabajo());
+            lstTrabajo.removeAll(QStringLiteral("_bak"));
+            EXPECT_EQ(lstTrabajo, QStringList());
+        }
+        // The limits tried reach both outcomes.
+        EXPECT_GT(intViejas, 0) << strCopia;
+        EXPECT_GT(intNuevas, 0) << strCopia;
+    }
+    QDir(m_ent.strTrabajo() + QStringLiteral("/_bak")).removeRecursively();
 }
 
 }  // namespace
