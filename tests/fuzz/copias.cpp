@@ -39,6 +39,9 @@ struct Entorno {
     QStringList lstTemporales;
     long lngEntradas = 0;
     Entorno() {
+        // A temporary folder of this process's own, so that parallel fuzzing jobs do not see each other's.
+        QDir().mkpath(dir.filePath(QStringLiteral("tmp")));
+        qputenv("TMPDIR", QFile::encodeName(dir.filePath(QStringLiteral("tmp"))));
         strTrabajo = dir.filePath(QStringLiteral("trabajo"));
         strTmpCs = strTrabajo + QStringLiteral("/_TmpCs");
         strBD = strTrabajo + QStringLiteral("/QH582W05.MDB");
@@ -82,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_datos, size_t p_lngTamano
     } else {
         ARNES_COMPROBAR(lstTmpCs.isEmpty());
     }
-    ARNES_COMPROBAR(lstContenido(ent.dir.path()) == (QStringList{QStringLiteral("copia.ZRM"), QStringLiteral("trabajo")}));
+    ARNES_COMPROBAR(lstContenido(ent.dir.path()) ==
+                    (QStringList{QStringLiteral("copia.ZRM"), QStringLiteral("tmp"), QStringLiteral("trabajo")}));
     QStringList lstTrabajo = lstContenido(ent.strTrabajo);
     lstTrabajo.removeAll(QStringLiteral("QH582W05.MDB.lck"));
     ARNES_COMPROBAR(lstTrabajo == (QStringList{QStringLiteral("QH582W05.MDB"), QStringLiteral("_TmpCs")}));
