@@ -53,7 +53,7 @@ constexpr TextoTabla kTextos[] = {
 
 void AvisarError(const QString& p_strProcedimiento) {
     const plataforma::FalloEjecucion fallo = plataforma::falloActual();
-    plataforma::MsgBox((fallo.intNumero == 0 ? fallo.strDescripcion : fallo.strDescripcion) + QStringLiteral("\r\nen F_INFORME_CS.") +
+    plataforma::MsgBox(fallo.strDescripcion + QStringLiteral("\r\nen F_INFORME_CS.") +
                            p_strProcedimiento + QStringLiteral(".\r\n"),
                        plataforma::Icono::Informacion, QStringLiteral("Error"));
 }
@@ -188,10 +188,7 @@ bool F_INFORME_CS::booInicializarInforme() {
         objListView.CargarConfiguracion(strFichero);
         return booBien;
     } catch (...) {
-        plataforma::Avisar(plataforma::strFallo(plataforma::falloActual().intNumero) == QString()
-                               ? QString()
-                               : plataforma::falloActual().strDescripcion,
-                           QStringLiteral("Inicializar"));
+        plataforma::Avisar(plataforma::falloActual().strDescripcion, QStringLiteral("Inicializar"));
         return false;
     }
 }
@@ -206,7 +203,7 @@ bool F_INFORME_CS::booCargarPresentador(const std::shared_ptr<plataforma::Conexi
         m_ui->Lbl_2->move(m_ui->Lbl_2->x(), m_ui->Lbl_3->y());
         const QRect rct = m_ui->LtCS->geometry();
         m_ui->LtCS->setGeometry(rct.x(), m_ui->Lbl_3->y() + lngSeparacionLista, rct.width(), rct.height() + lngSeparacionLista);
-        return !strPresentador.trimmed().isEmpty() ? false : true;
+        return strPresentador.trimmed().isEmpty();
     }
     for (const auto& fila : colFilas) {
         const QString* pstr1 = fila.Item(1);

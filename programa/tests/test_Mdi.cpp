@@ -596,6 +596,23 @@ TEST_F(CopiasDesdeLaVentana, CopiaYRestauracionConSusMensajes) {
     EXPECT_EQ(guion->lngAccionesPendientes(), 0);
 }
 
+TEST_F(CopiasDesdeLaVentana, CopiaFallidaDaElMensaje17ConLaRuta) {
+    ASSERT_TRUE(inst.booValida());
+    ASSERT_TRUE(booArrancar("C"));
+    // A folder of the backup's name: the finished file cannot take its place.
+    const QString strCopia = QDir(plataforma::strRutaLocal(strTrabajo())).filePath(strU("Copia.ZRM"));
+    ASSERT_TRUE(QDir().mkpath(strCopia));
+    registro->Limpiar();
+    guion->Actuar(acciones_ventanas::Escribir("F_GUARDAR", "txtArchivo", strU("Copia")));
+    guion->Actuar(acciones_ventanas::Pulsar("F_GUARDAR", "Cmd_0"));
+    ::Elegir(*frm, {"mnuUtil_0", "MnuHacerCopia_0"});
+    ASSERT_GE(registro->Count(), 1);
+    EXPECT_EQ(registro->Ultimo().strTexto, strMensaje(17) + u' ' + strCopia);
+    EXPECT_EQ(registro->Ultimo().strTitulo, frm->windowTitle());
+    EXPECT_TRUE(QFileInfo(strCopia).isDir());
+    EXPECT_TRUE(booDatosAbiertos());
+}
+
 TEST_F(CopiasDesdeLaVentana, OtroPuestoConLaRedDaElMensaje6YNoCierraNada) {
     ASSERT_TRUE(inst.booValida());
     ASSERT_TRUE(booArrancar("C"));

@@ -266,6 +266,24 @@ TEST_F(Restaurar, CopiasManipuladasSeRechazanSinTocarNada) {
     }
 }
 
+TEST_F(Restaurar, SinNumeroLibreParaLaCopiaDeSeguridadNoSeReemplazaNada) {
+    const QString strBak = m_ent.strTrabajo() + QStringLiteral("/_bak");
+    ASSERT_TRUE(QDir().mkpath(strBak));
+    for (int n = 1; n <= 32767; ++n) {
+        QFile fic(strBak + QStringLiteral("/QH582W05%1.BAK").arg(n));
+        ASSERT_TRUE(fic.open(QIODevice::WriteOnly));
+    }
+    clsGestorCopiaSeguridad obj;
+    m_ent.Preparar(obj);
+    bool booCancelado = false;
+    EXPECT_FALSE(booRestaurar(obj, booCancelado));
+    EXPECT_EQ(m_reg->Ultimo().strTitulo, QStringLiteral("Restaurar"));
+    EXPECT_TRUE(bytLeerFichero(m_ent.strBD()) == m_bytActual);
+    EXPECT_TRUE(obj.strFicheroBAK.isEmpty());
+    EXPECT_EQ(QDir(strBak).count(), 32767u + 2u);
+    QDir(strBak).removeRecursively();
+}
+
 TEST_F(Restaurar, CopiaVascaRechazadaEnVasco) {
     QByteArray byt = m_bytZrm + "x";
     ASSERT_TRUE(booEscribirFichero(strZrm(QStringLiteral("manipulada.ZRM")), byt));
