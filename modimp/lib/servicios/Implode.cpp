@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace servicios {
@@ -184,9 +187,8 @@ private:
     std::size_t m_intPosicion;
 };
 
-// Matches are chosen by the cheapest path through each block under the fixed codes: every position
-// is reached either by a literal or by a match from the hash chains, the cost of each step being its
-// exact bit count. Long matches are taken as found, which keeps runs and long repeats fast.
+// Matches come from hash chains over the 4096-byte window (a table of pairs for copies of 2) and are
+// weighed by the bits they save under the fixed codes against the literals they replace.
 class Compresor {
 public:
     explicit Compresor(const QByteArray& p_bytDatos)
@@ -202,7 +204,9 @@ public:
         while (m_intBitsHash < kBitsHashMax && (1 << m_intBitsHash) < m_intTotal) ++m_intBitsHash;
         m_intCabeza3.assign(std::size_t{1} << m_intBitsHash, -1);
         m_intCabeza2.assign(std::size_t{1} << m_intBitsHash, -1);
-        m_intAnterior.assign(kVentana, -1);
+        // Read only for positions already inserted, which wrote them: no clearing needed.
+        m_intAnterior.reset(new int[kVentana]);
+        m_intPrefijo.reset(new std::uint32_t[static_cast<std::size_t>(std::min(m_intTotal, kBloque)) + 1]);
         for (int l = 2; l <= kLongitudFin; ++l) {
             const std::uint8_t s = m_simLon[static_cast<std::size_t>(l)];
             m_intCosteLongitud[static_cast<std::size_t>(l)] = 1u + m_lon.bits[s] + kExtraLongitud[s];
@@ -222,9 +226,8 @@ private:
     static constexpr int kBitsHashMin = 8;
     static constexpr int kBitsHashMax = 15;
     static constexpr int kBloque = 1 << 15;
-    static constexpr int kCadenaMaxima = 8;
+    static constexpr int kCadenaMaxima = 32;
     static constexpr int kLongitudSuficiente = 48;
-    static constexpr std::uint32_t kInfinito = 0xFFFFFFFFu;
 
     std::size_t intHash3(const unsigned char* p) const {
         const std::uint32_t v =
@@ -271,87 +274,96 @@ private:
         return m_intCosteLongitud[static_cast<std::size_t>(l)] + intCosteDistancia(l, d);
     }
 
-    void Relajar(int j, int l, int d, std::uint32_t c) {
-        const std::size_t k = static_cast<std::size_t>(j + l);
-        if (c < m_intCoste[k]) {
-            m_intCoste[k] = c;
-            m_intLong[k] = static_cast<std::uint16_t>(l);
-            m_intDist[k] = static_cast<std::uint16_t>(d);
+    struct Copia {
+        int l = 0;
+        int d = 0;
+        int intAhorro = 0;
+    };
+
+    // The copy at i that saves most bits over literals (intAhorro 0 when none saves any).
+    Copia copBuscar(int i, int p_intFin) const {
+        Copia mejor;
+        const int intMax = std::min(kLongitudMaxima, p_intFin - i);
+        if (intMax < 2) return mejor;
+        const auto intAhorro = [&](int l, int d) {
+            return static_cast<int>(m_intPrefijo[static_cast<std::size_t>(i - m_intInicioBloque + l)] -
+                                    m_intPrefijo[static_cast<std::size_t>(i - m_intInicioBloque)]) -
+                   static_cast<int>(intCosteCopia(l, d));
+        };
+        int intMejor = 1;
+        const int p = m_intCabeza2[intHash2(m_byt + i)];
+        if (p >= 0 && i - p <= kDistanciaMaximaDos && m_byt[p] == m_byt[i] && m_byt[p + 1] == m_byt[i + 1]) {
+            const int g = intAhorro(2, i - p);
+            if (g > 0) mejor = Copia{2, i - p, g};
+            intMejor = 2;
         }
+        if (intMax < 3) return mejor;
+        int cand = m_intCabeza3[intHash3(m_byt + i)];
+        for (int paso = 0; paso < kCadenaMaxima && cand >= 0 && i - cand <= kVentana; ++paso) {
+            const unsigned char* a = m_byt + cand;
+            const unsigned char* b = m_byt + i;
+            if (intMejor < 2 || a[intMejor] == b[intMejor]) {
+                const int l = intIguales(a, b, intMax);
+                if (l >= 3 && l >= intMejor) {
+                    const int g = intAhorro(l, i - cand);
+                    if (g > mejor.intAhorro) mejor = Copia{l, i - cand, g};
+                    intMejor = l;
+                    if (l >= intMax || l >= kLongitudSuficiente) break;
+                }
+            }
+            const int sig = m_intAnterior[static_cast<std::size_t>(cand & (kVentana - 1))];
+            if (sig >= cand) break;
+            cand = sig;
+        }
+        return mejor;
     }
 
+    void EscribirLiteral(int i) {
+        m_escritor.Poner(0, 1);
+        m_escritor.Poner(m_lit.codigo[m_byt[i]], m_lit.bits[m_byt[i]]);
+    }
+
+    void EscribirCopia(int l, int d) {
+        m_escritor.Poner(1, 1);
+        EscribirLongitud(l);
+        const int intBajos = l == 2 ? 2 : kBitsDiccionarioMax;
+        const std::size_t s = static_cast<std::size_t>((d - 1) >> intBajos);
+        m_escritor.Poner(m_dis.codigo[s], m_dis.bits[s]);
+        m_escritor.Poner(static_cast<std::uint32_t>(d - 1) & ((1u << intBajos) - 1), intBajos);
+    }
+
+    // Each position takes the copy that saves most, unless the next position's saves more (then a
+    // literal goes first); the positions a copy covers are not searched.
     void Bloque(int p_intInicio, int p_intFin) {
-        const int m = p_intFin - p_intInicio;
-        m_intCoste.assign(static_cast<std::size_t>(m) + 1, kInfinito);
-        m_intLong.assign(static_cast<std::size_t>(m) + 1, 0);
-        m_intDist.assign(static_cast<std::size_t>(m) + 1, 0);
-        m_intCoste[0] = 0;
-        int intSaltarHasta = p_intInicio;
-        for (int i = p_intInicio; i < p_intFin; ++i) {
-            if (i < intSaltarHasta) {
-                Insertar(i);
+        m_intInicioBloque = p_intInicio;
+        m_intPrefijo[0] = 0;
+        for (int k = p_intInicio; k < p_intFin; ++k) {
+            m_intPrefijo[static_cast<std::size_t>(k - p_intInicio + 1)] =
+                m_intPrefijo[static_cast<std::size_t>(k - p_intInicio)] + intCosteLiteral(k);
+        }
+        Copia siguiente;
+        bool booHaySiguiente = false;
+        for (int i = p_intInicio; i < p_intFin;) {
+            const Copia actual = booHaySiguiente ? siguiente : copBuscar(i, p_intFin);
+            booHaySiguiente = false;
+            Insertar(i);
+            if (actual.intAhorro <= 0) {
+                EscribirLiteral(i);
+                ++i;
                 continue;
             }
-            const int j = i - p_intInicio;
-            const std::uint32_t c = m_intCoste[static_cast<std::size_t>(j)];
-            Relajar(j, 1, 0, c + intCosteLiteral(i));
-            const int intMax = std::min(kLongitudMaxima, p_intFin - i);
-            int intMejor = 1;
-            if (intMax >= 2) {
-                const int p = m_intCabeza2[intHash2(m_byt + i)];
-                // The pair table is hashed: its position must hold the same two bytes.
-                if (p >= 0 && i - p <= kDistanciaMaximaDos && m_byt[p] == m_byt[i] && m_byt[p + 1] == m_byt[i + 1]) {
-                    Relajar(j, 2, i - p, c + intCosteCopia(2, i - p));
-                    intMejor = 2;
+            if (actual.l < kLongitudSuficiente && i + 1 < p_intFin) {
+                siguiente = copBuscar(i + 1, p_intFin);
+                if (siguiente.intAhorro > actual.intAhorro) {
+                    EscribirLiteral(i);
+                    ++i;
+                    booHaySiguiente = true;
+                    continue;
                 }
             }
-            if (intMax >= 3) {
-                int cand = m_intCabeza3[intHash3(m_byt + i)];
-                for (int paso = 0; paso < kCadenaMaxima && cand >= 0 && i - cand <= kVentana; ++paso) {
-                    const unsigned char* a = m_byt + cand;
-                    const unsigned char* b = m_byt + i;
-                    if (intMejor < 2 || a[intMejor] == b[intMejor]) {
-                        const int l = intIguales(a, b, intMax);
-                        if (l > intMejor && l >= 3) {
-                            const int d = i - cand;
-                            const std::uint32_t intBase = c + intCosteDistancia(3, d);
-                            for (int k = std::max(intMejor + 1, 3); k <= l; ++k)
-                                Relajar(j, k, d, intBase + m_intCosteLongitud[static_cast<std::size_t>(k)]);
-                            intMejor = l;
-                            if (l >= intMax || l >= kLongitudSuficiente) break;
-                        }
-                    }
-                    const int sig = m_intAnterior[static_cast<std::size_t>(cand & (kVentana - 1))];
-                    if (sig >= cand) break;
-                    cand = sig;
-                }
-            }
-            if (intMejor >= kLongitudSuficiente) intSaltarHasta = i + intMejor;
-            Insertar(i);
-        }
-        // The path back from the block's end, then its steps in order.
-        m_pasos.clear();
-        for (int k = m; k > 0;) {
-            const int l = m_intLong[static_cast<std::size_t>(k)];
-            m_pasos.push_back(k);
-            k -= l;
-        }
-        int pos = p_intInicio;
-        for (auto it = m_pasos.rbegin(); it != m_pasos.rend(); ++it) {
-            const int l = m_intLong[static_cast<std::size_t>(*it)];
-            if (l == 1) {
-                m_escritor.Poner(0, 1);
-                m_escritor.Poner(m_lit.codigo[m_byt[pos]], m_lit.bits[m_byt[pos]]);
-            } else {
-                const int d = m_intDist[static_cast<std::size_t>(*it)];
-                m_escritor.Poner(1, 1);
-                EscribirLongitud(l);
-                const int intBajos = l == 2 ? 2 : kBitsDiccionarioMax;
-                const std::size_t s = static_cast<std::size_t>((d - 1) >> intBajos);
-                m_escritor.Poner(m_dis.codigo[s], m_dis.bits[s]);
-                m_escritor.Poner(static_cast<std::uint32_t>(d - 1) & ((1u << intBajos) - 1), intBajos);
-            }
-            pos += l;
+            EscribirCopia(actual.l, actual.d);
+            for (int k = i + 1; k < i + actual.l; ++k) Insertar(k);
+            i += actual.l;
         }
     }
 
@@ -371,17 +383,19 @@ private:
     int m_intBitsHash = kBitsHashMin;
     std::vector<int> m_intCabeza3;
     std::vector<int> m_intCabeza2;
-    std::vector<int> m_intAnterior;
+    std::unique_ptr<int[]> m_intAnterior;
     std::array<std::uint32_t, kLongitudFin + 1> m_intCosteLongitud{};
-    std::vector<std::uint32_t> m_intCoste;
-    std::vector<std::uint16_t> m_intLong;
-    std::vector<std::uint16_t> m_intDist;
-    std::vector<int> m_pasos;
+    std::unique_ptr<std::uint32_t[]> m_intPrefijo;
+    int m_intInicioBloque = 0;
 };
 
 }  // namespace
 
-QByteArray bytImplode(const QByteArray& p_bytDatos) { return Compresor(p_bytDatos).bytComprimir(); }
+QByteArray bytImplode(const QByteArray& p_bytDatos) {
+    // Positions are counted in int.
+    if (p_bytDatos.size() > std::numeric_limits<int>::max() - kLongitudFin) throw std::overflow_error("implode");
+    return Compresor(p_bytDatos).bytComprimir();
+}
 
 bool booExplode(const QByteArray& p_bytStream, QByteArray* p_bytSalida) {
     p_bytSalida->clear();

@@ -23,9 +23,7 @@ std::optional<QByteArray> bytLeerFichero(const QString& p_strFichero) {
 }
 
 // A trapped failure: its text in a box with no icon and no title of its own.
-void AvisarFallo(const std::exception& p_e) {
-    plataforma::MsgBox(plataforma::strTextoExcepcion(p_e), plataforma::Icono::Ninguno);
-}
+void AvisarFallo() { plataforma::MsgBox(plataforma::falloActual().strDescripcion, plataforma::Icono::Ninguno); }
 
 }  // namespace
 
@@ -36,8 +34,8 @@ bool clsCompresorPkware::bPKWExtract(const QString& sSource, const QString& sDes
         QByteArray bytDatos;
         if (!booExplode(*bytStream, &bytDatos)) return false;
         return plataforma::booReemplazarFichero(plataforma::strRutaLocal(sDestiny), bytDatos);
-    } catch (const std::exception& e) {
-        AvisarFallo(e);
+    } catch (...) {
+        AvisarFallo();
         return false;
     }
 }
@@ -47,8 +45,8 @@ bool clsCompresorPkware::bPKWCompress(const QString& sSource, const QString& sDe
         const std::optional<QByteArray> bytDatos = bytLeerFichero(sSource);
         if (!bytDatos) return false;
         return plataforma::booReemplazarFichero(plataforma::strRutaLocal(sDestiny), bytImplode(*bytDatos));
-    } catch (const std::exception& e) {
-        AvisarFallo(e);
+    } catch (...) {
+        AvisarFallo();
         return false;
     }
 }
