@@ -7,12 +7,14 @@
 #include "plataforma/VentanasModales.h"
 
 #include <QDir>
+#include <QStyle>
 
 namespace gestor_copias {
 
 F_GUARDAR::F_GUARDAR(QWidget* p_padre) : QDialog(p_padre), m_ui(std::make_unique<Ui::F_GUARDAR>()) {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("F_GUARDAR"));
+    setWindowIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     connect(m_ui->Cmd_0, &QPushButton::clicked, this, [this] { Cmd_Click(0); });
     connect(m_ui->Cmd_1, &QPushButton::clicked, this, [this] { Cmd_Click(1); });
     connect(m_ui->Unidad, &QComboBox::activated, this, [this](int p_intIndice) {
