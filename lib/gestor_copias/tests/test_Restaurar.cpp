@@ -1,5 +1,6 @@
 #include "soporte_copias.h"
 
+#include "gestor_copias/BFG_BAS.h"
 #include "modimp/lib/servicios/Implode.h"
 
 #include "plataforma/Mensajes.h"
@@ -444,6 +445,27 @@ TEST_F(Conversion, TablaSinRegistrarONumeroDistintoFallan) {
         EXPECT_FALSE(booRestaurar(obj, booCancelado, QStringLiteral("OtraVersion.ZRM")));
         EXPECT_EQ(m_reg->Ultimo().strTexto, QString::fromUtf8(caso.strTexto));
         EXPECT_TRUE(bytLeerFichero(m_ent.strBD()) == m_bytActual);
+    }
+}
+
+TEST(ComprobarBaseDatos, TablasConsultasYFicherosQueNoSonBases) {
+    plataforma::RegistroMensajesEnUso reg;
+    QTemporaryDir dir;
+    // A copy: the check opens its file exclusively, which the build's own must not be.
+    const QString strBD = dir.filePath(QStringLiteral("QH582W05.MDB"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BASE_DATOS), strBD));
+    EXPECT_TRUE(gestor_copias::BFG_BAS::booComprobarBaseDatos(strBD, 1, QStringLiteral("personas")));
+    EXPECT_FALSE(gestor_copias::BFG_BAS::booComprobarBaseDatos(strBD, 2, QStringLiteral("PERSONAS")));
+    EXPECT_TRUE(gestor_copias::BFG_BAS::booComprobarBaseDatos(strBD, 2, QStringLiteral("RESUMEN_DECLARANTES")));
+    EXPECT_FALSE(gestor_copias::BFG_BAS::booComprobarBaseDatos(strBD, 1, QStringLiteral("RESUMEN_DECLARANTES")));
+    EXPECT_FALSE(gestor_copias::BFG_BAS::booComprobarBaseDatos(strBD, 3, QStringLiteral("PERSONAS")));
+    EXPECT_EQ(reg->Count(), 0);
+    const QString strNoBase = dir.filePath(QStringLiteral("no_base.MDB"));
+    ASSERT_TRUE(booEscribirFichero(strNoBase, QByteArray(8192, 'x')));
+    for (const QString& strRuta : {strNoBase, dir.filePath(QStringLiteral("falta.MDB"))}) {
+        reg->Limpiar();
+        EXPECT_FALSE(gestor_copias::BFG_BAS::booComprobarBaseDatos(strRuta, 2, QStringLiteral("RESUMEN_DECLARANTES")));
+        EXPECT_EQ(soporte_pruebas::lstTitulos(reg), QStringList{QStringLiteral("Comprobar Base de Datos")});
     }
 }
 
