@@ -187,6 +187,7 @@ ConexionSqlite::ConexionSqlite(ConexionSqlite&& p_otra) noexcept
       m_strRuta(std::move(p_otra.m_strRuta)),
       m_booSoloLectura(p_otra.m_booSoloLectura),
       m_lngEspera(p_otra.m_lngEspera),
+      m_pPlazo(std::move(p_otra.m_pPlazo)),
       m_errApertura(p_otra.m_errApertura),
       m_lngCodigo(p_otra.m_lngCodigo),
       m_strError(std::move(p_otra.m_strError)) {}
@@ -199,6 +200,7 @@ ConexionSqlite& ConexionSqlite::operator=(ConexionSqlite&& p_otra) noexcept {
         m_strRuta = std::move(p_otra.m_strRuta);
         m_booSoloLectura = p_otra.m_booSoloLectura;
         m_lngEspera = p_otra.m_lngEspera;
+        m_pPlazo = std::move(p_otra.m_pPlazo);
         m_errApertura = p_otra.m_errApertura;
         m_lngCodigo = p_otra.m_lngCodigo;
         m_strError = std::move(p_otra.m_strError);
@@ -209,6 +211,7 @@ ConexionSqlite& ConexionSqlite::operator=(ConexionSqlite&& p_otra) noexcept {
 void ConexionSqlite::cerrar() {
     // The lock goes last, so that no other connection gets in while this one still has the file.
     if (m_db != nullptr) sqlite3_close_v2(std::exchange(m_db, nullptr));
+    m_pPlazo.reset();
     m_bloqueo.Soltar();
     m_strRuta.clear();
     m_booSoloLectura = false;
@@ -327,6 +330,19 @@ bool ConexionSqlite::booAbrir(const QString& p_strRuta, ModoApertura p_modo) {
     }
     cerrar();
     return false;
+}
+
+void ConexionSqlite::fijarPlazo(int p_lngMilisegundos) {
+    if (m_db == nullptr) return;
+    if (p_lngMilisegundos <= 0) {
+        sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+        m_pPlazo.reset();
+        return;
+    }
+    m_pPlazo = std::make_unique<QDeadlineTimer>(p_lngMilisegundos);
+    sqlite3_progress_handler(
+        m_db, 1000, [](void* p_plazo) { return static_cast<QDeadlineTimer*>(p_plazo)->hasExpired() ? 1 : 0; },
+        m_pPlazo.get());
 }
 
 void ConexionSqlite::fijarEspera(int p_lngMilisegundos) {

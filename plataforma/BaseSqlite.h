@@ -3,10 +3,13 @@
 #include "BloqueoFichero.h"
 #include "Variante.h"
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+
+#include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -83,6 +86,10 @@ public:
     // Time a statement waits for another connection's write lock before failing with SQLITE_BUSY.
     void fijarEspera(int p_lngMilisegundos);
 
+    // From now on, statements of this connection stop (SQLITE_INTERRUPT) once p_lngMilisegundos have
+    // passed; 0 or less lifts the limit. For files from outside, whose views may never end.
+    void fijarPlazo(int p_lngMilisegundos);
+
     // Why the last opening failed; Ninguno after a successful one.
     ErrorApertura errApertura() const { return m_errApertura; }
     // Result of the last operation: SQLITE_OK (and an empty text) after a success.
@@ -136,6 +143,8 @@ private:
     QString m_strRuta;
     bool m_booSoloLectura = false;
     int m_lngEspera = kEsperaPorDefecto;
+    // The time limit of fijarPlazo, on the heap so that the engine's pointer to it survives a move.
+    std::unique_ptr<QDeadlineTimer> m_pPlazo;
     ErrorApertura m_errApertura = ErrorApertura::Ninguno;
     int m_lngCodigo = 0;
     QString m_strError;

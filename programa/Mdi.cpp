@@ -13,6 +13,12 @@
 #include "clsGestorRed.h"
 
 #include "gestor_ayuda/clsGestorAyuda.h"
+#include "gestor_copias/clsGestorCopiaSeguridad.h"
+#include "gestor_datos/clsInterfazAlmacDAO36.h"
+#include "gestor_ficheros/BFG_FIC.h"
+#include "gestor_importaciones/clsGestorMarImpPA.h"
+#include "plataforma/BaseSqlite.h"
+#include "plataforma/Mensajes.h"
 #include "gestor_pantallas/clsDefinicionPantalla.h"
 #include "plataforma/FallosEjecucion.h"
 #include "plataforma/Rutas.h"
@@ -91,6 +97,8 @@ Mdi::Mdi(QWidget* p_padre) : QMainWindow(p_padre), m_ui(std::make_unique<Ui::Mdi
     connect(m_ui->mnuIdEus_0, &QAction::triggered, this, [this] { mnuIdioma_Click(QStringLiteral("E")); });
     connect(m_ui->mnuAyInd_0, &QAction::triggered, this, &Mdi::mnuAyInd_Click);
     connect(m_ui->mnuAyCons_0, &QAction::triggered, this, &Mdi::mnuAyCons_Click);
+    connect(m_ui->MnuHacerCopia_0, &QAction::triggered, this, &Mdi::MnuHacerCopia_Click);
+    connect(m_ui->MnuRecuperarCopia_0, &QAction::triggered, this, &Mdi::MnuRecuperarCopia_Click);
     // Queued: a frame that goes while this window is being destroyed must not reach its menu.
     connect(m_ui->mdiArea, &QMdiArea::subWindowActivated, this, &Mdi::ActualizarMenu, Qt::QueuedConnection);
 }
@@ -275,6 +283,126 @@ void Mdi::mnuAyCons_Click() {
         frmContacto.strIdioma = m_strIdioma;
         frmContacto.intMostrar();
     });
+}
+
+namespace {
+
+const QString kstrBaseDatos = QStringLiteral("QH582W05.MDB");
+
+QString strBaseDatos() { return gestor_ficheros::BFG_FIC::strComponerRuta(Globales().gstrCarpetaTrabajo, kstrBaseDatos); }
+
+// The manager with the fields that a backup and a restore share.
+void PrepararGestor(gestor_copias::clsGestorCopiaSeguridad& p_obj, const QString& p_strIdioma, qint16 p_intEjercicio) {
+    p_obj.strIdioma = p_strIdioma;
+    p_obj.strClave = QStringLiteral("COP_") + QStringLiteral("582") + u'_' + QString::number(p_intEjercicio);
+}
+
+}  // namespace
+
+void Mdi::ReabrirBasesDatos() {
+    const QString strTitulo = windowTitle();
+    Ignorar([&] {
+        if (!objGlobal(Globales().goBDEscritura).booConectar(strBaseDatos(), false, false))
+            plataforma::MsgBox(QStringLiteral("No se ha podido abrir de nuevo la base de datos ") + strBaseDatos() + u'.',
+                               plataforma::Icono::Informacion, strTitulo);
+    });
+    Ignorar([&] {
+        clsGestorRed& objRed = objGlobal(Globales().goGestorRed);
+        if (!objRed.booConectarAccesoCompartido())
+            plataforma::MsgBox(QStringLiteral("No se ha podido abrir de nuevo la base de datos ") + objRed.strBD_RED + u'.',
+                               plataforma::Icono::Informacion, strTitulo);
+    });
+}
+
+void Mdi::MnuHacerCopia_Click() {
+    const QString strTitulo = QStringLiteral("Hacer Copia");
+    const qint16 intEjercicio = QStringLiteral("2006").toShort();
+    bool booExclusivo = false;
+    booPaso(strTitulo, [&] { booExclusivo = objGlobal(Globales().goGestorRed).booConectarAccesoExclusivo(); });
+    if (!booExclusivo) {
+        booPaso(strTitulo, [&] {
+            plataforma::MsgBox(QH582_MAIN::varObtenerMensaje(QStringLiteral("PAN"), 6, m_strIdioma), plataforma::Icono::Informacion,
+                               windowTitle());
+        });
+        return;
+    }
+    booPaso(strTitulo, [] { objGlobal(Globales().goBDEscritura).CerrarBD(); });
+    booPaso(strTitulo, [&] {
+        // While the file is packed it is held exclusively and idle, after a journal left by a crash has
+        // been rolled back, so that the backup holds a consistent database.
+        plataforma::ConexionSqlite dtbGuardia;
+        if (dtbGuardia.booAbrir(plataforma::strRutaLocal(strBaseDatos()), {.booExclusivo = true})) {
+            plataforma::SentenciaSqlite sen;
+            if (dtbGuardia.booPreparar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"), &sen)) sen.booPaso();
+        }
+        gestor_copias::clsGestorCopiaSeguridad objCopia;
+        PrepararGestor(objCopia, m_strIdioma, intEjercicio);
+        objCopia.strModelo = QStringLiteral("582");
+        objCopia.intEjercicio = intEjercicio;
+        objCopia.strCarpetaTrabajo = Globales().gstrCarpetaTrabajo;
+        objCopia.strCarpetaSeleccionArchivos = Globales().gstrCarpetaTrabajo;
+        if (!objCopia.booAgregarFichero(QString(), kstrBaseDatos)) return;
+        QString strFichero;
+        bool booCancelado = false;
+        const bool booBien = objCopia.booSalvar(strFichero, booCancelado);
+        if (!booBien)
+            plataforma::MsgBox(QH582_MAIN::varObtenerMensaje(QStringLiteral("PAN"), 17, m_strIdioma) + u' ' + strFichero,
+                               plataforma::Icono::Informacion, windowTitle());
+        else if (!booCancelado)
+            plataforma::MsgBox(QH582_MAIN::varObtenerMensaje(QStringLiteral("PAN"), 15, m_strIdioma) + u' ' + strFichero,
+                               plataforma::Icono::Informacion, windowTitle());
+    });
+    ReabrirBasesDatos();
+}
+
+void Mdi::MnuRecuperarCopia_Click() {
+    const QString strTitulo = QStringLiteral("Recuperar Copia");
+    const qint16 intEjercicio = QStringLiteral("2006").toShort();
+    // Every trapped failure, as a refused restore, skips the import marks' check at the end.
+    bool booBien = true;
+    bool booExclusivo = false;
+    booPaso(strTitulo, booBien, [&] { booExclusivo = objGlobal(Globales().goGestorRed).booConectarAccesoExclusivo(); });
+    if (!booExclusivo) {
+        booPaso(strTitulo, [&] {
+            plataforma::MsgBox(QH582_MAIN::varObtenerMensaje(QStringLiteral("PAN"), 6, m_strIdioma), plataforma::Icono::Informacion,
+                               windowTitle());
+        });
+        return;
+    }
+    booPaso(strTitulo, booBien, [] { objGlobal(Globales().goBDEscritura).CerrarBD(); });
+    booPaso(strTitulo, booBien, [&] {
+        gestor_copias::clsGestorCopiaSeguridad objCopia;
+        PrepararGestor(objCopia, m_strIdioma, intEjercicio);
+        objCopia.strCarpetaTrabajo = Globales().gstrCarpetaTrabajo;
+        objCopia.strCarpetaSeleccionArchivos = Globales().gstrCarpetaTrabajo;
+        objCopia.strBDLectura = gestor_ficheros::BFG_FIC::strComponerRuta(plataforma::strCarpetaPrograma(), QStringLiteral("QH582R05.MDB"));
+        objCopia.strFIni = gestor_ficheros::BFG_FIC::strComponerRuta(plataforma::strCarpetaPrograma(), QStringLiteral("QH582_2005.ini"));
+        objCopia.colConsultas << QStringLiteral("RESUMEN_DECLARANTES");
+        const std::pair<const char*, bool> kTablas[] = {{"T_VERSION", false},   {"T_DESTINOS", false},
+                                                        {"PERSONAS", true},     {"DECLARANTES", true},
+                                                        {"DECLARACION 582", true}, {"MARCAS_IMPORTACION", true}};
+        for (const auto& [szTabla, booDatos] : kTablas) objCopia.objConversorBD().booAgregarTabla(QString::fromLatin1(szTabla), booDatos);
+        // The only entry a restore accepts is the file registered here.
+        objCopia.booAgregarFichero(QString(), kstrBaseDatos);
+        setEnabled(false);
+        bool booCancelado = false;
+        const bool booRestaurado = objCopia.booRestaurar(booCancelado, true);
+        if (!booRestaurado) {
+            booBien = false;
+            plataforma::MsgBox(QH582_MAIN::varObtenerMensaje(QStringLiteral("PAN"), 18, m_strIdioma), plataforma::Icono::Informacion,
+                               windowTitle());
+        } else if (!booCancelado) {
+            plataforma::MsgBox(QH582_MAIN::varObtenerMensaje(QStringLiteral("PAN"), 16, m_strIdioma), plataforma::Icono::Informacion,
+                               windowTitle());
+        }
+    });
+    setEnabled(true);
+    ReabrirBasesDatos();
+    if (booBien) {
+        booPaso(strTitulo, [] {
+            gestor_importaciones::clsGestorMarImpPA().booComprobarBD(objGlobal(Globales().goBDEscritura).Dtb());
+        });
+    }
 }
 
 }  // namespace programa

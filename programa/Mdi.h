@@ -18,8 +18,9 @@ class Mdi;
 
 namespace programa {
 
-// The frame of the main program: a multiple-document window whose menu opens the filer list, switches
-// the language and opens the help pages and the contact window. Its children are the list and entry windows, shown inside
+// The frame of the main program: a multiple-document window whose menu opens the filer list, makes and
+// restores backups of the data database, switches the language and opens the help pages and the contact
+// window. Its children are the list and entry windows, shown inside
 // it without a close button of their own; while one of them is on screen the main menu is disabled and a
 // request to close the program is refused. Its close releases the program's managers. The windows it
 // opens reach it as their window().
@@ -65,6 +66,11 @@ private:
     void mnuIdioma_Click(const QString& p_strIdioma);
     void mnuAyInd_Click();
     void mnuAyCons_Click();
+    void MnuHacerCopia_Click();
+    void MnuRecuperarCopia_Click();
+    // After a backup or a restore: the data database shared and read-write, the network database shared
+    // again; a failure of either shows a box naming the database.
+    void ReabrirBasesDatos();
 
     std::unique_ptr<Ui::Mdi> m_ui;
     QString m_strIdioma = QStringLiteral("C");

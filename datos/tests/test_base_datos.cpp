@@ -220,7 +220,9 @@ TEST_F(BaseDatosEscritura, AltasCambioDeNifYBaja) {
               QStringLiteral("GARCIA LOPEZ ANA"));
     EXPECT_EQ(strContar(QStringLiteral("SELECT COUNT(*) FROM LST02 WHERE NIF = '12345678Z'")), QStringLiteral("4"));
     EXPECT_EQ(strContar(QStringLiteral("SELECT ENTIDAD FROM LST03 WHERE CONTADOR = 3")), QStringLiteral("2095"));
-    EXPECT_EQ(strContar(QStringLiteral("SELECT DECLARACIONES FROM RESUMEN_DECLARANTES")), QStringLiteral("4"));
+    // The backup report's summary adds up the four returns' totals.
+    EXPECT_EQ(strContar(QStringLiteral("SELECT CAST(ROUND(TOTAL * 100) AS INTEGER) FROM RESUMEN_DECLARANTES")),
+              QStringLiteral("493800"));
 
     // The NIF dialog changes PERSONAS alone; the filer row and its returns follow.
     plataforma::SentenciaSqlite sen;

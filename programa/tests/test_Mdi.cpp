@@ -12,6 +12,8 @@
 #include "plataforma/Ini.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Procesos.h"
+#include "plataforma/Rutas.h"
+#include "gestor_datos/clsInterfazAlmacDAO36.h"
 #include "plataforma/Version.h"
 #include "plataforma/VentanasModales.h"
 #include "programa/F_DECLARACION_LISTA.h"
@@ -27,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -247,10 +250,10 @@ TEST_F(VentanaPrincipal, IdiomaEnVigorSoloReescribeElIni) {
 TEST_F(VentanaPrincipal, ComandosPorLlegarDeshabilitados) {
     ASSERT_TRUE(inst.booValida());
     ASSERT_TRUE(booArrancar(nullptr));
-    for (const char* szEntrada : {"MnuHacerCopia_0", "MnuRecuperarCopia_0", "mnuInternet_0", "mnuEscrito_0",
-                                  "mnuContestacion_0", "mnuRecurso_0"})
+    for (const char* szEntrada : {"mnuInternet_0", "mnuEscrito_0", "mnuContestacion_0", "mnuRecurso_0"})
         EXPECT_FALSE(pAccion(*frm, szEntrada)->isEnabled()) << szEntrada;
-    for (const char* szEntrada : {"MnuDec_1", "MnuDec_3", "mnuIdCas_0", "mnuIdEus_0", "mnuAyInd_0", "mnuAyCons_0"})
+    for (const char* szEntrada : {"MnuDec_1", "MnuDec_3", "MnuHacerCopia_0", "MnuRecuperarCopia_0", "mnuIdCas_0",
+                                  "mnuIdEus_0", "mnuAyInd_0", "mnuAyCons_0"})
         EXPECT_TRUE(pAccion(*frm, szEntrada)->isEnabled()) << szEntrada;
     EXPECT_TRUE(pAccion(*frm, "MnuDec_2")->isSeparator());
     QAction* pInternet = pAccion(*frm, "mnuInternet_0");
@@ -531,6 +534,119 @@ TEST_F(VentanaPrincipal, ListaDeclaracionesDelPrograma) {
     EXPECT_EQ(*frmLista->Datos.Item(strU("DECLARANTE")), objDeclarante);
     EXPECT_EQ(*frmLista->Datos.Item(strU("DEC582")), objDeclaracion);
     EXPECT_FALSE(frm->menuBar()->isEnabled());
+}
+
+// The backup and restore commands.
+class CopiasDesdeLaVentana : public VentanaPrincipal {
+protected:
+    QString strTrabajo() const { return programa::Globales().gstrCarpetaTrabajo; }
+    bool booDatosAbiertos() const {
+        const auto& objBD = programa::Globales().goBDEscritura;
+        return objBD && objBD->Dtb() && objBD->Dtb()->booAbierta();
+    }
+    bool booHayMarcas() const {
+        return booDatosAbiertos() && programa::Globales().goBDEscritura->Dtb()->booExisteObjeto(strU("MARCAS_IMPORTACION"));
+    }
+    void QuitarMarcas() {
+        ASSERT_TRUE(booDatosAbiertos());
+        ASSERT_TRUE(programa::Globales().goBDEscritura->Dtb()->booEjecutar(strU("DROP TABLE MARCAS_IMPORTACION")));
+    }
+    // A click on a file of the open dialog, then accept.
+    static plataforma::AccionVentana Elegir(const QString& p_strNombre) {
+        return [p_strNombre](QDialog& p_dlg) {
+            if (!acciones_ventanas::booEnVentana(p_dlg, "F_ELEGIR")) return;
+            auto* pLista = p_dlg.findChild<QListWidget*>(strU("Archivo"));
+            ASSERT_TRUE(pLista);
+            const QList<QListWidgetItem*> lst = pLista->findItems(p_strNombre, Qt::MatchExactly);
+            ASSERT_EQ(lst.size(), 1);
+            QTest::mouseClick(pLista->viewport(), Qt::LeftButton, {}, pLista->visualItemRect(lst.first()).center());
+            acciones_ventanas::Pulsar("F_ELEGIR", "Cmd_0")(p_dlg);
+        };
+    }
+    QString strMensaje(qint32 p_lngCodigo) const {
+        return programa::QH582_MAIN::varObtenerMensaje(strU("PAN"), p_lngCodigo, strU("C"));
+    }
+};
+
+TEST_F(CopiasDesdeLaVentana, CopiaYRestauracionConSusMensajes) {
+    ASSERT_TRUE(inst.booValida());
+    ASSERT_TRUE(booArrancar("C"));
+    registro->Limpiar();
+    guion->Actuar(acciones_ventanas::Escribir("F_GUARDAR", "txtArchivo", strU("Copia")));
+    guion->Actuar(acciones_ventanas::Pulsar("F_GUARDAR", "Cmd_0"));
+    ::Elegir(*frm, {"mnuUtil_0", "MnuHacerCopia_0"});
+    const QString strCopia = QDir(plataforma::strRutaLocal(strTrabajo())).filePath(strU("Copia.ZRM"));
+    ASSERT_EQ(registro->Count(), 1) << registro->Ultimo().strTexto.toStdString();
+    EXPECT_EQ(registro->Ultimo().strTexto, strMensaje(15) + u' ' + strCopia);
+    EXPECT_EQ(registro->Ultimo().strTitulo, frm->windowTitle());
+    EXPECT_TRUE(QFile::exists(strCopia));
+    EXPECT_TRUE(booDatosAbiertos());
+
+    registro->Limpiar();
+    guion->Actuar(Elegir(strU("Copia.ZRM")));
+    bool booDeshabilitada = false;
+    guion->Actuar(acciones_ventanas::Mirar("F_INFORME_CS", [&](QDialog&) { booDeshabilitada = !frm->isEnabled(); }));
+    guion->Actuar(acciones_ventanas::Pulsar("F_INFORME_CS", "Cmd_0"));
+    ::Elegir(*frm, {"mnuUtil_0", "MnuRecuperarCopia_0"});
+    ASSERT_EQ(registro->Count(), 2) << registro->Ultimo().strTexto.toStdString();
+    EXPECT_EQ(registro->Ultimo().strTexto, strMensaje(16));
+    EXPECT_TRUE(booDeshabilitada);
+    EXPECT_TRUE(frm->isEnabled());
+    EXPECT_TRUE(booDatosAbiertos());
+    EXPECT_EQ(guion->lngAccionesPendientes(), 0);
+}
+
+TEST_F(CopiasDesdeLaVentana, CopiaFallidaDaElMensaje17ConLaRuta) {
+    ASSERT_TRUE(inst.booValida());
+    ASSERT_TRUE(booArrancar("C"));
+    // A folder of the backup's name: the finished file cannot take its place.
+    const QString strCopia = QDir(plataforma::strRutaLocal(strTrabajo())).filePath(strU("Copia.ZRM"));
+    ASSERT_TRUE(QDir().mkpath(strCopia));
+    registro->Limpiar();
+    guion->Actuar(acciones_ventanas::Escribir("F_GUARDAR", "txtArchivo", strU("Copia")));
+    guion->Actuar(acciones_ventanas::Pulsar("F_GUARDAR", "Cmd_0"));
+    ::Elegir(*frm, {"mnuUtil_0", "MnuHacerCopia_0"});
+    ASSERT_GE(registro->Count(), 1);
+    EXPECT_EQ(registro->Ultimo().strTexto, strMensaje(17) + u' ' + strCopia);
+    EXPECT_EQ(registro->Ultimo().strTitulo, frm->windowTitle());
+    EXPECT_TRUE(QFileInfo(strCopia).isDir());
+    EXPECT_TRUE(booDatosAbiertos());
+}
+
+TEST_F(CopiasDesdeLaVentana, OtroPuestoConLaRedDaElMensaje6YNoCierraNada) {
+    ASSERT_TRUE(inst.booValida());
+    ASSERT_TRUE(booArrancar("C"));
+    const QString strRed = programa::Globales().goGestorRed->strBD_RED;
+    for (const char* szComando : {"MnuHacerCopia_0", "MnuRecuperarCopia_0"}) {
+        registro->Limpiar();
+        plataforma::ConexionSqlite dtbOtro;
+        ASSERT_TRUE(dtbOtro.booAbrir(plataforma::strRutaLocal(strRed)));
+        ::Elegir(*frm, {"mnuUtil_0", szComando});
+        ASSERT_EQ(registro->Count(), 1) << szComando;
+        EXPECT_EQ(registro->Ultimo().strTexto, strMensaje(6));
+        EXPECT_EQ(registro->Ultimo().strTitulo, frm->windowTitle());
+        EXPECT_TRUE(booDatosAbiertos());
+        EXPECT_EQ(guion->lngAccionesPendientes(), 0);
+    }
+}
+
+TEST_F(CopiasDesdeLaVentana, RestauracionCanceladaCompruebaLasMarcasYLaFallidaNo) {
+    ASSERT_TRUE(inst.booValida());
+    ASSERT_TRUE(booArrancar("C"));
+    QuitarMarcas();
+    guion->Actuar(acciones_ventanas::Pulsar("F_ELEGIR", "Cmd_1"));
+    ::Elegir(*frm, {"mnuUtil_0", "MnuRecuperarCopia_0"});
+    EXPECT_TRUE(booHayMarcas());
+
+    QuitarMarcas();
+    registro->Limpiar();
+    ASSERT_TRUE(soporte_pruebas::booEscribirFichero(QDir(plataforma::strRutaLocal(strTrabajo())).filePath(strU("mala.ZRM")),
+                                                    QByteArray(10, ' ') + QByteArray("COP_582_2006") + QByteArray(200, 'x')));
+    guion->Actuar(Elegir(strU("mala.ZRM")));
+    ::Elegir(*frm, {"mnuUtil_0", "MnuRecuperarCopia_0"});
+    EXPECT_EQ(registro->Ultimo().strTexto, strMensaje(18));
+    EXPECT_FALSE(booHayMarcas());
+    EXPECT_TRUE(booDatosAbiertos());
 }
 
 }  // namespace

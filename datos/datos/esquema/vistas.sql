@@ -39,9 +39,11 @@ FROM [DECLARACION 582] AS R
      INNER JOIN PERSONAS AS P ON P.NIF = R.NIF
      LEFT JOIN T_DESTINOS AS T ON T.CODIGO = R.DESTINO;
 
--- Content report of a backup: one row per filer. Its columns are provisional until the backup
--- report's column table is authored.
+-- Content report of a backup: one row per filer, its columns those of COPIASEGURIDAD_CAMPOS of the
+-- reference database in ORDEN order. TOTAL (an amount) adds up what the filer's returns pay, 0 for a
+-- filer without returns. No other column holds a plain number: the report shows any number with two
+-- decimals.
 CREATE VIEW RESUMEN_DECLARANTES AS
-SELECT P.NIF AS NIF, P.NOMBRE AS NOMBRE, P.MUNICIPIO AS MUNICIPIO, P.PROVINCIA AS PROVINCIA,
-       (SELECT COUNT(*) FROM [DECLARACION 582] AS R WHERE R.NIF = P.NIF) AS DECLARACIONES
+SELECT P.NIF AS NIF, P.NOMBRE AS NOMBRE, P.MUNICIPIO AS MUNICIPIO,
+       COALESCE((SELECT SUM(R.GP10_TOTAL) FROM [DECLARACION 582] AS R WHERE R.NIF = P.NIF), 0) AS TOTAL
 FROM PERSONAS AS P INNER JOIN DECLARANTES AS D ON D.NIF = P.NIF;
