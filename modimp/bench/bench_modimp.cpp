@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
 
     auto objProveedor = std::make_unique<plataforma::ProveedorImpresorasQt>();
     objProveedor->FijarCarpetaPdf(inst.strCarpetaPdf());
+    // As the program runs: PDF documents written in other threads, the run waiting for them.
+    objProveedor->FijarDocumentosEnParalelo(qEnvironmentVariableIsEmpty("ZRM_PDF_SINCRONO"));
     plataforma::InstalarProveedorImpresoras(std::move(objProveedor));
     plataforma::FijarCarpetaPrograma(inst.strModImp());
 
