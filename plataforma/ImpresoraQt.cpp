@@ -22,6 +22,7 @@
 #include <QSaveFile>
 #include <QThread>
 #include <QThreadPool>
+#include <QWaitCondition>
 
 #include <algorithm>
 #include <initializer_list>
@@ -203,23 +204,28 @@ QString strEscribirDocumento(const DocumentoPdfGrabado& p_doc) {
 }  // namespace
 
 // The documents ended and not yet written, and the errors of those that could not be. The threads go
-// with each wait, so that none outlives the application with its fonts.
+// with each wait, so that none outlives the application with its fonts. A few documents per thread
+// wait their turn at most: past that the painting waits, so that a long run's recordings do not pile
+// up in memory when the threads fall behind.
 class DocumentosPdfPendientes {
 public:
     ~DocumentosPdfPendientes() { lstEsperar(); }
 
     void Encargar(std::unique_ptr<DocumentoPdfGrabado> p_doc) {
-        const QMutexLocker bloqueo(&m_mutex);
+        QMutexLocker bloqueo(&m_mutex);
         if (!m_pool) {
             m_pool = std::make_unique<QThreadPool>();
             m_pool->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
         }
+        while (m_intEnCurso >= 4 * m_pool->maxThreadCount()) m_condLibre.wait(&m_mutex);
+        ++m_intEnCurso;
         std::shared_ptr<DocumentoPdfGrabado> doc(std::move(p_doc));
         m_pool->start([this, doc] {
             const QString strError = strEscribirDocumento(*doc);
-            if (strError.isEmpty()) return;
-            const QMutexLocker bloqueoError(&m_mutex);
-            m_lstErrores.append(strError);
+            const QMutexLocker bloqueoFin(&m_mutex);
+            if (!strError.isEmpty()) m_lstErrores.append(strError);
+            --m_intEnCurso;
+            m_condLibre.wakeAll();
         });
     }
 
@@ -237,6 +243,8 @@ public:
 
 private:
     QMutex m_mutex;
+    QWaitCondition m_condLibre;
+    int m_intEnCurso = 0;
     std::unique_ptr<QThreadPool> m_pool;
     QStringList m_lstErrores;
 };
