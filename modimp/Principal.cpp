@@ -61,6 +61,8 @@ void Ejecutar(const QString& p_strLineaComandos, gestor_progreso::clsGestorProgr
     servicios::clsGestorMarImpMI objMarcas;
     objMarcas.booCargarFicheroMarcas(p_strLineaComandos);
     objMain->booRealizarDeclaraciones(p_GestorProgreso);
+    // A run that ended before its errors file still leaves its documents complete.
+    objMain->EsperarDocumentos();
     objMain.reset();
 }
 
@@ -68,6 +70,8 @@ int Main(const QStringList& p_lstArgumentos) {
     auto objProveedor = std::make_unique<plataforma::ProveedorImpresorasQt>();
     // The device creates the folder with its first document.
     objProveedor->FijarCarpetaPdf(strCarpetaPdf());
+    // The PDF documents are written while the next returns are painted; the run waits for them.
+    objProveedor->FijarDocumentosEnParalelo(true);
     plataforma::InstalarProveedorImpresoras(std::move(objProveedor));
     plataforma::InstalarServiciosVentanas();
 

@@ -13,6 +13,7 @@
 #include "modimp/lib/gestor_progreso/clsGestorProgreso.h"
 #include "modimp/lib/gestor_xml/clsGestor_XML.h"
 #include "plataforma/FallosEjecucion.h"
+#include "plataforma/Impresora.h"
 #include "plataforma/PaginasCodigo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/Textos.h"
@@ -280,6 +281,8 @@ bool clsMain::booComprobarFicheroDatos() {
 }
 
 void clsMain::AgregarCajasYCierre(gestor_mi::ListaErrores& p_colErrores, bool p_booFallo) {
+    // The documents still being written count for the run: a PDF that could not be written is a box.
+    EsperarDocumentos();
     if (m_objCajas) {
         const QString strPrefijo = plataforma::strRecortar(strMensaje(QStringLiteral("206"), kGRV));
         // A copy: looking up a message that is missing shows one more box.
@@ -293,6 +296,11 @@ void clsMain::AgregarCajasYCierre(gestor_mi::ListaErrores& p_colErrores, bool p_
     // The main program counts a run as done only from a 101 with no serious item before it.
     const QString strCierre = p_booFallo || booHayGrave(p_colErrores) ? QStringLiteral("102") : QStringLiteral("101");
     m_objErrores->booActualizarColeccionErrores(0, strCierre, kMEN, strMensaje(strCierre, kMEN), QString(), p_colErrores);
+}
+
+void clsMain::EsperarDocumentos() {
+    for (const QString& str : plataforma::ProveedorImpresoras().lstEsperarDocumentos())
+        plataforma::Avisar(str, QStringLiteral("Finalizar Documento"));
 }
 
 void clsMain::GrabarErroresSinLectura() {

@@ -53,6 +53,8 @@ public:
 
     // The whole run; its result means nothing (always false).
     bool booRealizarDeclaraciones(gestor_progreso::clsGestorProgreso& p_GestorProgreso);
+    // Waits for the documents still being written; one that could not be is a box with its reason.
+    void EsperarDocumentos();
 
 private:
     bool booInicializar();

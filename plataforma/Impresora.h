@@ -108,6 +108,10 @@ public:
     // The printer of that name (without regard to case), the default one for an empty name, or
     // nullptr when there is no such printer.
     virtual std::unique_ptr<IImpresora> Crear(const QString& p_strNombre) = 0;
+    // Waits until every document its printers ended has been written, and gives the errors of those
+    // that could not be (one text each, as strUltimoError() would have given it). A provider whose
+    // printers finish their documents at once has nothing to wait for.
+    virtual QStringList lstEsperarDocumentos() { return {}; }
 };
 
 // The refusing recorder below is the default provider.

@@ -14,13 +14,20 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
 #include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
+#include <QThread>
+#include <QThreadPool>
+#include <QWaitCondition>
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace plataforma {
 
@@ -68,7 +75,179 @@ bool booHayFamilia(const QString& p_strNombre) {
     return booHay;
 }
 
+// Whether text can be drawn outside the GUI thread. The platforms that keep their fonts in fontconfig
+// and FreeType lock the font database and give each thread its own font engines; the offscreen one
+// uses the same database without saying so. Elsewhere documents are written in the GUI thread.
+bool booTextoEnHilos() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (!qGuiApp) return false;
+    const QString str = QGuiApplication::platformName();
+    return str == QLatin1String("xcb") || str.startsWith(QLatin1String("wayland")) ||
+           str == QLatin1String("offscreen") || str == QLatin1String("minimal") || str == QLatin1String("eglfs") ||
+           str == QLatin1String("linuxfb") || str == QLatin1String("vnc");
+#else
+    return false;
+#endif
+}
+
 }  // namespace
+
+// What a document paints, kept to be painted again in another thread. A text keeps the description of
+// its font rather than the font, whose resolved state belongs to the thread that resolved it.
+struct OrdenDibujo {
+    enum class Tipo { Texto, Linea, Caja, Imagen };
+    Tipo tipo = Tipo::Texto;
+    QPointF p1;
+    QPointF p2;
+    QRectF rect;
+    QString strTexto;
+    QString strFuente;
+    double dblPuntos = 0;
+    bool booNegrita = false;
+    bool booCursiva = false;
+    bool booSubrayado = false;
+    QColor color;
+    int intGrosor = 1;
+    bool booRelleno = false;
+    QImage img;
+};
+
+struct DocumentoPdfGrabado {
+    struct Pagina {
+        QPageLayout layout;
+        std::vector<OrdenDibujo> lstOrdenes;
+    };
+    std::vector<Pagina> lstPaginas;
+    int intResolucion = 0;
+    QString strTitulo;
+    QString strFichero;
+    bool booCreado = false;
+};
+
+namespace {
+
+bool booMismaFuente(const OrdenDibujo& p_a, const OrdenDibujo& p_b) {
+    return p_a.strFuente == p_b.strFuente && p_a.dblPuntos == p_b.dblPuntos && p_a.booNegrita == p_b.booNegrita &&
+           p_a.booCursiva == p_b.booCursiva && p_a.booSubrayado == p_b.booSubrayado;
+}
+
+// The painter calls are the same whether a document is painted straight onto its device or later.
+void PintarOrden(QPainter& p_pintor, const OrdenDibujo& p_orden, const QFont& p_fuente) {
+    switch (p_orden.tipo) {
+    case OrdenDibujo::Tipo::Texto:
+        p_pintor.setFont(p_fuente);
+        p_pintor.setPen(p_orden.color);
+        p_pintor.drawText(p_orden.p1, p_orden.strTexto);
+        break;
+    case OrdenDibujo::Tipo::Linea:
+        p_pintor.setPen(QPen(p_orden.color, p_orden.intGrosor, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p_pintor.drawLine(p_orden.p1, p_orden.p2);
+        break;
+    case OrdenDibujo::Tipo::Caja:
+        p_pintor.setPen(QPen(p_orden.color, p_orden.intGrosor, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p_pintor.setBrush(p_orden.booRelleno ? QBrush(p_orden.color) : QBrush(Qt::NoBrush));
+        p_pintor.drawRect(p_orden.rect);
+        p_pintor.setBrush(Qt::NoBrush);
+        break;
+    case OrdenDibujo::Tipo::Imagen:
+        p_pintor.drawImage(p_orden.rect, p_orden.img);
+        break;
+    }
+}
+
+void PrepararPintor(QPainter& p_pintor) {
+    // Text leaves what is under it visible, as the original's transparent background mode did.
+    p_pintor.setBackgroundMode(Qt::TransparentMode);
+    p_pintor.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+// Writes a recorded document beside its file and puts it in its place; the reason when it cannot.
+QString strEscribirDocumento(const DocumentoPdfGrabado& p_doc) {
+    QSaveFile fic(p_doc.strFichero);
+    const auto strFallo = [&](const QString& p_strTexto) {
+        fic.cancelWriting();
+        if (p_doc.booCreado) QFile::remove(p_doc.strFichero);
+        return p_strTexto.arg(p_doc.strFichero);
+    };
+    if (!fic.open(QIODevice::WriteOnly)) return strFallo(QStringLiteral("No se puede escribir el fichero %1"));
+    {
+        QPdfWriter writer(&fic);
+        writer.setResolution(p_doc.intResolucion);
+        writer.setTitle(p_doc.strTitulo);
+        writer.setPageLayout(p_doc.lstPaginas.front().layout);
+        QPainter pintor;
+        if (!pintor.begin(&writer)) return strFallo(QStringLiteral("No se puede escribir el fichero %1"));
+        PrepararPintor(pintor);
+        const OrdenDibujo* pFuente = nullptr;
+        QFont fuente;
+        for (size_t i = 0; i < p_doc.lstPaginas.size(); ++i) {
+            const DocumentoPdfGrabado::Pagina& pagina = p_doc.lstPaginas[i];
+            if (i > 0) {
+                writer.setPageLayout(pagina.layout);
+                writer.newPage();
+            }
+            for (const OrdenDibujo& orden : pagina.lstOrdenes) {
+                if (orden.tipo == OrdenDibujo::Tipo::Texto && (!pFuente || !booMismaFuente(*pFuente, orden))) {
+                    fuente = ImpresoraQt::fuenteResuelta(orden.strFuente, orden.dblPuntos, orden.booNegrita,
+                                                         orden.booCursiva, orden.booSubrayado);
+                    pFuente = &orden;
+                }
+                PintarOrden(pintor, orden, fuente);
+            }
+        }
+        if (!pintor.end()) return strFallo(QStringLiteral("No se ha podido terminar el fichero %1"));
+    }
+    if (!fic.commit()) return strFallo(QStringLiteral("No se ha podido terminar el fichero %1"));
+    return {};
+}
+
+}  // namespace
+
+// The documents ended and not yet written, and the errors of those that could not be. The threads go
+// with each wait, so that none outlives the application with its fonts. A few documents per thread
+// wait their turn at most: past that the painting waits, so that a long run's recordings do not pile
+// up in memory when the threads fall behind.
+class DocumentosPdfPendientes {
+public:
+    ~DocumentosPdfPendientes() { lstEsperar(); }
+
+    void Encargar(std::unique_ptr<DocumentoPdfGrabado> p_doc) {
+        QMutexLocker bloqueo(&m_mutex);
+        if (!m_pool) {
+            m_pool = std::make_unique<QThreadPool>();
+            m_pool->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+        }
+        while (m_intEnCurso >= 4 * m_pool->maxThreadCount()) m_condLibre.wait(&m_mutex);
+        ++m_intEnCurso;
+        std::shared_ptr<DocumentoPdfGrabado> doc(std::move(p_doc));
+        m_pool->start([this, doc] {
+            const QString strError = strEscribirDocumento(*doc);
+            const QMutexLocker bloqueoFin(&m_mutex);
+            if (!strError.isEmpty()) m_lstErrores.append(strError);
+            --m_intEnCurso;
+            m_condLibre.wakeAll();
+        });
+    }
+
+    QStringList lstEsperar() {
+        std::unique_ptr<QThreadPool> pool;
+        {
+            const QMutexLocker bloqueo(&m_mutex);
+            pool = std::move(m_pool);
+        }
+        // The pool's end waits for its work and its threads.
+        pool.reset();
+        const QMutexLocker bloqueo(&m_mutex);
+        return std::exchange(m_lstErrores, {});
+    }
+
+private:
+    QMutex m_mutex;
+    QWaitCondition m_condLibre;
+    int m_intEnCurso = 0;
+    std::unique_ptr<QThreadPool> m_pool;
+    QStringList m_lstErrores;
+};
 
 ImpresoraQt::ImpresoraQt(const QString& p_strNombre)
     : m_strNombre(p_strNombre),
@@ -90,7 +269,30 @@ ImpresoraQt::ImpresoraQt(const QString& p_strNombre)
 
 ImpresoraQt::~ImpresoraQt() {
     // A document left open goes out, as the original's did when the program ended.
+    if (m_grabado) booFinDocumento();
     if (m_pintor) m_pintor->end();
+}
+
+void ImpresoraQt::FijarDocumentosPendientes(std::shared_ptr<DocumentosPdfPendientes> p_pendientes) {
+    m_pendientes = booEsPdf() && booTextoEnHilos() ? std::move(p_pendientes) : nullptr;
+}
+
+bool ImpresoraQt::booDocumentoAbierto() const { return m_pintor || m_grabado; }
+
+bool ImpresoraQt::booPaginaSiguiente() {
+    if (m_grabado) {
+        m_grabado->lstPaginas.push_back({m_printer->pageLayout(), {}});
+        return true;
+    }
+    return m_printer->newPage();
+}
+
+void ImpresoraQt::Dibujar(OrdenDibujo&& p_orden) {
+    if (m_grabado) {
+        m_grabado->lstPaginas.back().lstOrdenes.push_back(std::move(p_orden));
+        return;
+    }
+    PintarOrden(*m_pintor, p_orden, m_fuente);
 }
 
 bool ImpresoraQt::booEsPdf() const { return m_strNombre.compare(kImpresoraPdf, Qt::CaseInsensitive) == 0; }
@@ -240,24 +442,32 @@ bool ImpresoraQt::booAbrirDocumento() {
         m_strFicheroPdf = strRuta;
     }
     m_printer->setDocName(m_strNombreTrabajo.isEmpty() ? QStringLiteral("ZRM") : m_strNombreTrabajo);
+    if (m_pendientes) {
+        auto doc = std::make_unique<DocumentoPdfGrabado>();
+        doc->lstPaginas.push_back({m_printer->pageLayout(), {}});
+        doc->intResolucion = m_printer->resolution();
+        doc->strTitulo = m_printer->docName();
+        doc->strFichero = m_strFicheroPdf;
+        doc->booCreado = booCreado;
+        m_grabado = std::move(doc);
+        return true;
+    }
     auto pintor = std::make_unique<QPainter>();
     if (!pintor->begin(m_printer.get())) {
         if (booCreado) QFile::remove(m_strFicheroPdf);
         return booFallo(booEsPdf() ? QStringLiteral("No se puede escribir el fichero %1").arg(m_strFicheroPdf)
                                    : QStringLiteral("No se puede imprimir en %1").arg(m_strNombre));
     }
-    // Text leaves what is under it visible, as the original's transparent background mode did.
-    pintor->setBackgroundMode(Qt::TransparentMode);
-    pintor->setRenderHint(QPainter::SmoothPixmapTransform);
+    PrepararPintor(*pintor);
     pintor->setFont(m_fuente);
     m_pintor = std::move(pintor);
     return true;
 }
 
 bool ImpresoraQt::booEmpezarDibujo() {
-    if (!m_pintor) return booAbrirDocumento();
+    if (!booDocumentoAbierto()) return booAbrirDocumento();
     if (m_booPaginaPendiente) {
-        if (!m_printer->newPage())
+        if (!booPaginaSiguiente())
             return booFallo(QStringLiteral("No se puede empezar una página nueva en %1").arg(m_strNombre));
         m_booPaginaPendiente = false;
     }
@@ -272,8 +482,17 @@ bool ImpresoraQt::booImprimir(const QString& p_strTexto, bool p_booSinSalto) {
         const QString& strLinea = lst[lng];
         if (!strLinea.isEmpty()) {
             if (!booEmpezarDibujo()) return false;
-            m_pintor->setPen(m_color);
-            m_pintor->drawText(QPointF(dblPixeles(m_dblX), dblPixeles(m_dblY) + fm.ascent()), strLinea);
+            OrdenDibujo orden;
+            orden.tipo = OrdenDibujo::Tipo::Texto;
+            orden.p1 = QPointF(dblPixeles(m_dblX), dblPixeles(m_dblY) + fm.ascent());
+            orden.strTexto = strLinea;
+            orden.strFuente = m_strFuente;
+            orden.dblPuntos = m_dblTamanoFuente;
+            orden.booNegrita = m_booNegrita;
+            orden.booCursiva = m_booCursiva;
+            orden.booSubrayado = m_booSubrayado;
+            orden.color = m_color;
+            Dibujar(std::move(orden));
         }
         if (lng + 1 == lst.size() && p_booSinSalto) {
             m_dblX += dblTwips(fm.horizontalAdvance(strLinea));
@@ -287,9 +506,13 @@ bool ImpresoraQt::booImprimir(const QString& p_strTexto, bool p_booSinSalto) {
 
 bool ImpresoraQt::booLinea(double p_dblX1, double p_dblY1, double p_dblX2, double p_dblY2) {
     if (!booEmpezarDibujo()) return false;
-    m_pintor->setPen(QPen(m_color, m_intGrosor, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    m_pintor->drawLine(QPointF(dblPixeles(p_dblX1), dblPixeles(p_dblY1)),
-                       QPointF(dblPixeles(p_dblX2), dblPixeles(p_dblY2)));
+    OrdenDibujo orden;
+    orden.tipo = OrdenDibujo::Tipo::Linea;
+    orden.p1 = QPointF(dblPixeles(p_dblX1), dblPixeles(p_dblY1));
+    orden.p2 = QPointF(dblPixeles(p_dblX2), dblPixeles(p_dblY2));
+    orden.color = m_color;
+    orden.intGrosor = m_intGrosor;
+    Dibujar(std::move(orden));
     m_dblX = p_dblX2;
     m_dblY = p_dblY2;
     return true;
@@ -297,12 +520,15 @@ bool ImpresoraQt::booLinea(double p_dblX1, double p_dblY1, double p_dblX2, doubl
 
 bool ImpresoraQt::booCaja(double p_dblX1, double p_dblY1, double p_dblX2, double p_dblY2, bool p_booRelleno) {
     if (!booEmpezarDibujo()) return false;
-    m_pintor->setPen(QPen(m_color, m_intGrosor, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    m_pintor->setBrush(p_booRelleno ? QBrush(m_color) : QBrush(Qt::NoBrush));
-    m_pintor->drawRect(
+    OrdenDibujo orden;
+    orden.tipo = OrdenDibujo::Tipo::Caja;
+    orden.rect =
         QRectF(QPointF(dblPixeles(p_dblX1), dblPixeles(p_dblY1)), QPointF(dblPixeles(p_dblX2), dblPixeles(p_dblY2)))
-            .normalized());
-    m_pintor->setBrush(Qt::NoBrush);
+            .normalized();
+    orden.color = m_color;
+    orden.intGrosor = m_intGrosor;
+    orden.booRelleno = p_booRelleno;
+    Dibujar(std::move(orden));
     m_dblX = p_dblX2;
     m_dblY = p_dblY2;
     return true;
@@ -319,8 +545,11 @@ bool ImpresoraQt::booImagen(const QImage& p_img, double p_dblX, double p_dblY, d
         if (p_dblAlto <= 0) p_dblAlto = p_img.height() * kTwipsPulgada / dblPuntosPulgada(p_img.dotsPerMeterY());
     }
     if (!booEmpezarDibujo()) return false;
-    m_pintor->drawImage(QRectF(dblPixeles(p_dblX), dblPixeles(p_dblY), dblPixeles(p_dblAncho), dblPixeles(p_dblAlto)),
-                        p_img);
+    OrdenDibujo orden;
+    orden.tipo = OrdenDibujo::Tipo::Imagen;
+    orden.rect = QRectF(dblPixeles(p_dblX), dblPixeles(p_dblY), dblPixeles(p_dblAncho), dblPixeles(p_dblAlto));
+    orden.img = p_img;
+    Dibujar(std::move(orden));
     return true;
 }
 
@@ -335,8 +564,8 @@ bool ImpresoraQt::booImagenFichero(const QString& p_strFichero, double p_dblX, d
 bool ImpresoraQt::booNuevaPagina() {
     // Before anything is drawn the first page is still to come: it is started, empty, so that the
     // next drawing falls on the second page.
-    if (!m_pintor && !booAbrirDocumento()) return false;
-    if (m_booPaginaPendiente && !m_printer->newPage())
+    if (!booDocumentoAbierto() && !booAbrirDocumento()) return false;
+    if (m_booPaginaPendiente && !booPaginaSiguiente())
         return booFallo(QStringLiteral("No se puede empezar una página nueva en %1").arg(m_strNombre));
     m_booPaginaPendiente = true;
     m_dblX = 0;
@@ -346,12 +575,18 @@ bool ImpresoraQt::booNuevaPagina() {
 
 void ImpresoraQt::CerrarEstado() {
     m_pintor.reset();
+    m_grabado.reset();
     m_booPaginaPendiente = false;
     m_dblX = 0;
     m_dblY = 0;
 }
 
 bool ImpresoraQt::booFinDocumento() {
+    if (m_grabado) {
+        m_pendientes->Encargar(std::move(m_grabado));
+        CerrarEstado();
+        return true;
+    }
     if (!m_pintor) {
         CerrarEstado();
         return true;
@@ -365,6 +600,12 @@ bool ImpresoraQt::booFinDocumento() {
 }
 
 bool ImpresoraQt::booCancelarDocumento() {
+    if (m_grabado) {
+        CerrarEstado();
+        QFile::remove(m_strFicheroPdf);
+        m_strFicheroPdf.clear();
+        return true;
+    }
     if (!m_pintor) {
         CerrarEstado();
         return true;
@@ -406,9 +647,21 @@ std::unique_ptr<IImpresora> ProveedorImpresorasQt::Crear(const QString& p_strNom
         if (str.compare(strBuscado, Qt::CaseInsensitive) != 0) continue;
         auto imp = std::make_unique<ImpresoraQt>(str);
         imp->FijarCarpetaPdf(m_strCarpetaPdf);
+        if (m_pendientes) imp->FijarDocumentosPendientes(m_pendientes);
         return imp;
     }
     return nullptr;
+}
+
+ProveedorImpresorasQt::~ProveedorImpresorasQt() { lstEsperarDocumentos(); }
+
+void ProveedorImpresorasQt::FijarDocumentosEnParalelo(bool p_booParalelo) {
+    if (p_booParalelo && !m_pendientes) m_pendientes = std::make_shared<DocumentosPdfPendientes>();
+    if (!p_booParalelo) m_pendientes.reset();
+}
+
+QStringList ProveedorImpresorasQt::lstEsperarDocumentos() {
+    return m_pendientes ? m_pendientes->lstEsperar() : QStringList();
 }
 
 }  // namespace plataforma

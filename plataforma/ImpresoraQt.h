@@ -4,10 +4,16 @@
 
 #include <QFont>
 
+#include <memory>
+
 class QPainter;
 class QPrinter;
 
 namespace plataforma {
+
+class DocumentosPdfPendientes;
+struct DocumentoPdfGrabado;
+struct OrdenDibujo;
 
 // The printer object over QPrinter and QPainter; the PDF device writes a PDF file.
 class ImpresoraQt : public IImpresora {
@@ -27,6 +33,12 @@ public:
     // default): the temporary folder.
     void FijarCarpetaPdf(const QString& p_strCarpeta) { m_strCarpetaPdf = p_strCarpeta; }
     QString strCarpetaPdf() const { return m_strCarpetaPdf; }
+    // For the PDF device: with a set of pending documents, a document is recorded while it is painted
+    // and written into its file by another thread once it ends; booFinDocumento() returns at once and
+    // the file is complete only after the set's wait, which also gives its errors. Without one (the
+    // default), or where text cannot be drawn outside the GUI thread, the file is written as it is
+    // painted and complete when booFinDocumento() returns.
+    void FijarDocumentosPendientes(std::shared_ptr<DocumentosPdfPendientes> p_pendientes);
 
     bool booFijarOrientacion(Orientacion p_orientacion) override;
     Orientacion orientacion() const override;
@@ -76,6 +88,9 @@ private:
     bool booEsPdf() const;
     bool booEmpezarDibujo();
     bool booAbrirDocumento();
+    bool booDocumentoAbierto() const;
+    bool booPaginaSiguiente();
+    void Dibujar(OrdenDibujo&& p_orden);
     QString strNuevoFicheroPdf();
     void CerrarEstado();
     void ActualizarFuente();
@@ -102,6 +117,8 @@ private:
     double m_dblY = 0;
     bool m_booPaginaPendiente = false;
     QString m_strUltimoError;
+    std::shared_ptr<DocumentosPdfPendientes> m_pendientes;
+    std::unique_ptr<DocumentoPdfGrabado> m_grabado;
 };
 
 // The installed printers followed by kImpresoraPdf, which is therefore never missing; the system's
@@ -115,9 +132,16 @@ public:
     // The PDF folder (ImpresoraQt::FijarCarpetaPdf) of every printer created from now on.
     void FijarCarpetaPdf(const QString& p_strCarpeta) { m_strCarpetaPdf = p_strCarpeta; }
     QString strCarpetaPdf() const { return m_strCarpetaPdf; }
+    // Whether the PDF device of every printer created from now on writes its files in other threads
+    // (ImpresoraQt::FijarDocumentosPendientes); off by default. lstEsperarDocumentos() waits for them,
+    // as does the provider's end.
+    void FijarDocumentosEnParalelo(bool p_booParalelo);
+    QStringList lstEsperarDocumentos() override;
+    ~ProveedorImpresorasQt() override;
 
 private:
     QString m_strCarpetaPdf;
+    std::shared_ptr<DocumentosPdfPendientes> m_pendientes;
 };
 
 }  // namespace plataforma

@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
 
     auto objProveedor = std::make_unique<plataforma::ProveedorImpresorasQt>();
     objProveedor->FijarCarpetaPdf(inst.strCarpetaPdf());
+    // As the program runs: PDF documents written in other threads, the run waiting for them;
+    // ZRM_PDF_SINCRONO set, each written when it ends, to compare.
+    objProveedor->FijarDocumentosEnParalelo(qEnvironmentVariableIsEmpty("ZRM_PDF_SINCRONO"));
     plataforma::InstalarProveedorImpresoras(std::move(objProveedor));
     plataforma::FijarCarpetaPrograma(inst.strModImp());
 

@@ -533,3 +533,138 @@ TEST(ImagenImpresora, TamanoNaturalPorSuPropiaResolucion) {
         EXPECT_NEAR(leida.height() * 1440.0 / (leida.dotsPerMeterY() * 0.0254), c.dblAnchoTwips / 2, 0.5);
     }
 }
+
+namespace {
+
+// A program's output with the lines that change from one writing to the next (dates) left out.
+QString strSalidaSinFechas(const QString& p_strPrograma, const QStringList& p_lstArgumentos) {
+    QProcess proc;
+    proc.start(p_strPrograma, p_lstArgumentos);
+    if (!proc.waitForFinished(60000) || proc.exitCode() != 0) return QStringLiteral("<%1 falla>").arg(p_strPrograma);
+    QStringList lst;
+    for (const QString& str : QString::fromUtf8(proc.readAllStandardOutput()).split(u'\n'))
+        if (!str.startsWith(QLatin1String("CreationDate")) && !str.startsWith(QLatin1String("ModDate"))) lst << str;
+    return lst.join(u'\n');
+}
+
+// A document with all a return's drawings: fonts of each kind and style, a font the system lacks,
+// lines, boxes, a 1-bit picture, a blank page and a page turned.
+void ImprimirMuestra(IImpresora& p_imp, const QString& p_strPdf, int p_intNumero) {
+    p_imp.FijarFicheroPdf(p_strPdf);
+    p_imp.FijarNombreTrabajo(QStringLiteral("Muestra %1").arg(p_intNumero));
+    QImage imgBits(64, 32, QImage::Format_Mono);
+    imgBits.fill(0);
+    for (int x = 0; x < 64; x += 3) imgBits.setPixel(x, x / 2, 1);
+    p_imp.FijarFuente(QStringLiteral("Arial"));
+    p_imp.FijarTamanoFuente(14);
+    p_imp.FijarNegrita(true);
+    ASSERT_TRUE(p_imp.booImprimir(soporte_pruebas::strU("DECLARACIÓN %1").arg(p_intNumero)));
+    p_imp.FijarNegrita(false);
+    p_imp.FijarCursiva(true);
+    p_imp.FijarSubrayado(true);
+    ASSERT_TRUE(p_imp.booImprimir(QStringLiteral("cursiva subrayada"), true));
+    p_imp.FijarCursiva(false);
+    p_imp.FijarSubrayado(false);
+    p_imp.FijarFuente(QStringLiteral("Courier New"));
+    p_imp.FijarTamanoFuente(9);
+    ASSERT_TRUE(p_imp.booImprimir(QStringLiteral(" 1234,56\r\n   7,00")));
+    p_imp.FijarFuente(QStringLiteral("Fuente Que No Existe"));
+    ASSERT_TRUE(p_imp.booImprimir(QStringLiteral("sin familia")));
+    p_imp.FijarColor(Qt::red);
+    p_imp.FijarGrosorLinea(3);
+    ASSERT_TRUE(p_imp.booLinea(0, 5000, 6000, 5200));
+    ASSERT_TRUE(p_imp.booCaja(500, 5500, 3000, 7000, true));
+    p_imp.FijarColor(Qt::black);
+    ASSERT_TRUE(p_imp.booCaja(3500, 5500, 6000, 7000));
+    ASSERT_TRUE(p_imp.booImagen(imgBits, 0, 8000, 0, 0));
+    ASSERT_TRUE(p_imp.booImagen(imgLlena(Qt::blue, 30, 20), 4000, 8000, 1440, 960));
+    ASSERT_TRUE(p_imp.booNuevaPagina());
+    ASSERT_TRUE(p_imp.booNuevaPagina());
+    ASSERT_TRUE(p_imp.booFijarOrientacion(Orientacion::Horizontal));
+    ASSERT_TRUE(p_imp.booImprimir(QStringLiteral("tercera, apaisada")));
+    ASSERT_TRUE(p_imp.booFijarOrientacion(Orientacion::Vertical));
+    ASSERT_TRUE(p_imp.booFinDocumento());
+}
+
+}  // namespace
+
+// Documents written in other threads read as those written as they are painted: text, fonts, pages,
+// pictures and title; each is complete only after the wait.
+TEST(ImpresoraQt, DocumentosEnParaleloIgualesALosSincronos) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    constexpr int kDocumentos = 6;
+    {
+        ImpresoraQt imp;
+        for (int i = 0; i < kDocumentos; ++i)
+            ImprimirMuestra(imp, dir.filePath(QStringLiteral("sincrono_%1.pdf").arg(i)), i);
+    }
+    ProveedorImpresorasQt proveedor;
+    proveedor.FijarDocumentosEnParalelo(true);
+    {
+        auto imp = proveedor.Crear(kImpresoraPdf);
+        ASSERT_TRUE(imp);
+        for (int i = 0; i < kDocumentos; ++i)
+            ImprimirMuestra(*imp, dir.filePath(QStringLiteral("paralelo_%1.pdf").arg(i)), i);
+        EXPECT_EQ(imp->strFicheroPdf(), dir.filePath(QStringLiteral("paralelo_%1.pdf").arg(kDocumentos - 1)));
+    }
+    EXPECT_EQ(proveedor.lstEsperarDocumentos(), QStringList());
+    for (int i = 0; i < kDocumentos; ++i) {
+        SCOPED_TRACE(i);
+        const QString strSincrono = dir.filePath(QStringLiteral("sincrono_%1.pdf").arg(i));
+        const QString strParalelo = dir.filePath(QStringLiteral("paralelo_%1.pdf").arg(i));
+        EXPECT_EQ(intPaginasPdf(strParalelo), 3);
+        EXPECT_EQ(strSalidaSinFechas(QStringLiteral("pdfinfo"), {strParalelo}),
+                  strSalidaSinFechas(QStringLiteral("pdfinfo"), {strSincrono}));
+        EXPECT_EQ(strSalidaSinFechas(QStringLiteral("pdffonts"), {strParalelo}),
+                  strSalidaSinFechas(QStringLiteral("pdffonts"), {strSincrono}));
+        EXPECT_EQ(soporte_pruebas::strTextoPdf(strParalelo), soporte_pruebas::strTextoPdf(strSincrono));
+        EXPECT_EQ(imgPagina(strParalelo, 1, dir.path()), imgPagina(strSincrono, 1, dir.path()));
+        EXPECT_EQ(QFileInfo(strParalelo).permissions(), QFileInfo(strSincrono).permissions());
+    }
+    // Nothing is left beside the files.
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 2 * kDocumentos);
+}
+
+// A document that cannot be written fails at the wait with the reason the synchronous device gives at
+// once; a cancelled one leaves no file; the provider waits for the rest when it ends.
+TEST(ImpresoraQt, DocumentosEnParaleloFallosYCancelacion) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A folder where the file should be: neither device can write it.
+    const QString strCarpeta = dir.filePath(QStringLiteral("carpeta.pdf"));
+    ASSERT_TRUE(QDir().mkpath(strCarpeta));
+    ImpresoraQt impSincrona;
+    impSincrona.FijarFicheroPdf(strCarpeta);
+    EXPECT_FALSE(impSincrona.booImprimir(QStringLiteral("uno")));
+    const QString strMotivo = impSincrona.strUltimoError();
+    EXPECT_TRUE(strMotivo.contains(strCarpeta)) << strMotivo.toStdString();
+
+    const QString strBien = dir.filePath(QStringLiteral("bien.pdf"));
+    const QString strCancelado = dir.filePath(QStringLiteral("cancelado.pdf"));
+    const QString strAlFinal = dir.filePath(QStringLiteral("al_final.pdf"));
+    {
+        ProveedorImpresorasQt proveedor;
+        proveedor.FijarDocumentosEnParalelo(true);
+        auto imp = proveedor.Crear(kImpresoraPdf);
+        ASSERT_TRUE(imp);
+        imp->FijarFicheroPdf(strCarpeta);
+        ASSERT_TRUE(imp->booImprimir(QStringLiteral("uno")));
+        EXPECT_TRUE(imp->booFinDocumento());
+        imp->FijarFicheroPdf(strBien);
+        ASSERT_TRUE(imp->booImprimir(QStringLiteral("dos")));
+        EXPECT_TRUE(imp->booFinDocumento());
+        imp->FijarFicheroPdf(strCancelado);
+        ASSERT_TRUE(imp->booImprimir(QStringLiteral("tres")));
+        EXPECT_TRUE(imp->booCancelarDocumento());
+        EXPECT_EQ(proveedor.lstEsperarDocumentos(), QStringList{strMotivo});
+        EXPECT_EQ(proveedor.lstEsperarDocumentos(), QStringList());
+        EXPECT_TRUE(soporte_pruebas::strTextoPdf(strBien).contains(QStringLiteral("dos")));
+        EXPECT_FALSE(QFileInfo::exists(strCancelado));
+        // A document left open goes out with its printer, and is complete when the provider ends.
+        imp->FijarFicheroPdf(strAlFinal);
+        ASSERT_TRUE(imp->booImprimir(QStringLiteral("cuatro")));
+        imp.reset();
+    }
+    EXPECT_TRUE(soporte_pruebas::strTextoPdf(strAlFinal).contains(QStringLiteral("cuatro")));
+}
