@@ -74,7 +74,8 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const QString& p_strDestino
     try {
         // Only files the restore made itself are written here (its private folder, its emptied work
         // folder), so none of them needs a safety copy.
-        if (!servicios::clsCompresorPkware().bPKWExtract(p_strBlob, p_strDestino) ||
+        // The expansion stops as soon as it would pass the header's size, and must end with the blob.
+        if (!servicios::clsCompresorPkware().bPKWExtract(p_strBlob, p_strDestino, m_lngTamOrigActual) ||
             QFileInfo(strLocal(p_strDestino)).size() != m_lngTamOrigActual) {
             AvisarCopiaNoValida();
             return false;

@@ -179,6 +179,8 @@ public:
         *p_intSimbolo = p_tabla.simbolo[Ver(p_tabla.intBitsMax)];
         return booTomar(p_tabla.bits[*p_intSimbolo]);
     }
+    // Bytes begun so far, the last one perhaps only in part.
+    std::size_t intBytesLeidos() const { return (m_intPosicion + 7) >> 3; }
 
 private:
     const unsigned char* m_byt;
@@ -397,7 +399,12 @@ QByteArray bytImplode(const QByteArray& p_bytDatos) {
     return Compresor(p_bytDatos).bytComprimir();
 }
 
-bool booExplode(const QByteArray& p_bytStream, QByteArray* p_bytSalida) {
+namespace {
+
+// p_intMaximo bounds the output (SIZE_MAX: none); *p_intLeidos gets the bytes the stream used up to
+// and with its end code.
+bool booExpandir(const QByteArray& p_bytStream, std::size_t p_intMaximo, QByteArray* p_bytSalida,
+                 std::size_t* p_intLeidos) {
     p_bytSalida->clear();
     if (p_bytStream.size() < 2) return false;
     const auto* byt = reinterpret_cast<const unsigned char*>(p_bytStream.constData());
@@ -412,14 +419,14 @@ bool booExplode(const QByteArray& p_bytStream, QByteArray* p_bytSalida) {
     const TablaCodigos<64>& dis = tablaDistancia();
     LectorBits lector(byt, static_cast<std::size_t>(p_bytStream.size()), 2);
     std::vector<char> salida;
-    salida.reserve(static_cast<std::size_t>(p_bytStream.size()) * 3);
+    salida.reserve(std::min(static_cast<std::size_t>(p_bytStream.size()) * 3, p_intMaximo));
     while (true) {
         std::uint32_t intBandera = 0;
         if (!lector.booLeer(1, &intBandera)) return false;
         if (intBandera == 0) {
             std::uint32_t intByte = 0;
             const bool booBien = intModo == kModoAscii ? lector.booSimbolo(lit, &intByte) : lector.booLeer(8, &intByte);
-            if (!booBien) return false;
+            if (!booBien || salida.size() >= p_intMaximo) return false;
             salida.push_back(static_cast<char>(intByte));
             continue;
         }
@@ -433,7 +440,7 @@ bool booExplode(const QByteArray& p_bytStream, QByteArray* p_bytSalida) {
         std::uint32_t intBajo = 0;
         if (!lector.booSimbolo(dis, &intAlto) || !lector.booLeer(intBajos, &intBajo)) return false;
         const std::size_t d = ((static_cast<std::size_t>(intAlto) << intBajos) | intBajo) + 1;
-        if (d > salida.size()) return false;
+        if (d > salida.size() || p_intMaximo - salida.size() < static_cast<std::size_t>(l)) return false;
         const std::size_t intDesde = salida.size() - d;
         for (int k = 0; k < l; ++k) {
             const char c = salida[intDesde + static_cast<std::size_t>(k)];
@@ -441,7 +448,23 @@ bool booExplode(const QByteArray& p_bytStream, QByteArray* p_bytSalida) {
         }
     }
     *p_bytSalida = QByteArray(salida.data(), static_cast<qsizetype>(salida.size()));
+    *p_intLeidos = lector.intBytesLeidos();
     return true;
+}
+
+}  // namespace
+
+bool booExplode(const QByteArray& p_bytStream, QByteArray* p_bytSalida) {
+    std::size_t intLeidos = 0;
+    return booExpandir(p_bytStream, SIZE_MAX, p_bytSalida, &intLeidos);
+}
+
+bool booExplodeExacto(const QByteArray& p_bytStream, qint64 p_lngTamano, QByteArray* p_bytSalida) {
+    p_bytSalida->clear();
+    if (p_lngTamano < 0) return false;
+    std::size_t intLeidos = 0;
+    if (!booExpandir(p_bytStream, static_cast<std::size_t>(p_lngTamano), p_bytSalida, &intLeidos)) return false;
+    return p_bytSalida->size() == p_lngTamano && intLeidos == static_cast<std::size_t>(p_bytStream.size());
 }
 
 }  // namespace servicios

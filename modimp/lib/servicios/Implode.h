@@ -17,4 +17,9 @@ QByteArray bytImplode(const QByteArray& p_bytDatos);
 // before the start of the output; *p_bytSalida is then meaningless.
 bool booExplode(const QByteArray& p_bytStream, QByteArray* p_bytSalida);
 
+// The same for a stream from outside that must expand to exactly p_lngTamano bytes and end with its
+// end code in its last byte: it stops as soon as the output would pass that size, and fails then, or
+// when the stream ends shorter or holds bytes after its end code.
+bool booExplodeExacto(const QByteArray& p_bytStream, qint64 p_lngTamano, QByteArray* p_bytSalida);
+
 }  // namespace servicios

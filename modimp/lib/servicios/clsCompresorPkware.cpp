@@ -40,6 +40,19 @@ bool clsCompresorPkware::bPKWExtract(const QString& sSource, const QString& sDes
     }
 }
 
+bool clsCompresorPkware::bPKWExtract(const QString& sSource, const QString& sDestiny, qint64 p_lngTamano) {
+    try {
+        const std::optional<QByteArray> bytStream = bytLeerFichero(sSource);
+        if (!bytStream) return false;
+        QByteArray bytDatos;
+        if (!booExplodeExacto(*bytStream, p_lngTamano, &bytDatos)) return false;
+        return plataforma::booReemplazarFichero(plataforma::strRutaLocal(sDestiny), bytDatos);
+    } catch (...) {
+        AvisarFallo();
+        return false;
+    }
+}
+
 bool clsCompresorPkware::bPKWCompress(const QString& sSource, const QString& sDestiny) {
     try {
         const std::optional<QByteArray> bytDatos = bytLeerFichero(sSource);

@@ -172,6 +172,44 @@ TEST_F(Compresor, UnFlujoCorruptoNoDejaFichero) {
     }
 }
 
+// A stream from outside (a backup's blob) must give exactly the size its header names and end with
+// its last byte; a blob that expands further is stopped at that size, however large it would grow.
+TEST_F(Compresor, UnFlujoDeFueraDaJustoSuTamanoYTerminaConSuUltimoByte) {
+    const QByteArray bytDatos = bytTexto(2000);
+    const QByteArray bytBueno = servicios::bytImplode(bytDatos);
+    const qint64 lngTam = bytDatos.size();
+    const QByteArray bytCeros(4 << 20, '\0');
+    const QByteArray bytBomba = servicios::bytImplode(bytCeros);
+    const struct {
+        const char* strNombre;
+        QByteArray byt;
+        qint64 lngTamano;
+        bool booBien;
+    } kCasos[] = {
+        {"el tamano justo", bytBueno, lngTam, true},
+        {"el de StormLib, justo", bytImplodeStorm(bytDatos, 1, 4096), lngTam, true},
+        {"vacio", servicios::bytImplode(QByteArray()), 0, true},
+        {"un byte menos de lo que da", bytBueno, lngTam - 1, false},
+        {"un byte mas de lo que da", bytBueno, lngTam + 1, false},
+        {"bytes tras el final", bytBueno + QByteArray("\x00\x00", 2), lngTam, false},
+        {"crece mas alla de su tamano", bytBomba, 4096, false},
+        {"tamano negativo", bytBueno, -1, false},
+    };
+    for (const auto& caso : kCasos) {
+        SCOPED_TRACE(caso.strNombre);
+        QByteArray bytSalida;
+        EXPECT_EQ(servicios::booExplodeExacto(caso.byt, caso.lngTamano, &bytSalida), caso.booBien);
+        const QString strOrigen = strFichero(QStringLiteral("fuera.imp"), caso.byt);
+        const QString strDestino = strRuta(QStringLiteral("fuera.bin"));
+        QFile::remove(strDestino);
+        EXPECT_EQ(m_compresor.bPKWExtract(strOrigen, strDestino, caso.lngTamano), caso.booBien);
+        EXPECT_EQ(QFileInfo::exists(strDestino), caso.booBien);
+        if (caso.booBien) {
+            EXPECT_EQ(bytSalida.size(), caso.lngTamano);
+        }
+    }
+}
+
 TEST_F(Compresor, SinCarpetaDeDestinoNiOrigenNoHayFichero) {
     const QString strOrigen = strFichero(QStringLiteral("origen.txt"), "texto");
     const QString strSinCarpeta = strRuta(QStringLiteral("no_existe/destino.imp"));
