@@ -253,6 +253,14 @@ QString clsGestorRed::strUsuarioBloqueo(const QString& p_strObjeto, const QStrin
     return sen.strTexto(0);
 }
 
+bool clsGestorRed::booBloqueadoPorEstePuesto(const QString& p_strObjeto, const QString& p_strValor) {
+    if (!m_booHabilitado || m_strUsuario.isEmpty()) return false;
+    QString strValor = strNormalizar(p_strValor);
+    if (strValor.isEmpty()) strValor = QStringLiteral("-");
+    const QString strTitular = strUsuarioBloqueo(strNormalizar(p_strObjeto), strValor);
+    return !strTitular.isEmpty() && strNormalizar(strTitular) == strNormalizar(m_strUsuario);
+}
+
 void clsGestorRed::Desbloquear(const QString& p_strObjeto, const QString& p_strValor) {
     if (!m_booHabilitado) return;
     const QString strObjeto = strNormalizar(p_strObjeto);

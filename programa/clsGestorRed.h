@@ -37,6 +37,9 @@ public:
     bool booConectarAccesoExclusivo();
     bool booBloquear(const QString& p_strObjeto, const QString& p_strValor);
     void Desbloquear(const QString& p_strObjeto, const QString& p_strValor);
+    // Whether this workstation already holds the lock, so that a caller that takes it for a moment
+    // leaves alone a lock that a window of its own holds.
+    bool booBloqueadoPorEstePuesto(const QString& p_strObjeto, const QString& p_strValor);
 
 private:
     enum class AperturaUsuario { Tomado, Ocupado, FalloCarpeta };

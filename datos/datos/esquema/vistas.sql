@@ -18,10 +18,13 @@ SELECT R.CONTADOR AS CONTADOR, R.NIF AS NIF, R.PERIODO AS PERIODO, R.EJERCICIO A
        R.GP10_TOTAL AS TOTAL, R.FECHA AS FECHA
 FROM [DECLARACION 582] AS R;
 
--- Returns offered by the filing selection window; the filing callback reads the identification,
--- the name, the amounts and the bank account of each selected row.
+-- Returns offered by the filing selection window (the columns table PRESENTACION_CAMPOS of the
+-- reference database names these columns); the filing callback reads the identification, the name,
+-- the amounts and the bank account of each selected row. EJE_DES is the year as the year filter
+-- shows it: a filter's code and text come from two columns of one row.
 CREATE VIEW LST03 AS
-SELECT R.NIF AS NIF, R.EJERCICIO AS EJERCICIO, R.PERIODO AS PER_COD, R.CONTADOR AS CONTADOR,
+SELECT R.NIF AS NIF, R.EJERCICIO AS EJERCICIO, CAST(R.EJERCICIO AS TEXT) AS EJE_DES, R.PERIODO AS PER_COD,
+       R.CONTADOR AS CONTADOR,
        P.NOMBRE AS NOMBRE,
        CASE UPPER(R.PERIODO) WHEN '1T' THEN '1er trimestre' WHEN '2T' THEN '2º trimestre'
                              WHEN '3T' THEN '3er trimestre' WHEN '4T' THEN '4º trimestre' END AS PER_DES_CAS,

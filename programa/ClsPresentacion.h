@@ -1,0 +1,45 @@
+#pragma once
+
+#include "gestor_objetos/TiposObjetos.h"
+#include "gestor_presentaciones/IPresentacion.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace programa {
+
+// The main program's filing callback: the filing manager's selection window, and the return entry
+// window for the return on screen, ask it to check a selection before a run, to run it, and to change
+// the payment method of one return. The messages it adds are the main program's, in strIdioma.
+class ClsPresentacion : public gestor_presentaciones::IPresentacion {
+public:
+    QString strIdioma() const override { return m_strIdioma; }
+    void strIdioma(const QString& p_str) override { m_strIdioma = p_str; }
+    bool booZarviNetMostrado() const override { return m_booZarviNetMostrado; }
+    void booZarviNetMostrado(bool p_boo) override { m_booZarviNetMostrado = p_boo; }
+
+    // The selection of the selection window, rows of LST03: VAL 9 for each of year and period that
+    // differs, VAL 16 once for a filer chosen twice, VAL 10 for none, VAL 11 above 100 returns and VAL 12
+    // for one return with surcharge or late-payment interest; the last four checks apply to "I" only,
+    // VAL 10 to both.
+    bool booValidarSeleccion(const gestor_presentaciones::SeleccionFilas& p_Datos, const QString& p_strTipo,
+                             QStringList& p_colErrores) override;
+    // The return on screen of the entry window ("DECLARANTE", "DEC582") with p_booPantalla: an Internet
+    // filing gets VAL 18 for a deferral or a debt and VAL 12 for surcharge or interest; a print, none.
+    // Without p_booPantalla nothing but the selection's rules apply, and a value set is no selection.
+    bool booValidarSeleccion(const gestor_objetos::ConjuntoValores& p_Datos, const QString& p_strTipo,
+                             QStringList& p_colErrores, bool p_booPantalla);
+    // The filing run is not built yet: it does nothing and gives false.
+    bool booRealizarPresentacion(const gestor_presentaciones::SeleccionFilas& p_Datos, const QString& p_strTipo,
+                                 bool& p_booRefresh, gestor_presentaciones::clsGesPresentacion* p_Presentacion) override;
+    // A return with nothing to pay gets the manager's notice and true; any other opens the change window
+    // with the row's bank data and a new bank-data saver, and gives the window's booAceptar.
+    bool booModificarFormaPago(gestor_presentaciones::clsGesPresentacion* p_Presentacion,
+                               const gestor_datos::FilaDatos& p_Datos) override;
+
+private:
+    QString m_strIdioma = QStringLiteral("C");
+    bool m_booZarviNetMostrado = false;
+};
+
+}  // namespace programa
