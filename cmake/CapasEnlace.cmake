@@ -6,7 +6,7 @@
 set(ZRM_CAPAS_SIN_VENTANAS
   plataforma plataforma_impresion generales utilidades_comun conversiones almacen gestor_objetos
   gestor_datos gestor_mensajes gestor_sql gestor_errores gestor_validacion gestor_ficheros gestor_importaciones
-  gestor_ayuda servicios gestor_impresion gestor_xml)
+  gestor_ayuda servicios gestor_xml gestor_impresion)
 set(ZRM_ENLACES_PROHIBIDOS Qt6::Widgets Qt6::PrintSupport plataforma_gui)
 
 # The targets a target links, PRIVATE and PUBLIC alike. A generator expression counts with every target

@@ -171,9 +171,14 @@ QString ImpresoraQt::strNuevoFicheroPdf() {
             return {};
         }
     }
-    const QString strBase = QDir(strCarpeta)
-                                .filePath(QStringLiteral("ZRM_") +
-                                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz")));
+    // Named after the print job, so that a user tells the documents apart; no separator gets through.
+    QString strTrabajo = m_strNombreTrabajo.trimmed();
+    for (QChar& chr : strTrabajo)
+        if (chr == u'/' || chr == u'\\' || chr.category() == QChar::Other_Control) chr = u'_';
+    if (strTrabajo.isEmpty() || strTrabajo == QStringLiteral(".") || strTrabajo == QStringLiteral(".."))
+        strTrabajo = QStringLiteral("ZRM");
+    const QString strBase = QDir(strCarpeta).filePath(
+        strTrabajo + u'_' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz")));
     // Created here, exclusively and for the user alone: a printed return holds tax ids.
     for (int intIntento = 0; intIntento < 100; ++intIntento) {
         const QString strRuta =

@@ -526,4 +526,23 @@ QString FuncConversionYColecciones::strQuitarSeparadoresMiles(const QString& p_s
     return strSigno + strDigitos.remove(strSeparadorMiles());
 }
 
+bool FuncConversionYColecciones::booFIC_MEM_Boolean(const QString& p_strValor) {
+    const QString str = plataforma::strRecortar(p_strValor).toUpper();
+    return str == QStringLiteral("S") || str == QStringLiteral("X");
+}
+
+qint32 FuncConversionYColecciones::lngFIC_MEM_Long(const QString& p_strValor) const {
+    return lngPAN_MEM_Long(p_strValor);
+}
+
+QString FuncConversionYColecciones::strFIC_MEM_String(const QString& p_strValor) {
+    return plataforma::strRecortar(p_strValor);
+}
+
+plataforma::Moneda FuncConversionYColecciones::curFIC_MEM_Currency(const QString& p_strValor) const {
+    QString str = p_strValor;
+    str.replace(u'.', u',');
+    return curPAN_MEM_Currency(str, 2);
+}
+
 }  // namespace conversiones

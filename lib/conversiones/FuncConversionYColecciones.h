@@ -71,6 +71,13 @@ public:
     static QString strQuitarPuntoDecimal(const QString& p_strTexto);
     static QString strInvertirFecha(const QString& p_strFecha);
 
+    // Box values of the print module's exchange records: a flag is "S" or "X" (trimmed, any case), a
+    // number its leading numeric value, a text trimmed, an amount with "." read as the decimal point.
+    static bool booFIC_MEM_Boolean(const QString& p_strValor);
+    qint32 lngFIC_MEM_Long(const QString& p_strValor) const;
+    static QString strFIC_MEM_String(const QString& p_strValor);
+    plataforma::Moneda curFIC_MEM_Currency(const QString& p_strValor) const;
+
     // The SQL generator's own conversions.
     bool booBAS_MEM_Boolean(const QString& p_strValor) const;
     plataforma::Moneda curFormarCurrencySinAviso(const QString& p_strSigno, const QString& p_strEntera,

@@ -3,6 +3,7 @@
 
 #include "Fallos.h"
 #include "plataforma/Mensajes.h"
+#include "plataforma/PaginasCodigo.h"
 #include "plataforma/Textos.h"
 
 #include <cmath>
@@ -238,5 +239,74 @@ bool booDescomponer(const QString& p_strCadena, const QString& p_strSeparador, b
 }
 
 }  // namespace detalle
+
+namespace {
+
+// The host code of a Windows-1252 code; '*', '<' and '>' are the callers' choice.
+uchar uHost(uchar p_u, bool p_booAsterisco, bool p_booAngulos) {
+    if (p_u >= 'a' && p_u <= 'z') return p_u - ('a' - 'A');
+    if (p_u < 0x80) {
+        switch (p_u) {
+        case '"': case '\'': case '[': case ']': case '^': case '`':
+        case '{': case '|': case '}': case '~': case 0x7F:
+            return ' ';
+        case '*':
+            return p_booAsterisco ? ' ' : p_u;
+        case '<': case '>':
+            return p_booAngulos ? ' ' : p_u;
+        default:
+            return p_u < 0x20 ? ' ' : p_u;
+        }
+    }
+    auto entre = [p_u](int p_intDesde, int p_intHasta) { return p_u >= p_intDesde && p_u <= p_intHasta; };
+    if (p_u == 0x80) return 'E';                                   // euro sign
+    if (p_u == 0xA5 || p_u == 0xD0 || p_u == 0xD1 || p_u == 0xF1) return 0xD1;
+    if (entre(0xC0, 0xC6) || entre(0xE0, 0xE6)) return 'A';
+    if (entre(0xC8, 0xCB) || entre(0xE8, 0xEB)) return 'E';
+    if (entre(0xCC, 0xCF) || entre(0xEC, 0xEF)) return 'I';
+    if (entre(0xD2, 0xD6) || entre(0xF2, 0xF6)) return 'O';
+    if (entre(0xD9, 0xDC) || entre(0xF9, 0xFC)) return 'U';
+    switch (p_u) {
+    case 0xA2: case 0xA9: case 0xC7: case 0xE7: return 'C';
+    case 0xA3: return 'L';
+    case 0xDD: case 0xFD: case 0xFF: return 'Y';
+    case 0xAE: return 'R';
+    case 0xD7: return 'X';
+    case 0xD8: case 0xF8: return '0';                              // the digit: a slashed O
+    case 0xDE: case 0xFE: return 'P';
+    case 0xDF: return 'B';
+    case 0xF0: return 'O';
+    case 0xF7: return '/';
+    default: return ' ';
+    }
+}
+
+}  // namespace
+
+bool booConvertir_Cadena_HOST(QString& p_strCadena, bool p_booAsterisco, bool p_booAngulos)
+{
+    // One byte per UTF-16 unit both ways, so the length cannot change.
+    QByteArray byt = plataforma::bytA1252(p_strCadena);
+    for (char& c : byt) c = static_cast<char>(uHost(static_cast<uchar>(c), p_booAsterisco, p_booAngulos));
+    const qsizetype lngAntes = p_strCadena.size();
+    p_strCadena = plataforma::strDe1252(byt);
+    return p_strCadena.size() == lngAntes;
+}
+
+bool booConvertir_HOST(QString& p_strCadena)
+{
+    return booConvertir_Cadena_HOST(p_strCadena, true, true);
+}
+
+bool booConvertir_HOST_ConSimbolos(QString& p_strCadena)
+{
+    return booConvertir_Cadena_HOST(p_strCadena, false, false);
+}
+
+QString strConvertir_HOST_OEM(QString& p_strCadena)
+{
+    if (!booConvertir_HOST_ConSimbolos(p_strCadena)) return QString();
+    return strAnsiToOem(p_strCadena);
+}
 
 }  // namespace generales::FuncionesBasicas

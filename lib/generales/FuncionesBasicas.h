@@ -66,6 +66,19 @@ QString strSustituirString(const QString& p_strDonde, const QString& p_strOrigen
                            bool p_booCaseSensitive = true, qint16 p_intVeces = 1);
 bool booBetween(qint16 p_intValor, qint16 p_intInicio, qint16 p_intFinal);
 
+// Host form: each character, taken by its Windows-1252 code, becomes an upper-case letter without
+// accent, Ñ, a digit, a blank or one of a few punctuation marks, at the same position, so fixed-width
+// fields stay where they were. With p_booAsterisco "*" becomes a blank, with p_booAngulos "<" and ">"
+// do. A character 1252 lacks counts as "?".
+bool booConvertir_Cadena_HOST(QString& p_strCadena, bool p_booAsterisco, bool p_booAngulos);
+// Host form with both options.
+bool booConvertir_HOST(QString& p_strCadena);
+// Host form keeping "*", "<" and ">".
+bool booConvertir_HOST_ConSimbolos(QString& p_strCadena);
+// The text folded in place keeping those marks, returned in the OEM code page; empty when the folding
+// fails.
+QString strConvertir_HOST_OEM(QString& p_strCadena);
+
 // Empties a collection by removing its first element as many times as it had elements; the number
 // removed, 0 without a collection.
 template <typename T>

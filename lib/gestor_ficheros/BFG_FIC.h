@@ -63,4 +63,17 @@ bool booBorrarFichero(const QString& p_strRuta);
 bool booExtraerCadenaFichero(const QString& p_strOrigen, const QString& p_strDestino, qint32 p_lngBytes,
                              QString& p_strCabecera);
 
+// The path cut to at most p_lngAncho characters for printing: the whole path when it fits, else its
+// head (drive, or empty for a rooted path), the marker (the path's separator and "...") and as much of
+// the end as fills the width; the name alone when head, marker and name do not fit; p_lngAncho "#"
+// characters when not even the name does.
+QString strAcortarRuta(const QString& p_strRuta, qint32 p_lngAncho);
+// The text after the last "." of the trimmed path's file-name part; the whole name when it has no
+// "."; empty when it ends with one.
+QString strExtraerExtension(const QString& p_strRuta);
+// Deletes a file after clearing the marks that would stop it; on failure false, with the reason in
+// strUltimoError (emptied by each call).
+bool booEliminarFichero(const QString& p_strRuta);
+QString strUltimoError();
+
 }  // namespace gestor_ficheros::BFG_FIC
