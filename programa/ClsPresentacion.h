@@ -37,7 +37,27 @@ public:
     bool booModificarFormaPago(gestor_presentaciones::clsGesPresentacion* p_Presentacion,
                                const gestor_datos::FilaDatos& p_Datos) override;
 
+    // The run's rendering of one return into the exchange data file, step by step (the tests reach them
+    // one by one). p_Datos holds "DECLARANTE", "DEC582" and "OTROS".
+    // Renders the return's records and appends them to the data file; a record that cannot be built
+    // fails the return with a box naming it, and nothing of the return is written.
+    bool booCrearFichero(gestor_objetos::ConjuntoValores& p_Datos, const QString& p_strFichero);
+    // The export texts of the three objects keyed "K_" + counter, DEC582 first.
+    bool booCargarMAC(const gestor_objetos::ConjuntoValores& p_Datos, gestor_objetos::Mascara& p_Mascara);
+    // True when the filer has bank data (a non-empty ENTIDAD); true as well when the test failed.
+    bool booDatosBancarios(const gestor_objetos::ConjuntoValores& p_Datos);
+    // One box record for each box of p_strObjeto that holds a value, in the object's property order.
+    bool booRecuperarPartidas(const QString& p_strObjeto, const gestor_objetos::ConjuntoValores& p_Datos,
+                              QStringList& p_colRegistros);
+    // Appends the records, each followed by CR LF, in Windows-1252; empties the list.
+    bool booGuardarRegistros(QStringList& p_colRegistros, const QString& p_strFichero);
+
 private:
+    // The record of a format from a mask or a value list; a record the engine refuses (empty, or with a
+    // value it could not hold) is reported and gives the empty text.
+    QString strRegistro(const QString& p_strFormato, const gestor_objetos::Mascara& p_Valores, bool p_booLista,
+                        const gestor_objetos::ConjuntoValores& p_Datos, bool& p_booBien);
+
     QString m_strIdioma = QStringLiteral("C");
     bool m_booZarviNetMostrado = false;
 };
