@@ -1,0 +1,354 @@
+// The filing run on a start-up on a copy of the installation, with a small program in place of the print
+// module that writes the errors file each case asks for: the parameter and marks files it is handed,
+// the verdict read from its errors file, the recording of the returns and the diagnostic copies.
+#include "acciones_ventanas.h"
+#include "soporte_declarante.h"
+
+#include "gestor_datos/clsInterfazAlmacDAO36.h"
+#include "gestor_objetos/clsgestorObjetos.h"
+#include "gestor_presentaciones/clsArbolErrores.h"
+#include "gestor_presentaciones/clsGesPresentacion.h"
+#include "plataforma/ImpresoraQt.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/Sistema.h"
+#include "plataforma/Version.h"
+#include "plataforma/VentanasModales.h"
+#include "programa/ClsPresentacion.h"
+#include "programa/VarGlobal.h"
+#include "programa/clsDeclaracion.h"
+#include "tests/soporte/soporte_pruebas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace acciones_ventanas;
+using gestor_objetos::ConjuntoValores;
+using gestor_objetos::ObjetoMemoria;
+using programa::ClsPresentacion;
+using soporte_pruebas::strU;
+
+namespace {
+
+using Resultado = ClsPresentacion::ResultadoEjecucion;
+
+// One record of the errors file as the print module lays it out (F_LOG.TXT, blank separators).
+QByteArray bytRegistro(int p_intDeclaracion, const char* p_szCodigo, const char* p_szTipo, const char* p_szTexto) {
+    return (QString::number(p_intDeclaracion).rightJustified(7, u'0') + u' ' + QString().leftJustified(11) + u' ' +
+            strU(p_szCodigo).leftJustified(3) + u' ' + strU(p_szTipo).leftJustified(5) + u' ' +
+            strU(p_szTexto).leftJustified(80))
+        .toLatin1();
+}
+const QByteArray kCierre = bytRegistro(0, "101", "MEN", "Proceso finalizado correctamente");
+const QByteArray kAviso = bytRegistro(1, "026", "AVI", "Aviso de la declaracion");
+const QByteArray kGrave = bytRegistro(2, "105", "GRV", "Error grave en la declaracion");
+
+int intModo(const QString& p_strFichero) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(p_strFichero).constData(), &st) != 0) return -1;
+    return int(st.st_mode & 0777);
+}
+
+QByteArray bytLeer(const QString& p_strFichero) {
+    QFile f(p_strFichero);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<falta>");
+}
+
+}  // namespace
+
+class EjecucionPresentacion : public soporte_declarante::ProgramaEnMarcha {
+protected:
+    void SetUp() override {
+        ProgramaEnMarcha::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        // The stand-in takes the print module's place in the installation.
+        const QString strModulo = inst.strFichero("ModImp/XJM58205");
+        QFile::remove(strModulo);
+        ASSERT_TRUE(QFile::copy(strU(MODULO_SIMULADO), strModulo));
+        QFile(strModulo).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        strEscenario = dir.filePath(strU("escenario"));
+        qputenv("ZRM_SIMULACION", QFile::encodeName(strEscenario));
+        Escenario("normal", {kAviso, kCierre});
+        guion.emplace();
+    }
+    void TearDown() override {
+        guion.reset();
+        if (objGes) objGes->Cerrar();
+        objGes.reset();
+        qunsetenv("ZRM_SIMULACION");
+        ProgramaEnMarcha::TearDown();
+    }
+
+    void Escenario(const char* p_szFin, const QList<QByteArray>& p_lstRegistros) {
+        QFile f(strEscenario);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(p_szFin) + '\n' + p_lstRegistros.join('\n'));
+        QFile::remove(strEscenario + strU(".llamada"));
+    }
+    bool booLlamado() const { return QFile::exists(strEscenario + strU(".llamada")); }
+
+    // A stored filer with one return of 2006 1T carrying an amount to pay.
+    void Alta(const char* p_szNif, const char* p_szNombre, bool p_booBanco = true) {
+        soporte_declarante::Valores cambios = {{"NIF", p_szNif}, {"NOMBRE", p_szNombre}};
+        if (!p_booBanco) cambios.insert(cambios.end(), {{"ENTIDAD", ""}, {"SUCURSAL", ""}, {"DC", ""}, {"CUENTA", ""}});
+        Grabar(soporte_declarante::kValido, cambios);
+        auto objDec = std::make_shared<ObjetoMemoria>();
+        ASSERT_TRUE(programa::clsDeclaracion().booNUEVA(*objDec));
+        const gestor_objetos::clsgestorObjetos& g = *programa::Globales().goGestorObjetos;
+        ASSERT_TRUE(g.AsignarValor(strU("DEC582"), strU("EJERCICIO"), qint32(2006), *objDec));
+        ASSERT_TRUE(g.AsignarValor(strU("DEC582"), strU("PERIODO"), strU("1T"), *objDec));
+        ASSERT_TRUE(g.AsignarValor(strU("DEC582"), strU("GP1_RENDIMIENTO"), soporte_pruebas::cur("1000"), *objDec));
+        ConjuntoValores col;
+        col.Add(objDec, strU("DEC582"));
+        col.Add(objFiler(soporte_declarante::kValido, {{"NIF", p_szNif}, {"NOMBRE", p_szNombre}}), strU("DECLARANTE"));
+        ASSERT_TRUE(programa::clsDeclaracion().booMEM_BAS(col, true, strU("C"))) << soporte_declarante::strCajas(*registro).toStdString();
+    }
+
+    // The manager as the main window's command sets it up, and its rows in list order.
+    gestor_presentaciones::SeleccionFilas Seleccion() {
+        objGes = std::make_unique<gestor_presentaciones::clsGesPresentacion>();
+        objGes->strBD(inst.strFichero("QH582W05.MDB"));
+        objGes->strConsulta(strU("LST03"));
+        objGes->strFicConfiguracion(inst.strFichero("QH582_2005.INI"));
+        EXPECT_TRUE(objGes->booCargarConfiguracion(inst.strFichero("QH582R05.MDB")));
+        EXPECT_TRUE(objGes->booCargarDeclaraciones());
+        gestor_presentaciones::SeleccionFilas sel;
+        for (const gestor_datos::FilaDatos& f : objGes->colDeclaraciones()) sel.append(&f);
+        registro->Limpiar();
+        return sel;
+    }
+
+    // Runs the selection with the options window accepted as it comes.
+    bool booEjecutar(const gestor_presentaciones::SeleccionFilas& p_sel, const char* p_szTipo, bool& p_booRefresh,
+                     std::initializer_list<plataforma::AccionVentana> p_lstDespues = {}) {
+        if (strU(p_szTipo) == strU("P")) (*guion)->Actuar(Escribir("F_IMPRESORA", "Txt_0", strU("BILBAO")));
+        (*guion)->Actuar(Pulsar("F_IMPRESORA", "cmd_0"));
+        for (const plataforma::AccionVentana& a : p_lstDespues) (*guion)->Actuar(a);
+        return obj.booRealizarPresentacion(p_sel, strU(p_szTipo), p_booRefresh, objGes.get());
+    }
+
+    QStringList lstRegistro() const {
+        almacen::ListaFilas colFilas;
+        EXPECT_TRUE(programa::Globales().goBDEscritura->booRecuperarDatosSQL(
+            strU("SELECT NIF, FECHA, HORA, DESTINO FROM [DECLARACION 582] ORDER BY CONTADOR"), colFilas, false));
+        QStringList lst;
+        for (const almacen::FilaDatos& fila : colFilas) lst << soporte_pruebas::lstTextos(fila).join(u'|');
+        return lst;
+    }
+
+    QString strCopia(const char* p_szNombre) const { return inst.strFichero(p_szNombre); }
+    void ComprobarCopias(bool p_booVacias) const {
+        for (const char* sz : {"ZRMDAT.TXT", "ZRMERR.TXT", "ZRMPAR.TXT", "ZRMMAR.TXT"}) {
+            SCOPED_TRACE(sz);
+            EXPECT_EQ(intModo(strCopia(sz)), 0600);
+            if (p_booVacias) {
+                EXPECT_EQ(QFileInfo(strCopia(sz)).size(), 0);
+            }
+        }
+        // No run file is left in the temporary folder.
+        EXPECT_EQ(QDir(plataforma::strCarpetaTemporal()).entryList({strU("ZRM*.TMP")}, QDir::Files).size(), intTemporalesAntes);
+    }
+
+    QTemporaryDir dir;
+    QString strEscenario;
+    std::optional<plataforma::GuionVentanasEnUso> guion;
+    std::unique_ptr<gestor_presentaciones::clsGesPresentacion> objGes;
+    ClsPresentacion obj;
+    // The options window offers the PDF device, as it does to every user.
+    plataforma::ServicioEnUso<plataforma::IProveedorImpresoras, plataforma::ProveedorImpresorasQt> impresoras;
+    plataforma::RelojFijoEnUso reloj{QDateTime(QDate(2007, 3, 5), QTime(9, 4, 3))};
+    int intTemporalesAntes = int(QDir(plataforma::strCarpetaTemporal()).entryList({strU("ZRM*.TMP")}, QDir::Files).size());
+};
+
+TEST_F(EjecucionPresentacion, VeredictoDelFicheroDeErrores) {
+    const QString strFLog = inst.strFichero("ModImp/_PRN/F_LOG.TXT");
+    const QString strErrores = dir.filePath(strU("errores.txt"));
+    const QString strInternet = dir.filePath(strU("envio.582"));
+    const QByteArray bytSigue = bytRegistro(0, "000", "-----", "continuacion de la descripcion");
+    struct Caso {
+        const char* szNombre;
+        QList<QByteArray> lstLineas;
+        bool booInternet;
+        bool booFichero;
+        Resultado res;
+    };
+    const Caso casos[] = {
+        {"avisos y cierre", {kAviso, bytRegistro(1, "094", "MEN", "Informacion"), kCierre}, false, false, Resultado::Completa},
+        {"cierre que sigue en otro registro", {kAviso, kCierre, bytSigue, bytSigue, "", "  "}, false, false, Resultado::Completa},
+        {"grave tras blancos y avisos", {"", "   ", kAviso, kGrave, kCierre}, false, false, Resultado::Grave},
+        {"vacio", {}, false, false, Resultado::Incompleta},
+        {"cortado antes del cierre", {kAviso, kAviso.left(40)}, false, false, Resultado::Incompleta},
+        {"sin cierre", {kAviso}, false, false, Resultado::Incompleta},
+        {"cierre 102", {kAviso, bytRegistro(0, "102", "MEN", "Proceso con errores")}, false, false, Resultado::Incompleta},
+        {"envio con su fichero", {kCierre}, true, true, Resultado::Completa},
+        {"envio sin su fichero", {kCierre}, true, false, Resultado::Incompleta},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.szNombre);
+        QFile f(strErrores);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const QByteArray& lin : c.lstLineas) f.write(lin + "\r\n");
+        f.close();
+        QFile::remove(strInternet);
+        if (c.booFichero) {
+            QFile fi(strInternet);
+            ASSERT_TRUE(fi.open(QIODevice::WriteOnly));
+            fi.write("PK");
+        }
+        EXPECT_EQ(obj.resComprobarEjecucion(strErrores, strFLog, c.booInternet ? strInternet : QString(), c.booInternet), c.res);
+        EXPECT_EQ(obj.booHayErrorGrave(strErrores, strFLog), c.res == Resultado::Grave);
+    }
+    // A missing errors file, or a layout that does not load, is no complete run.
+    EXPECT_EQ(obj.resComprobarEjecucion(dir.filePath(strU("no")), strFLog, QString(), false), Resultado::Incompleta);
+    ASSERT_TRUE(QFile::remove(strFLog));
+    EXPECT_EQ(obj.resComprobarEjecucion(strErrores, strFLog, QString(), false), Resultado::Incompleta);
+}
+
+TEST_F(EjecucionPresentacion, FicheroDeParametros) {
+    ASSERT_TRUE(QFile::remove(inst.strFichero("Instal.ini")) || !QFile::exists(inst.strFichero("Instal.ini")));
+    const QString strPar = dir.filePath(strU("par.ini"));
+    obj.GrabarFicheroParametros(strPar, strU("/t/d"), strU("/t/e"), QString(), 2, 3, strU("PDF"));
+    EXPECT_EQ(bytLeer(strPar), QByteArray("[Parametros]\r\nFICHERODATOS=/t/d\r\nFICHEROERRORES=/t/e\r\nFICHEROINTERNET=\r\n"
+                                          "COPIASINTERESADO=2\r\nCOPIASADMINISTRACION=3\r\nIMPRESORA=PDF\r\nZRM=S\r\n"
+                                          "IDIOMA=C\r\nTIPO_ORIGEN=I\r\n"));
+    QFile::remove(strPar);
+    obj.strIdioma(strU("E"));
+    obj.GrabarFicheroParametros(strPar, strU("/t/d"), strU("/t/e"), strU("/p/Internet/x.582"), 2, 3, QString());
+    EXPECT_EQ(bytLeer(strPar), QByteArray("[Parametros]\r\nFICHERODATOS=/t/d\r\nFICHEROERRORES=/t/e\r\n"
+                                          "FICHEROINTERNET=/p/Internet/x.582\r\nCOPIASINTERESADO=0\r\nCOPIASADMINISTRACION=0\r\n"
+                                          "IMPRESORA=\r\nZRM=S\r\nIDIOMA=E\r\nTIPO_ORIGEN=I\r\n"));
+    EXPECT_EQ(registro->Count(), 0) << soporte_declarante::strCajas(*registro).toStdString();
+}
+
+TEST_F(EjecucionPresentacion, ImpresionRegistradaConSusFicheros) {
+    Alta("12345678Z", "GARCIA LOPEZ ANA");
+    Alta("11111111H", "PEREZ GOMEZ JUAN", false);
+    Ejecutar(strU("INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES ('zeta'), ('ALFA')"));
+    const gestor_presentaciones::SeleccionFilas sel = Seleccion();
+    ASSERT_EQ(sel.size(), 2);
+    bool booRefresh = false;
+    EXPECT_TRUE(booEjecutar(sel, "P", booRefresh)) << soporte_declarante::strCajas(*registro).toStdString()
+                                                  << (*guion)->lstNombres().join(u',').toStdString();
+    EXPECT_EQ((*guion)->lstNombres(), QStringList{strU("F_IMPRESORA")});
+    EXPECT_TRUE(booRefresh);
+    EXPECT_EQ(registro->Count(), 0) << soporte_declarante::strCajas(*registro).toStdString();
+    EXPECT_EQ(lstRegistro(), QStringList({strU("12345678Z|05/03/2007|09:04:03|P"), strU("11111111H|05/03/2007|09:04:03|P")}));
+
+    // One argument, the parameter file, which the print module found complete with its marks key.
+    const QStringList lstLlamada = QString::fromLocal8Bit(bytLeer(strEscenario + strU(".llamada"))).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lstLlamada.size(), 1);
+    EXPECT_TRUE(QFileInfo(lstLlamada[0]).fileName().startsWith(strU("ZRM"))) << lstLlamada[0].toStdString();
+    const QString strPar = QString::fromLatin1(bytLeer(strEscenario + strU(".par")));
+    EXPECT_TRUE(strPar.contains(strU("FICHEROINTERNET=\r\n")));
+    EXPECT_TRUE(strPar.contains(strU("IDIOMA=C\r\nTIPO_ORIGEN=")));
+    EXPECT_TRUE(strPar.contains(strU("\r\n[ZRM]\r\nFicheroMarcasImportacion="))) << strPar.toStdString();
+    EXPECT_EQ(bytLeer(strEscenario + strU(".mar")), QByteArray("ALFA\r\nZETA\r\n"));
+    const QByteArray bytDatos = bytLeer(strEscenario + strU(".dat"));
+    EXPECT_TRUE(bytDatos.startsWith("R01  12345678Z")) << bytDatos.left(40).toStdString();
+    EXPECT_TRUE(bytDatos.contains("\r\nR01  11111111H"));
+
+    // The four run files are now the program folder's copies, for this user alone.
+    ComprobarCopias(false);
+    EXPECT_EQ(bytLeer(strCopia("ZRMDAT.TXT")), bytDatos);
+    EXPECT_EQ(bytLeer(strCopia("ZRMERR.TXT")), kAviso + "\r\n" + kCierre + "\r\n");
+
+    // A second run the same day overwrites what the first recorded.
+    reloj->Fijar(QDateTime(QDate(2007, 3, 5), QTime(17, 30, 0)));
+    Escenario("normal", {kCierre});
+    EXPECT_TRUE(booEjecutar(sel, "P", booRefresh));
+    EXPECT_EQ(lstRegistro(), QStringList({strU("12345678Z|05/03/2007|17:30:00|P"), strU("11111111H|05/03/2007|17:30:00|P")}));
+}
+
+TEST_F(EjecucionPresentacion, EjecucionesQueNoSeRegistran) {
+    Alta("12345678Z", "GARCIA LOPEZ ANA");
+    const gestor_presentaciones::SeleccionFilas sel = Seleccion();
+    struct Caso {
+        const char* szNombre;
+        const char* szFin;
+        QList<QByteArray> lstRegistros;
+        const char* szTipo;
+        bool booVisor;  // the errors file is shown; otherwise the box
+    };
+    const Caso casos[] = {
+        {"grave", "normal", {"", kAviso, kGrave, bytRegistro(0, "102", "MEN", "Con errores")}, "P", true},
+        {"vacio", "normal", {}, "P", false},
+        {"cortado", "normal", {kAviso, kAviso.left(30)}, "P", true},
+        {"roto tras un fichero completo", "abortar", {kAviso, kCierre}, "P", true},
+        {"envio sin su fichero", "sin_fichero", {kCierre}, "I", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.szNombre);
+        Escenario(c.szFin, c.lstRegistros);
+        registro->Limpiar();
+        const qsizetype lngAntes = (*guion)->lstNombres().size();
+        bool booRefresh = true;
+        if (c.booVisor) {
+            EXPECT_FALSE(booEjecutar(sel, c.szTipo, booRefresh, {Mirar("F_MOSTRAR", [](QDialog&) {})}));
+        } else {
+            EXPECT_FALSE(booEjecutar(sel, c.szTipo, booRefresh));
+        }
+        EXPECT_EQ((*guion)->lngAccionesPendientes(), 0);
+        EXPECT_TRUE(booLlamado());
+        EXPECT_FALSE(booRefresh);
+        EXPECT_EQ(lstRegistro(), QStringList{strU("12345678Z|||")});
+        const QStringList lstVentanas = (*guion)->lstNombres().mid(lngAntes);
+        EXPECT_EQ(lstVentanas.contains(strU("F_MOSTRAR")), c.booVisor) << lstVentanas.join(u',').toStdString();
+        if (!c.booVisor) {
+            ASSERT_EQ(registro->Count(), 1) << soporte_declarante::strCajas(*registro).toStdString();
+            EXPECT_EQ(registro->Ultimo().strTitulo, strU("Realizar Presentacion"));
+        }
+        ComprobarCopias(false);
+    }
+}
+
+TEST_F(EjecucionPresentacion, OpcionesCanceladas) {
+    Alta("12345678Z", "GARCIA LOPEZ ANA");
+    const gestor_presentaciones::SeleccionFilas sel = Seleccion();
+    (*guion)->Actuar(Pulsar("F_IMPRESORA", "cmd_1"));
+    bool booRefresh = true;
+    EXPECT_FALSE(obj.booRealizarPresentacion(sel, strU("P"), booRefresh, objGes.get()));
+    EXPECT_FALSE(booRefresh);
+    EXPECT_FALSE(booLlamado());
+    EXPECT_EQ(registro->Count(), 0) << soporte_declarante::strCajas(*registro).toStdString();
+    EXPECT_EQ(lstRegistro(), QStringList{strU("12345678Z|||")});
+    ComprobarCopias(true);
+}
+
+TEST_F(EjecucionPresentacion, RegistroRechazadoNoAnotaNinguna) {
+    Alta("12345678Z", "GARCIA LOPEZ ANA");
+    Alta("11111111H", "PEREZ GOMEZ JUAN");
+    Ejecutar(strU("CREATE TRIGGER rechazo BEFORE UPDATE OF DESTINO ON [DECLARACION 582] WHEN NEW.NIF = '11111111H' "
+                  "BEGIN SELECT RAISE(ABORT, 'rechazada'); END"));
+    const gestor_presentaciones::SeleccionFilas sel = Seleccion();
+    bool booRefresh = false;
+    EXPECT_FALSE(booEjecutar(sel, "P", booRefresh));
+    EXPECT_TRUE(booRefresh);
+    ASSERT_GE(registro->Count(), 1);
+    EXPECT_EQ(registro->Ultimo().strTitulo, strU("Actualizar Tabla"));
+    EXPECT_TRUE(registro->Ultimo().strTexto.contains(strU("11111111H"))) << registro->Ultimo().strTexto.toStdString();
+    EXPECT_EQ(lstRegistro(), QStringList({strU("12345678Z|||"), strU("11111111H|||")}));
+}
+
+TEST_F(EjecucionPresentacion, NifConApostrofoRegistrado) {
+    Ejecutar(strU("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('O''1', 'X')"));
+    Ejecutar(strU("INSERT INTO DECLARANTES (NIF) VALUES ('O''1')"));
+    Ejecutar(strU("INSERT INTO [DECLARACION 582] (NIF, EJERCICIO, PERIODO, CONTADOR) VALUES ('O''1', 2006, '1T', 7)"));
+    gestor_datos::FilaDatos fila;
+    fila.Add(strU("O'1"), strU("NIF"));
+    fila.Add(strU("2006"), strU("EJERCICIO"));
+    fila.Add(strU("1T"), strU("PER_COD"));
+    fila.Add(strU("7"), strU("CONTADOR"));
+    EXPECT_TRUE(obj.booActualizarTabla({fila}, strU("I"))) << soporte_declarante::strCajas(*registro).toStdString();
+    EXPECT_EQ(lstRegistro(), QStringList{strU("O'1|05/03/2007|09:04:03|I")});
+    // A row that is not in the table records nothing and says so.
+    *fila.Item(strU("CONTADOR")) = strU("8");
+    reloj->Fijar(QDateTime(QDate(2007, 3, 6), QTime(10, 0, 0)));
+    EXPECT_FALSE(obj.booActualizarTabla({fila}, strU("P")));
+    EXPECT_EQ(registro->Ultimo().strTitulo, strU("Actualizar Tabla"));
+    EXPECT_EQ(lstRegistro(), QStringList{strU("O'1|05/03/2007|09:04:03|I")});
+}
