@@ -644,13 +644,14 @@ bool ClsPresentacion::booDeclaracionGuardada(const ConjuntoValores& p_Datos) {
                                          varLeer(objDec, kDeclaracion, QStringLiteral("EJERCICIO"), qint32(0)).lngValor(),
                                          varLeer(objDec, kDeclaracion, QStringLiteral("PERIODO"), QString()).strValor(), lngContador))
             return;
-        gestor_objetos::ListaPropiedades colPropiedades;
-        objObjetos().ObtenerListaPropiedades(kDeclaracion, colPropiedades);
-        for (const QString& strPropiedad : colPropiedades) {
-            if (objObjetos().lngPartida(kDeclaracion, strPropiedad) <= 0) continue;
-            const plataforma::Variante* pA = objDec.Item(strPropiedad);
-            const plataforma::Variante* pB = objGuardada.Item(strPropiedad);
-            if (!pA || !pB || pA->strValor() != pB->strValor()) return;
+        // Every value as the exchange file carries it.
+        gestor_objetos::Mascara colPantalla, colGuardada;
+        if (!objObjetos().booObtenerMAC_FIC(objDec, kDeclaracion, colPantalla) ||
+            !objObjetos().booObtenerMAC_FIC(objGuardada, kDeclaracion, colGuardada) || colPantalla.Count() != colGuardada.Count())
+            return;
+        for (int i = 1; i <= colPantalla.Count(); ++i) {
+            const QString* pGuardado = colGuardada.Item(colPantalla.strClave(i));
+            if (!pGuardado || *pGuardado != *colPantalla.Item(i)) return;
         }
         booIgual = true;
     });

@@ -16,6 +16,9 @@
 #include "programa/ClsPresentacion.h"
 #include "programa/VarGlobal.h"
 #include "programa/clsDeclaracion.h"
+#include "programa/clsDeclarante.h"
+#include "gestor_presentaciones/clsGesMSG.h"
+#include "gestor_presentaciones/clsGrupoErrores.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QDir>
@@ -93,7 +96,7 @@ protected:
     bool booLlamado() const { return QFile::exists(strEscenario + strU(".llamada")); }
 
     // A stored filer with one return of 2006 1T carrying an amount to pay.
-    void Alta(const char* p_szNif, const char* p_szNombre, bool p_booBanco = true) {
+    void Alta(const char* p_szNif, const char* p_szNombre, bool p_booBanco = true, const char* p_szTotal = "0") {
         soporte_declarante::Valores cambios = {{"NIF", p_szNif}, {"NOMBRE", p_szNombre}};
         if (!p_booBanco) cambios.insert(cambios.end(), {{"ENTIDAD", ""}, {"SUCURSAL", ""}, {"DC", ""}, {"CUENTA", ""}});
         Grabar(soporte_declarante::kValido, cambios);
@@ -103,6 +106,7 @@ protected:
         ASSERT_TRUE(g.AsignarValor(strU("DEC582"), strU("EJERCICIO"), qint32(2006), *objDec));
         ASSERT_TRUE(g.AsignarValor(strU("DEC582"), strU("PERIODO"), strU("1T"), *objDec));
         ASSERT_TRUE(g.AsignarValor(strU("DEC582"), strU("GP1_RENDIMIENTO"), soporte_pruebas::cur("1000"), *objDec));
+        ASSERT_TRUE(g.AsignarValor(strU("DEC582"), strU("GP10_TOTAL"), soporte_pruebas::cur(p_szTotal), *objDec));
         ConjuntoValores col;
         col.Add(objDec, strU("DEC582"));
         col.Add(objFiler(soporte_declarante::kValido, {{"NIF", p_szNif}, {"NOMBRE", p_szNombre}}), strU("DECLARANTE"));
@@ -351,4 +355,125 @@ TEST_F(EjecucionPresentacion, NifConApostrofoRegistrado) {
     EXPECT_FALSE(obj.booActualizarTabla({fila}, strU("P")));
     EXPECT_EQ(registro->Ultimo().strTitulo, strU("Actualizar Tabla"));
     EXPECT_EQ(lstRegistro(), QStringList{strU("O'1|05/03/2007|09:04:03|I")});
+}
+
+TEST_F(EjecucionPresentacion, DeclarantesQueNoValidanNoSeImprimen) {
+    // In list order, by name: the first and the third break the name rule.
+    Alta("12345678Z", "ALONSO ANA", true, "50");
+    Alta("11111111H", "GARCIA LOPEZ ANA", true, "50");
+    Alta("22222222J", "LOPEZ EVA", false, "50");
+    const gestor_presentaciones::SeleccionFilas sel = Seleccion();
+    bool booRefresh = true;
+    EXPECT_FALSE(booEjecutar(sel, "I", booRefresh, {Fotografiar("F_ARBOL_ERRORES")}));
+    EXPECT_FALSE(booRefresh);
+    EXPECT_FALSE(booLlamado());
+    // No payment notice: the first filer failed.
+    EXPECT_EQ((*guion)->lstNombres(), QStringList({strU("F_IMPRESORA"), strU("F_ARBOL_ERRORES")}));
+    EXPECT_EQ(registro->Count(), 0) << soporte_declarante::strCajas(*registro).toStdString();
+    const gestor_presentaciones::ColeccionGrupos& colGrupos = *objGes->objArbolErrores()->colErrores();
+    QStringList lstClaves;
+    for (int i = 1; i <= colGrupos.Count(); ++i) lstClaves << colGrupos.strClave(i);
+    EXPECT_EQ(lstClaves, QStringList({strU("K_1"), strU("K_3")}));
+    EXPECT_EQ(QFileInfo(strCopia("ZRMDAT.TXT")).size(), 0);
+    EXPECT_EQ(lstRegistro(), QStringList({strU("12345678Z|||"), strU("11111111H|||"), strU("22222222J|||")}));
+}
+
+TEST_F(EjecucionPresentacion, AvisoDeFormaDePagoUnaVez) {
+    Alta("12345678Z", "GARCIA LOPEZ ANA", true, "50");
+    Alta("11111111H", "PEREZ GOMEZ JUAN", false, "20");
+    Alta("22222222J", "LOPEZ DIAZ EVA", false, "0");
+    Escenario("normal", {kCierre});
+    const gestor_presentaciones::SeleccionFilas sel = Seleccion();
+    bool booRefresh = false;
+    EXPECT_TRUE(booEjecutar(sel, "I", booRefresh)) << soporte_declarante::strCajas(*registro).toStdString();
+    // One box, counting one direct debit and one payment letter.
+    ASSERT_EQ(registro->Count(), 1) << soporte_declarante::strCajas(*registro).toStdString();
+    EXPECT_EQ(registro->Ultimo().strTitulo, objGes->objGestorMensajes()->strMensaje(strU("M_MENTITULO")));
+    EXPECT_TRUE(registro->Ultimo().strTexto.contains(objGes->objGestorMensajes()->strMensaje(strU("M_MENSAJE1")) + strU("1")));
+    EXPECT_TRUE(registro->Ultimo().strTexto.contains(objGes->objGestorMensajes()->strMensaje(strU("M_MENSAJE2")) + strU("1")));
+    EXPECT_EQ((*guion)->lstNombres(), QStringList{strU("F_IMPRESORA")});
+    // The filing file named after the period, in the program folder's Internet folder.
+    const QString strPar = QString::fromLatin1(bytLeer(strEscenario + strU(".par")));
+    EXPECT_TRUE(strPar.contains(strU("FICHEROINTERNET=") + inst.strFichero("Internet/2006T01cE000001.582") + strU("\r\n")))
+        << strPar.toStdString();
+    EXPECT_TRUE(strPar.contains(strU("COPIASINTERESADO=0\r\nCOPIASADMINISTRACION=0\r\n")));
+    EXPECT_EQ(lstRegistro(), QStringList({strU("12345678Z|05/03/2007|09:04:03|I"), strU("11111111H|05/03/2007|09:04:03|I"),
+                                          strU("22222222J|05/03/2007|09:04:03|I")}));
+}
+
+TEST_F(EjecucionPresentacion, AvisoDeDatosBancariosDeUnaSola) {
+    Alta("12345678Z", "GARCIA LOPEZ ANA", true, "0");
+    {
+        const gestor_presentaciones::SeleccionFilas sel = Seleccion();
+        bool booRefresh = false;
+        EXPECT_TRUE(booEjecutar(sel, "I", booRefresh));
+        EXPECT_EQ((*guion)->lstNombres(), QStringList{strU("F_IMPRESORA")}) << "nothing to pay, no notice";
+        objGes->Cerrar();
+    }
+    Ejecutar(strU("UPDATE [DECLARACION 582] SET GP10_TOTAL = 50"));
+    const gestor_presentaciones::SeleccionFilas sel = Seleccion();
+    bool booRefresh = false;
+    // The notice, cancelled: the run fails before the print module.
+    Escenario("normal", {kCierre});
+    EXPECT_FALSE(booEjecutar(sel, "I", booRefresh, {Fotografiar("F_AVISOFORMAPAGO"), Pulsar("F_AVISOFORMAPAGO", "cmd_2")}));
+    EXPECT_EQ((*guion)->lstNombres().mid(1), QStringList({strU("F_IMPRESORA"), strU("F_AVISOFORMAPAGO")}));
+    EXPECT_FALSE(booLlamado());
+    EXPECT_FALSE(booRefresh);
+}
+
+TEST_F(EjecucionPresentacion, ReferenciaSegunLaConstruccion) {
+    Alta("12345678Z", "GARCIA LOPEZ ANA");
+    const gestor_presentaciones::SeleccionFilas sel = Seleccion();
+    struct Caso {
+        int intRevision;
+        const char* szReferencia;
+    };
+    for (const Caso& c : {Caso{0, "0000000000"}, Caso{3, "1         "}}) {
+        SCOPED_TRACE(c.intRevision);
+        plataforma::VersionEnUso version(1, 0, c.intRevision);
+        bool booRefresh = false;
+        EXPECT_TRUE(booEjecutar(sel, "P", booRefresh));
+        const QByteArray bytDatos = bytLeer(strEscenario + strU(".dat"));
+        EXPECT_TRUE(bytDatos.contains(QByteArray("\r\nR04  ") + c.szReferencia)) << bytDatos.toStdString();
+        // The place and date of the options window, the month in words.
+        EXPECT_TRUE(bytDatos.contains(QByteArray("\r\nR02  BILBAO")));
+        EXPECT_TRUE(bytDatos.contains(QByteArray("5 marzo       2007\r\n"))) << bytDatos.toStdString();
+    }
+}
+
+TEST_F(EjecucionPresentacion, UnaDeclaracionDesdeSuVentana) {
+    Alta("12345678Z", "GARCIA LOPEZ ANA");
+    auto objPer = std::make_shared<ObjetoMemoria>();
+    ASSERT_TRUE(programa::clsDeclarante().booBAS_MEM(*objPer, strU("12345678Z")));
+    auto objDec = std::make_shared<ObjetoMemoria>();
+    ASSERT_TRUE(programa::clsDeclaracion().booBAS_MEM(*objDec, objPer, 2006, strU("1T"), 1));
+    ConjuntoValores col;
+    col.Add(objPer, strU("DECLARANTE"));
+    col.Add(objDec, strU("DEC582"));
+
+    // Unchanged: printed and recorded, with a manager of its own that is gone afterwards.
+    gestor_presentaciones::clsGesPresentacion* pGes = nullptr;
+    bool booRefresh = false;
+    (*guion)->Actuar(Escribir("F_IMPRESORA", "Txt_0", strU("BILBAO")));
+    (*guion)->Actuar(Pulsar("F_IMPRESORA", "cmd_0"));
+    EXPECT_TRUE(obj.booRealizarPresentacion(col, strU("P"), booRefresh, pGes)) << soporte_declarante::strCajas(*registro).toStdString();
+    EXPECT_EQ(pGes, nullptr);
+    EXPECT_TRUE(booRefresh);
+    EXPECT_EQ(lstRegistro(), QStringList{strU("12345678Z|05/03/2007|09:04:03|P")});
+
+    // Edited on screen and not accepted: printed, but what was printed is not what is stored.
+    const gestor_objetos::clsgestorObjetos& g = *programa::Globales().goGestorObjetos;
+    ASSERT_TRUE(g.AsignarValor(strU("DEC582"), strU("GP1_RENDIMIENTO"), soporte_pruebas::cur("999"), *objDec));
+    reloj->Fijar(QDateTime(QDate(2007, 3, 6), QTime(8, 0, 0)));
+    (*guion)->Actuar(Escribir("F_IMPRESORA", "Txt_0", strU("BILBAO")));
+    (*guion)->Actuar(Pulsar("F_IMPRESORA", "cmd_0"));
+    EXPECT_TRUE(obj.booRealizarPresentacion(col, strU("P"), booRefresh, pGes));
+    EXPECT_TRUE(booLlamado());
+    EXPECT_EQ(lstRegistro(), QStringList{strU("12345678Z|05/03/2007|09:04:03|P")});
+
+    // A failed run leaves no manager either.
+    (*guion)->Actuar(Pulsar("F_IMPRESORA", "cmd_1"));
+    EXPECT_FALSE(obj.booRealizarPresentacion(col, strU("P"), booRefresh, pGes));
+    EXPECT_EQ(pGes, nullptr);
+    EXPECT_FALSE(booRefresh);
 }
