@@ -644,14 +644,19 @@ bool ClsPresentacion::booDeclaracionGuardada(const ConjuntoValores& p_Datos) {
                                          varLeer(objDec, kDeclaracion, QStringLiteral("EJERCICIO"), qint32(0)).lngValor(),
                                          varLeer(objDec, kDeclaracion, QStringLiteral("PERIODO"), QString()).strValor(), lngContador))
             return;
-        // Every value as the exchange file carries it.
+        // Every box as the exchange file carries it.
         gestor_objetos::Mascara colPantalla, colGuardada;
         if (!objObjetos().booObtenerMAC_FIC(objDec, kDeclaracion, colPantalla) ||
-            !objObjetos().booObtenerMAC_FIC(objGuardada, kDeclaracion, colGuardada) || colPantalla.Count() != colGuardada.Count())
+            !objObjetos().booObtenerMAC_FIC(objGuardada, kDeclaracion, colGuardada))
             return;
-        for (int i = 1; i <= colPantalla.Count(); ++i) {
-            const QString* pGuardado = colGuardada.Item(colPantalla.strClave(i));
-            if (!pGuardado || *pGuardado != *colPantalla.Item(i)) return;
+        gestor_objetos::ListaPropiedades colPropiedades;
+        objObjetos().ObtenerListaPropiedades(kDeclaracion, colPropiedades);
+        for (const QString& strPropiedad : colPropiedades) {
+            if (objObjetos().lngPartida(kDeclaracion, strPropiedad) <= 0) continue;
+            const QString strClave = QStringLiteral("K_") + QString::number(objObjetos().lngContador(kDeclaracion, strPropiedad));
+            const QString* pPantalla = colPantalla.Item(strClave);
+            const QString* pGuardado = colGuardada.Item(strClave);
+            if (!pPantalla || !pGuardado || *pPantalla != *pGuardado) return;
         }
         booIgual = true;
     });

@@ -65,6 +65,8 @@ private:
     void mnuIdioma_Click(const QString& p_strIdioma);
     void mnuAyInd_Click();
     void mnuAyCons_Click();
+    // Printing and Internet filing: the filing manager's selection window, over the data database.
+    void mnuInternet_Click();
 
     std::unique_ptr<Ui::Mdi> m_ui;
     QString m_strIdioma = QStringLiteral("C");

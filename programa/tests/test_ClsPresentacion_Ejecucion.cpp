@@ -17,6 +17,13 @@
 #include "programa/VarGlobal.h"
 #include "programa/clsDeclaracion.h"
 #include "programa/clsDeclarante.h"
+#include "programa/F_DECLARACION582.h"
+#include "gestor_pantallas/ctlTextBox.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
 #include "gestor_presentaciones/clsGesMSG.h"
 #include "gestor_presentaciones/clsGrupoErrores.h"
 #include "tests/soporte/soporte_pruebas.h"
@@ -96,7 +103,9 @@ protected:
     bool booLlamado() const { return QFile::exists(strEscenario + strU(".llamada")); }
 
     // A stored filer with one return of 2006 1T carrying an amount to pay.
-    void Alta(const char* p_szNif, const char* p_szNombre, bool p_booBanco = true, const char* p_szTotal = "0") {
+    // p_booCalcular: stored as the entry window stores it, its computed boxes calculated.
+    void Alta(const char* p_szNif, const char* p_szNombre, bool p_booBanco = true, const char* p_szTotal = "0",
+              bool p_booCalcular = false) {
         soporte_declarante::Valores cambios = {{"NIF", p_szNif}, {"NOMBRE", p_szNombre}};
         if (!p_booBanco) cambios.insert(cambios.end(), {{"ENTIDAD", ""}, {"SUCURSAL", ""}, {"DC", ""}, {"CUENTA", ""}});
         Grabar(soporte_declarante::kValido, cambios);
@@ -107,6 +116,7 @@ protected:
         ASSERT_TRUE(g.AsignarValor(strU("DEC582"), strU("PERIODO"), strU("1T"), *objDec));
         ASSERT_TRUE(g.AsignarValor(strU("DEC582"), strU("GP1_RENDIMIENTO"), soporte_pruebas::cur("1000"), *objDec));
         ASSERT_TRUE(g.AsignarValor(strU("DEC582"), strU("GP10_TOTAL"), soporte_pruebas::cur(p_szTotal), *objDec));
+        if (p_booCalcular) programa::clsDeclaracion().CALCULAR(*objDec);
         ConjuntoValores col;
         col.Add(objDec, strU("DEC582"));
         col.Add(objFiler(soporte_declarante::kValido, {{"NIF", p_szNif}, {"NOMBRE", p_szNombre}}), strU("DECLARANTE"));
@@ -476,4 +486,46 @@ TEST_F(EjecucionPresentacion, UnaDeclaracionDesdeSuVentana) {
     EXPECT_FALSE(obj.booRealizarPresentacion(col, strU("P"), booRefresh, pGes));
     EXPECT_EQ(pGes, nullptr);
     EXPECT_FALSE(booRefresh);
+}
+
+TEST_F(EjecucionPresentacion, ImprimirDesdeLaVentanaDeLaDeclaracion) {
+    Alta("12345678Z", "GARCIA LOPEZ ANA", true, "0", true);
+    auto objPer = std::make_shared<ObjetoMemoria>();
+    ASSERT_TRUE(programa::clsDeclarante().booBAS_MEM(*objPer, strU("12345678Z")));
+    auto objDec = std::make_shared<ObjetoMemoria>();
+    ASSERT_TRUE(programa::clsDeclaracion().booBAS_MEM(*objDec, objPer, 2006, strU("1T"), 1));
+    QMdiArea area;
+    area.resize(900, 920);
+    auto* frm = new programa::F_DECLARACION582();
+    frm->Datos.Add(objPer, strU("DECLARANTE"));
+    frm->Datos.Add(objDec, strU("DEC582"));
+    QMdiSubWindow* marco = area.addSubWindow(frm, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    area.show();
+    marco->show();
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    ASSERT_EQ(registro->Count(), 0) << soporte_declarante::strCajas(*registro).toStdString();
+
+    // Every control's state and every box's colour, before.
+    auto lstEstado = [&] {
+        QStringList lst;
+        for (const QWidget* w : frm->findChildren<QWidget*>()) lst << w->objectName() + (w->isEnabled() ? u'+' : u'-');
+        for (const gestor_pantallas::ctlTextBox* txt : frm->findChildren<gestor_pantallas::ctlTextBox*>())
+            lst << txt->objectName() + QString::number(txt->lngBackColor(), 16);
+        return lst;
+    };
+    const QStringList lstAntes = lstEstado();
+    ASSERT_TRUE(lstAntes.contains(strU("txt_5c0ffff"))) << lstAntes.join(u' ').toStdString();
+    (*guion)->Actuar(Escribir("F_IMPRESORA", "Txt_0", strU("BILBAO")));
+    (*guion)->Actuar(Pulsar("F_IMPRESORA", "cmd_0"));
+    QTest::mouseClick(frm->findChild<QPushButton*>(strU("cmd_2")), Qt::LeftButton);
+    EXPECT_EQ((*guion)->lstNombres(), QStringList{strU("F_IMPRESORA")});
+    EXPECT_TRUE(booLlamado());
+    EXPECT_TRUE(bytLeer(strEscenario + strU(".dat")).startsWith("R01  12345678Z"));
+    EXPECT_EQ(lstEstado(), lstAntes);
+    EXPECT_EQ(lstRegistro(), QStringList{strU("12345678Z|05/03/2007|09:04:03|P")});
+    EXPECT_EQ(registro->Count(), 0) << soporte_declarante::strCajas(*registro).toStdString();
+    // The window stays open; the run stored nothing of it.
+    EXPECT_TRUE(frm->isVisible());
+    delete marco;
 }
