@@ -381,7 +381,7 @@ bool clsMain::booProcesarFicheroDatos(gestor_progreso::clsGestorProgreso& p_Gest
 
     Trampa([&] {
         gestor_objetos::ConjuntoValores colInternet;
-        if (!p_GestorProgreso.booCancelado() && !booFallo) {
+        if (!p_GestorProgreso.booCancelado()) {
             if (booTratarDeclaracion(colRegistros, colInternet, colErrores, p_GestorProgreso))
                 colDatosInternet.Add(colInternet);
             else

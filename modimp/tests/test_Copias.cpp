@@ -193,3 +193,31 @@ TEST(Copias, FechaImpresaEnAmbosIdiomas) {
     }
     EXPECT_EQ(lstFechas.value(0), lstFechas.value(1));
 }
+
+// A print run never prints or encodes a bank account, whatever the exchange file carried, the footer
+// with it included.
+TEST(Copias, SinCuentaBancariaEnElImpreso) {
+    InstalacionPrueba inst;
+    ASSERT_TRUE(inst.booValida());
+    Declaracion dec = decEjemplo();
+    dec.booR03 = true;
+    dec.mapValores[117] = QStringLiteral("2100");
+    dec.mapValores[118] = QStringLiteral("0418");
+    dec.mapValores[119] = QStringLiteral("45");
+    dec.mapValores[120] = QStringLiteral("0200051332");
+    dec.mapValores[306] = QStringLiteral("PIE CON CUENTA 0200051332");
+    ASSERT_TRUE(inst.booEscribirDatos(inst.lstRegistros({dec})));
+    ASSERT_TRUE(inst.booEscribirParametros());
+    EXPECT_TRUE(inst.booEjecutar());
+    EXPECT_EQ(lstCodigos(inst.lstErrores()), QStringList({"094 MEN", "098 MEN", "101 MEN"}));
+    ASSERT_EQ(inst.lstPdf().size(), 2);
+    for (const QString& str : inst.lstPdf()) {
+        const QString strTexto = soporte_pruebas::strTextoPdf(str);
+        EXPECT_FALSE(strTexto.contains(QStringLiteral("0200051332"))) << str.toStdString();
+        EXPECT_FALSE(strTexto.contains(QStringLiteral("PIE CON CUENTA")));
+    }
+    const QByteArray bytTexto = soporte_pruebas::bytLeerFichero(inst.strModImp() + QStringLiteral("/ZRMPDF.TXT"));
+    ASSERT_FALSE(bytTexto.isEmpty());
+    EXPECT_FALSE(bytTexto.contains("0200051332"));
+    EXPECT_FALSE(bytTexto.contains("0418"));
+}

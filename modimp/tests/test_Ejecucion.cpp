@@ -194,3 +194,56 @@ TEST(Ejecucion, LineaDeComandos) {
     EXPECT_TRUE(inst.booEjecutar(strConBlancos.split(u' ')));
     EXPECT_EQ(lstCodigos(inst.lstErrores()), QStringList({"094 MEN", "101 MEN"}));
 }
+
+// Lines before the first R01 are a return of their own, which the record conditions reject; the run
+// goes on with the next return, and the serious record fails the run.
+TEST(Ejecucion, LineasAntesDelPrimerR01) {
+    InstalacionPrueba inst;
+    ASSERT_TRUE(inst.booValida());
+    const QStringList lstDeclaracion = inst.lstRegistros({decEjemplo()});
+    QStringList lst;
+    for (const QString& str : lstDeclaracion)
+        if (str.startsWith(QStringLiteral("R04"))) lst << str;
+    // Blank lines belong to no return.
+    lst << QStringLiteral("   ") << lstDeclaracion;
+    ASSERT_TRUE(inst.booEscribirDatos(lst));
+    ASSERT_TRUE(inst.booEscribirParametros({{QStringLiteral("COPIASINTERESADO"), QStringLiteral("0")}}));
+    EXPECT_TRUE(inst.booEjecutar());
+    const QList<RegistroError> lstErrores = inst.lstErrores();
+    // Both conditions fail for it: no R01 first, no R05.
+    EXPECT_EQ(lstCodigos(lstErrores), QStringList({"094 MEN", "148 GRV", "148 GRV", "099 MEN", "098 MEN", "102 MEN"}));
+    ASSERT_GE(lstErrores.size(), 3);
+    EXPECT_EQ(lstErrores.at(1).strDescripcion,
+              strU("Error en los registros de la declaración:El primer registro de la declaración no es R01."));
+    EXPECT_EQ(lstErrores.at(1).lngCorrelativo, 1);
+    EXPECT_EQ(lstErrores.at(4).lngCorrelativo, 2);
+    EXPECT_EQ(inst.lstPdf().size(), 1);
+}
+
+// A data file in the OEM code page is read as such only when the run says so; either way its text is
+// folded to host form before the record type is read.
+TEST(Ejecucion, CaracteresOEMYMinusculas) {
+    const struct {
+        const char* szTipo;
+        const char* szNombre;  // in the barcode text (OEM, folded)
+    } casos[] = {
+        {"ASCII", "GARCIA LOPEZ JOSE"},  // 0x82 is é in code page 850
+        {"ANSI", "GARCIA LOPEZ JOS "},   // and a low quotation mark in Windows-1252, folded to a blank
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.szTipo);
+        InstalacionPrueba inst;
+        ASSERT_TRUE(inst.booValida());
+        Declaracion dec = decEjemplo();
+        dec.mapValores[102] = strU("garcia lopez jos\u201A");
+        QStringList lst = inst.lstRegistros({dec});
+        // The record type in lower case too.
+        for (QString& str : lst) str.replace(0, 3, str.left(3).toLower());
+        ASSERT_TRUE(inst.booEscribirDatos(lst));
+        ASSERT_TRUE(inst.booEscribirParametros({{QStringLiteral("TIPO_CARACTERES"), QString::fromLatin1(caso.szTipo)}}));
+        EXPECT_TRUE(inst.booEjecutar());
+        EXPECT_EQ(lstCodigos(inst.lstErrores()), QStringList({"094 MEN", "098 MEN", "101 MEN"}));
+        const QByteArray bytTexto = soporte_pruebas::bytLeerFichero(inst.strModImp() + QStringLiteral("/ZRMPDF.TXT"));
+        EXPECT_TRUE(bytTexto.contains(QByteArray(caso.szNombre) + "   ")) << bytTexto.toStdString();
+    }
+}

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -117,31 +118,48 @@ TEST(Enmiendas, ElTextoMasAnchoCabeEnUnSimbolo) {
     EXPECT_EQ(objPDF.intNum_Bloques(), 1);
 }
 
-// The Cancel button clicked and the question answered Yes as the window shows: no return is read, the
-// run is failed, and the errors file still closes.
+// The Cancel button clicked and the question answered Yes: as the window shows, no return is read; at
+// the first return, its steps are skipped and it is dropped. Either way the run is failed and the
+// errors file still closes.
 TEST(Enmiendas, CancelacionEnElProceso) {
-    InstalacionPrueba inst;
-    ASSERT_TRUE(inst.booValida());
-    ASSERT_TRUE(inst.booEscribirDatos(inst.lstRegistros({decEjemplo(), decEjemplo(QStringLiteral("11111111H"))})));
-    ASSERT_TRUE(inst.booEscribirParametros({{QStringLiteral("COPIASINTERESADO"), QStringLiteral("0")},
-                                            {QStringLiteral("COPIASADMINISTRACION"), QStringLiteral("0")}}));
-    plataforma::FijarCarpetaPrograma(inst.strModImp());
-    plataforma::RegistroMensajes pregunta;
-    pregunta.Responder(plataforma::Respuesta::Si);
-    {
-        gestor_progreso::clsGestorProgreso objProgreso;
-        objProgreso.ServicioMensajes(&pregunta);
-        // The click lands at the first point where the run lets window events through.
-        QTimer::singleShot(0, [&objProgreso] {
-            auto* boton = objProgreso.Ventana().findChild<QPushButton*>(QStringLiteral("cmdCancelar"));
-            ASSERT_NE(boton, nullptr);
-            QTest::mouseClick(boton, Qt::LeftButton);
-        });
-        modimp::Principal::Ejecutar(inst.strParametros(), objProgreso);
+    const struct {
+        const char* szNombre;
+        const char* szEspera;  // the general text at which the click lands; nullptr: at once
+        QStringList lstCodigos;
+    } casos[] = {
+        {"al mostrarse", nullptr, {"094 MEN", "111 GRV", "102 MEN"}},
+        {"en la primera", "Procesando la declaración 1", {"094 MEN", "111 MEN", "099 MEN", "111 GRV", "102 MEN"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.szNombre);
+        InstalacionPrueba inst;
+        ASSERT_TRUE(inst.booValida());
+        ASSERT_TRUE(inst.booEscribirDatos(inst.lstRegistros({decEjemplo(), decEjemplo(QStringLiteral("11111111H"))})));
+        ASSERT_TRUE(inst.booEscribirParametros());
+        plataforma::FijarCarpetaPrograma(inst.strModImp());
+        plataforma::RegistroMensajes pregunta;
+        pregunta.Responder(plataforma::Respuesta::Si);
+        {
+            gestor_progreso::clsGestorProgreso objProgreso;
+            objProgreso.ServicioMensajes(&pregunta);
+            // Looked at whenever the run lets window events through.
+            QTimer reloj;
+            bool booPulsado = false;
+            QObject::connect(&reloj, &QTimer::timeout, [&] {
+                if (booPulsado) return;
+                auto* lbl = objProgreso.Ventana().findChild<QLabel*>(QStringLiteral("lblProcesoGeneral"));
+                if (caso.szEspera && (!lbl || lbl->text() != strU(caso.szEspera))) return;
+                auto* boton = objProgreso.Ventana().findChild<QPushButton*>(QStringLiteral("cmdCancelar"));
+                ASSERT_NE(boton, nullptr);
+                booPulsado = true;
+                QTest::mouseClick(boton, Qt::LeftButton);
+            });
+            reloj.start(0);
+            modimp::Principal::Ejecutar(inst.strParametros(), objProgreso);
+        }
+        plataforma::FijarCarpetaPrograma(QString());
+        EXPECT_EQ(pregunta.Count(), 1);
+        EXPECT_EQ(lstCodigos(inst.lstErrores()), caso.lstCodigos);
+        EXPECT_TRUE(inst.lstPdf().isEmpty());
     }
-    plataforma::FijarCarpetaPrograma(QString());
-    ASSERT_EQ(pregunta.Count(), 1);
-    const QStringList lstCod = lstCodigos(inst.lstErrores());
-    EXPECT_EQ(lstCod, QStringList({"094 MEN", "111 GRV", "102 MEN"}));
-    EXPECT_TRUE(inst.lstPdf().isEmpty());
 }

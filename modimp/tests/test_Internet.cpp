@@ -110,6 +110,8 @@ TEST(Internet, FicheroYHojaDePresentacion) {
         const QByteArray bytSub = bytDocumento.mid(lngSub, bytDocumento.indexOf("</SUBREG>", lngSub) - lngSub);
         EXPECT_TRUE(bytSub.contains("PDF582" + plataforma::bytA1252(strNIF(30000000)) + "582"));
         EXPECT_TRUE(bytSub.contains(bytNombre)) << bytSub.toStdString();
+        // A filing run prints no copy, and its returns' bitmaps go all the same.
+        EXPECT_TRUE(QDir(inst.strTemporal()).entryList({QStringLiteral("*.BMP"), QStringLiteral("_$$*")}, QDir::Files).isEmpty());
     }
 }
 
