@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -528,4 +529,62 @@ TEST_F(EjecucionPresentacion, ImprimirDesdeLaVentanaDeLaDeclaracion) {
     // The window stays open; the run stored nothing of it.
     EXPECT_TRUE(frm->isVisible());
     delete marco;
+}
+
+namespace {
+
+QString strSalida(const QString& p_strPrograma, const QStringList& p_lstArgumentos, int* p_intCodigo = nullptr) {
+    QProcess proceso;
+    proceso.start(p_strPrograma, p_lstArgumentos);
+    if (!proceso.waitForFinished(60000)) return QString();
+    if (p_intCodigo) *p_intCodigo = proceso.exitCode();
+    return QString::fromUtf8(proceso.readAllStandardOutput());
+}
+
+}  // namespace
+
+// The installation's own print module, as a process of its own.
+class EjecucionConModuloReal : public EjecucionPresentacion {
+protected:
+    void SetUp() override {
+        EjecucionPresentacion::SetUp();
+        const QString strModulo = inst.strFichero("ModImp/XJM58205");
+        QFile::remove(strModulo);
+        ASSERT_TRUE(QFile::copy(strU(CARPETA_INSTALACION "/ModImp/XJM58205"), strModulo));
+        QFile(strModulo).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        Alta("12345678Z", "GARCIA LOPEZ ANA", true, "0", true);
+        Alta("11111111H", "PEREZ GOMEZ JUAN", false, "0", true);
+        Alta("22222222J", "LOPEZ DIAZ EVA", true, "0", true);
+    }
+};
+
+TEST_F(EjecucionConModuloReal, ImpresionYEnvio) {
+    const gestor_presentaciones::SeleccionFilas sel = Seleccion();
+    ASSERT_EQ(sel.size(), 3);
+    bool booRefresh = false;
+    EXPECT_TRUE(booEjecutar(sel, "P", booRefresh)) << soporte_declarante::strCajas(*registro).toStdString()
+                                                  << bytLeer(strCopia("ZRMERR.TXT")).toStdString();
+    EXPECT_EQ(lstRegistro(), QStringList({strU("12345678Z|05/03/2007|09:04:03|P"), strU("11111111H|05/03/2007|09:04:03|P"),
+                                          strU("22222222J|05/03/2007|09:04:03|P")}));
+    const QStringList lstPdf = QDir(inst.strFichero("PDF")).entryList({strU("*.pdf")}, QDir::Files);
+    ASSERT_FALSE(lstPdf.isEmpty());
+    QString strTexto;
+    for (const QString& strPdf : lstPdf) strTexto += strSalida(strU("pdftotext"), {inst.strFichero(strU("PDF/") + strPdf), strU("-")});
+    for (const char* sz : {"12345678Z", "GARCIA LOPEZ ANA", "11111111H", "PEREZ GOMEZ JUAN", "22222222J", "LOPEZ DIAZ EVA"})
+        EXPECT_TRUE(strTexto.contains(strU(sz))) << sz;
+
+    // Filed: one file of the three returns in the Internet folder, its XML naming the three.
+    reloj->Fijar(QDateTime(QDate(2007, 3, 6), QTime(10, 0, 0)));
+    EXPECT_TRUE(booEjecutar(sel, "I", booRefresh)) << soporte_declarante::strCajas(*registro).toStdString()
+                                                  << bytLeer(strCopia("ZRMERR.TXT")).toStdString();
+    const QString strEnvio = inst.strFichero("Internet/2006T01cE000001.582");
+    ASSERT_TRUE(QFileInfo(strEnvio).isFile());
+    int intCodigo = -1;
+    strSalida(strU("unzip"), {strU("-t"), strEnvio}, &intCodigo);
+    EXPECT_EQ(intCodigo, 0);
+    const QString strXml = strSalida(strU("unzip"), {strU("-p"), strEnvio});
+    for (const char* sz : {"12345678Z", "11111111H", "22222222J"}) EXPECT_TRUE(strXml.contains(strU(sz))) << sz;
+    EXPECT_EQ(lstRegistro(), QStringList({strU("12345678Z|06/03/2007|10:00:00|I"), strU("11111111H|06/03/2007|10:00:00|I"),
+                                          strU("22222222J|06/03/2007|10:00:00|I")}));
+    ComprobarCopias(false);
 }
