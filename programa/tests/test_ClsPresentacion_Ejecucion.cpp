@@ -18,6 +18,8 @@
 #include "programa/clsDeclaracion.h"
 #include "programa/clsDeclarante.h"
 #include "programa/F_DECLARACION582.h"
+#include "programa/Mdi.h"
+#include "programa/QH582_MAIN.h"
 #include "gestor_pantallas/ctlTextBox.h"
 
 #include <QMdiArea>
@@ -32,6 +34,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QApplication>
+#include <QAction>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -587,4 +593,47 @@ TEST_F(EjecucionConModuloReal, ImpresionYEnvio) {
     EXPECT_EQ(lstRegistro(), QStringList({strU("12345678Z|06/03/2007|10:00:00|I"), strU("11111111H|06/03/2007|10:00:00|I"),
                                           strU("22222222J|06/03/2007|10:00:00|I")}));
     ComprobarCopias(false);
+}
+
+TEST_F(EjecucionPresentacion, ImprimirDesdeElMenuPrincipal) {
+    Alta("12345678Z", "GARCIA LOPEZ ANA");
+    Alta("11111111H", "PEREZ GOMEZ JUAN", false);
+    auto* frmMdi = new programa::Mdi();
+    // The title window of the first activation, closed.
+    (*guion)->Actuar(Mirar("F_ESCUDO", [](QDialog& p_dlg) { p_dlg.accept(); }));
+    frmMdi->show();
+    frmMdi->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frmMdi));
+    QTest::qWait(50);
+    ASSERT_EQ((*guion)->lngAccionesPendientes(), 0);
+    QAction* pInternet = frmMdi->findChild<QAction*>(strU("mnuInternet_0"));
+    ASSERT_TRUE(pInternet && pInternet->isEnabled());
+    (*guion)->Actuar(Escribir("F_IMPRESORA", "Txt_0", strU("BILBAO")));
+    (*guion)->Actuar(Pulsar("F_IMPRESORA", "cmd_0"));
+    bool booDeshabilitada = false;
+    QString strTitulo;
+    QTimer::singleShot(0, [&] {
+        QWidget* frm = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == strU("F_SELECCION") && w->isVisible()) frm = w;
+        ASSERT_TRUE(frm);
+        booDeshabilitada = !frmMdi->isEnabled();
+        strTitulo = frm->windowTitle();
+        frm->grab().save(QDir(strU(DIR_ARTEFACTOS)).filePath(strU("F_SELECCION_menu.png")));
+        auto* lst = frm->findChild<QTreeWidget*>(strU("lstPresentacion"));
+        ASSERT_TRUE(lst);
+        ASSERT_EQ(lst->topLevelItemCount(), 2);
+        for (int i = 0; i < lst->topLevelItemCount(); ++i) lst->topLevelItem(i)->setSelected(true);
+        QTest::mouseClick(frm->findChild<QPushButton*>(strU("cmd_1")), Qt::LeftButton);
+        QTest::mouseClick(frm->findChild<QPushButton*>(strU("cmd_4")), Qt::LeftButton);
+    });
+    pInternet->trigger();
+    EXPECT_TRUE(booDeshabilitada);
+    EXPECT_TRUE(frmMdi->isEnabled());
+    EXPECT_EQ(strTitulo, programa::QH582_MAIN::varObtenerMensaje(strU("PAN"), 20, strU("C")));
+    EXPECT_EQ((*guion)->lstNombres(), QStringList({strU("F_ESCUDO"), strU("F_IMPRESORA")}));
+    EXPECT_TRUE(booLlamado());
+    EXPECT_EQ(lstRegistro(), QStringList({strU("12345678Z|05/03/2007|09:04:03|P"), strU("11111111H|05/03/2007|09:04:03|P")}));
+    EXPECT_EQ(registro->Count(), 0) << soporte_declarante::strCajas(*registro).toStdString();
+    delete frmMdi;
 }
