@@ -42,6 +42,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
+
 #include <sys/stat.h>
 
 namespace programa {
@@ -211,7 +213,7 @@ void ClsPresentacion::MoverFichero(const QString& p_strOrigen, const QString& p_
             destino.close();
             if (booEscrito) {
                 ::chmod(QFile::encodeName(strTemporal).constData(), 0600);
-                if (!QFile::exists(p_strDestino) || QFile::remove(p_strDestino)) QFile::rename(strTemporal, p_strDestino);
+                ::rename(QFile::encodeName(strTemporal).constData(), QFile::encodeName(p_strDestino).constData());
             }
             QFile::remove(strTemporal);
         }

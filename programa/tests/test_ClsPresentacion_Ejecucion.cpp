@@ -83,6 +83,11 @@ protected:
     void SetUp() override {
         ProgramaEnMarcha::SetUp();
         ASSERT_TRUE(dir.isValid());
+        // A temporary folder of the test's own, so that the run files of tests running beside it do
+        // not count.
+        strTmpAnterior = qgetenv("TMPDIR");
+        ASSERT_TRUE(QDir().mkpath(dir.filePath(strU("tmp"))));
+        qputenv("TMPDIR", QFile::encodeName(dir.filePath(strU("tmp"))));
         // The stand-in takes the print module's place in the installation.
         const QString strModulo = inst.strFichero("ModImp/XJM58205");
         QFile::remove(strModulo);
@@ -98,6 +103,10 @@ protected:
         if (objGes) objGes->Cerrar();
         objGes.reset();
         qunsetenv("ZRM_SIMULACION");
+        if (strTmpAnterior.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", strTmpAnterior);
         ProgramaEnMarcha::TearDown();
     }
 
@@ -172,7 +181,8 @@ protected:
             }
         }
         // No run file is left in the temporary folder.
-        EXPECT_EQ(QDir(plataforma::strCarpetaTemporal()).entryList({strU("ZRM*.TMP")}, QDir::Files).size(), intTemporalesAntes);
+        EXPECT_EQ(QDir(plataforma::strCarpetaTemporal()).canonicalPath(), QDir(dir.filePath(strU("tmp"))).canonicalPath());
+        EXPECT_EQ(QDir(dir.filePath(strU("tmp"))).entryList({strU("ZRM*")}, QDir::Files), QStringList());
     }
 
     QTemporaryDir dir;
@@ -183,7 +193,7 @@ protected:
     // The options window offers the PDF device, as it does to every user.
     plataforma::ServicioEnUso<plataforma::IProveedorImpresoras, plataforma::ProveedorImpresorasQt> impresoras;
     plataforma::RelojFijoEnUso reloj{QDateTime(QDate(2007, 3, 5), QTime(9, 4, 3))};
-    int intTemporalesAntes = int(QDir(plataforma::strCarpetaTemporal()).entryList({strU("ZRM*.TMP")}, QDir::Files).size());
+    QByteArray strTmpAnterior;
 };
 
 TEST_F(EjecucionPresentacion, VeredictoDelFicheroDeErrores) {
@@ -325,6 +335,19 @@ TEST_F(EjecucionPresentacion, EjecucionesQueNoSeRegistran) {
         }
         ComprobarCopias(false);
     }
+}
+
+TEST_F(EjecucionPresentacion, ModuloDeImpresionQueFalta) {
+    Alta("12345678Z", "GARCIA LOPEZ ANA");
+    const gestor_presentaciones::SeleccionFilas sel = Seleccion();
+    ASSERT_TRUE(QFile::remove(inst.strFichero("ModImp/XJM58205")));
+    bool booRefresh = true;
+    EXPECT_FALSE(booEjecutar(sel, "P", booRefresh));
+    EXPECT_FALSE(booRefresh);
+    ASSERT_EQ(registro->Count(), 1) << soporte_declarante::strCajas(*registro).toStdString();
+    EXPECT_EQ(registro->Ultimo().strTitulo, strU("booLanzarProceso"));
+    EXPECT_EQ(lstRegistro(), QStringList{strU("12345678Z|||")});
+    ComprobarCopias(false);
 }
 
 TEST_F(EjecucionPresentacion, OpcionesCanceladas) {
