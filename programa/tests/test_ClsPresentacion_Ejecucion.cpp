@@ -350,6 +350,29 @@ TEST_F(EjecucionPresentacion, ModuloDeImpresionQueFalta) {
     ComprobarCopias(false);
 }
 
+TEST_F(EjecucionPresentacion, ProvinciaEnElOtroIdioma) {
+    // Entered in Basque; printed in Castilian it is checked by its Castilian name, and stays as stored.
+    Grabar(soporte_declarante::kValido, {{"PROVINCIA", "ARABA"}, {"PRO_COD", "1"}, {"CP", "01001"}, {"MUNICIPIO", "VITORIA"}});
+    ASSERT_EQ(registro->Count(), 0) << soporte_declarante::strCajas(*registro).toStdString();
+    auto objDec = std::make_shared<ObjetoMemoria>();
+    ASSERT_TRUE(programa::clsDeclaracion().booNUEVA(*objDec));
+    const gestor_objetos::clsgestorObjetos& g = *programa::Globales().goGestorObjetos;
+    ASSERT_TRUE(g.AsignarValor(strU("DEC582"), strU("EJERCICIO"), qint32(2006), *objDec));
+    ASSERT_TRUE(g.AsignarValor(strU("DEC582"), strU("PERIODO"), strU("1T"), *objDec));
+    ConjuntoValores col;
+    col.Add(objDec, strU("DEC582"));
+    auto objPer = std::make_shared<ObjetoMemoria>();
+    ASSERT_TRUE(programa::clsDeclarante().booBAS_MEM(*objPer, strU("12345678Z")));
+    col.Add(objPer, strU("DECLARANTE"));
+    ASSERT_TRUE(programa::clsDeclaracion().booMEM_BAS(col, true, strU("C")));
+    const gestor_presentaciones::SeleccionFilas sel = Seleccion();
+    bool booRefresh = false;
+    EXPECT_TRUE(booEjecutar(sel, "P", booRefresh)) << soporte_declarante::strCajas(*registro).toStdString()
+                                                  << (*guion)->lstNombres().join(u',').toStdString();
+    EXPECT_TRUE(bytLeer(strEscenario + strU(".dat")).contains("ALAVA"));
+    EXPECT_EQ(strValor(strU("SELECT PROVINCIA FROM PERSONAS WHERE NIF = ?"), strU("12345678Z")), strU("ARABA"));
+}
+
 TEST_F(EjecucionPresentacion, OpcionesCanceladas) {
     Alta("12345678Z", "GARCIA LOPEZ ANA");
     const gestor_presentaciones::SeleccionFilas sel = Seleccion();
