@@ -111,11 +111,6 @@ bool ClsPresentacion::booValidarSeleccion(const gestor_objetos::ConjuntoValores&
     return booBien;
 }
 
-bool ClsPresentacion::booRealizarPresentacion(const gestor_presentaciones::SeleccionFilas&, const QString&, bool&,
-                                              gestor_presentaciones::clsGesPresentacion*) {
-    return false;
-}
-
 bool ClsPresentacion::booModificarFormaPago(gestor_presentaciones::clsGesPresentacion* p_Presentacion,
                                             const gestor_datos::FilaDatos& p_Datos) {
     bool booResultado = false;

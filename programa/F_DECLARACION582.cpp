@@ -3,10 +3,13 @@
 
 #include "QH582_MAIN.h"
 #include "VarGlobal.h"
+#include "ClsPresentacion.h"
 #include "ui_F_DECLARACION582.h"
 
 #include "gestor_objetos/clsgestorObjetos.h"
 #include "gestor_pantallas/ConversionTwips.h"
+#include "gestor_pantallas/clsManejadorControles.h"
+#include "gestor_presentaciones/clsGesPresentacion.h"
 #include "gestor_pantallas/clsGestorPantallas.h"
 #include "gestor_pantallas/ctlTextBox.h"
 #include "plataforma/FallosEjecucion.h"
@@ -272,6 +275,32 @@ void F_DECLARACION582::txt_LostFocus() {
     }
 }
 
+bool F_DECLARACION582::booPresentar(gestor_objetos::ConjuntoValores& p_colValores, const QString& p_strTipo) {
+    // What is on screen is printed or filed as it stands; the run stores nothing of it.
+    ClsPresentacion objPresentacion;
+    objPresentacion.strIdioma(strIdioma);
+    QStringList colErrores;
+    objPresentacion.booValidarSeleccion(p_colValores, p_strTipo, colErrores, true);
+    if (!colErrores.isEmpty()) {
+        plataforma::MsgBox(colErrores.first(), plataforma::Icono::Informacion, windowTitle());
+        return false;
+    }
+    QList<qint32> lstColores;
+    for (gestor_pantallas::ctlTextBox* txt : std::as_const(m_txt)) lstColores << txt->lngBackColor();
+    gestor_pantallas::clsManejadorControles objControles;
+    objControles.GuardarEstadoControles(this);
+    objControles.DeshabilitarControles(this);
+    bool booRefresh = false;
+    gestor_presentaciones::clsGesPresentacion* pPresentacion = nullptr;
+    objPresentacion.booRealizarPresentacion(p_colValores, p_strTipo, booRefresh, pPresentacion);
+    objControles.RecuperarEstadoControles(this);
+    // Enabling a box makes it white again: each takes back the colour it had.
+    qsizetype i = 0;
+    for (gestor_pantallas::ctlTextBox* txt : std::as_const(m_txt)) txt->lngBackColor(lstColores.value(i++));
+    if (!objPresentacion.booZarviNetMostrado()) activateWindow();
+    return true;
+}
+
 void F_DECLARACION582::cmd_Click(int p_intIndex) {
     booAceptado = false;
     QCoreApplication::processEvents();
@@ -280,9 +309,6 @@ void F_DECLARACION582::cmd_Click(int p_intIndex) {
         Descargar();
         return;
     }
-    // Printing and the electronic-filing file come with the filing run; until then their buttons stay
-    // disabled and do nothing.
-    if (p_intIndex != 0) return;
     try {
         bool booFallo = false;
         gestor_objetos::ConjuntoValores colValores;
@@ -296,15 +322,16 @@ void F_DECLARACION582::cmd_Click(int p_intIndex) {
                 objGlobal(Globales().goGestorPantallas)
                     .Enfocar(kDeclaracion, plataforma::strRecortar(strPropiedad), this, strNombre);
         }
-        if (!booFallo) {
+        if (!booFallo && p_intIndex == 0) {
             if (m_objDeclaracion.booMEM_BAS(colValores, booAlta, strIdioma))
                 DatosGrabados = colValores;
             else
                 booFallo = true;
         }
+        if (!booFallo && p_intIndex != 0) booFallo = !booPresentar(colValores, p_intIndex == 2 ? QStringLiteral("P") : QStringLiteral("I"));
         if (booFallo) return;
         booAceptado = true;
-        Descargar();
+        if (p_intIndex == 0) Descargar();
     } catch (...) {
         plataforma::Avisar(plataforma::falloActual().strDescripcion, QStringLiteral("Acción"));
     }

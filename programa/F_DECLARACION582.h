@@ -47,6 +47,9 @@ public:
 
     // The commands by the index of their button: 0 accept, 1 cancel, 2 print, 3 electronic-filing file.
     void cmd_Click(int p_intIndex);
+    // Prints ("P") or files ("I") the return on screen through the filing run; false when the return
+    // may not go.
+    bool booPresentar(gestor_objetos::ConjuntoValores& p_colValores, const QString& p_strTipo);
 
 protected:
     void showEvent(QShowEvent* p_evento) override;

@@ -6,6 +6,7 @@
 #include "F_DECLARANTE_LISTA.h"
 #include "F_ESCUDO.h"
 #include "IniPrograma.h"
+#include "ClsPresentacion.h"
 #include "PantallaPrograma.h"
 #include "QH582_MAIN.h"
 #include "VarGlobal.h"
@@ -17,10 +18,11 @@
 #include "gestor_datos/clsInterfazAlmacDAO36.h"
 #include "gestor_ficheros/BFG_FIC.h"
 #include "gestor_importaciones/clsGestorMarImpPA.h"
-#include "plataforma/BaseSqlite.h"
-#include "plataforma/Mensajes.h"
 #include "gestor_pantallas/clsDefinicionPantalla.h"
+#include "gestor_presentaciones/clsGesPresentacion.h"
+#include "plataforma/BaseSqlite.h"
 #include "plataforma/FallosEjecucion.h"
+#include "plataforma/Mensajes.h"
 #include "plataforma/Rutas.h"
 #include "utilidades_comun/B_Utilidades_Comun.h"
 #include "utilidades_comun/B_Utilidades_Comun_Ventanas.h"
@@ -99,6 +101,7 @@ Mdi::Mdi(QWidget* p_padre) : QMainWindow(p_padre), m_ui(std::make_unique<Ui::Mdi
     connect(m_ui->mnuAyCons_0, &QAction::triggered, this, &Mdi::mnuAyCons_Click);
     connect(m_ui->MnuHacerCopia_0, &QAction::triggered, this, &Mdi::MnuHacerCopia_Click);
     connect(m_ui->MnuRecuperarCopia_0, &QAction::triggered, this, &Mdi::MnuRecuperarCopia_Click);
+    connect(m_ui->mnuInternet_0, &QAction::triggered, this, &Mdi::mnuInternet_Click);
     // Queued: a frame that goes while this window is being destroyed must not reach its menu.
     connect(m_ui->mdiArea, &QMdiArea::subWindowActivated, this, &Mdi::ActualizarMenu, Qt::QueuedConnection);
 }
@@ -275,6 +278,43 @@ void Mdi::mnuAyInd_Click() {
         objAyuda.strRuta = plataforma::strCarpetaPrograma() + QStringLiteral("\\_html");
         objAyuda.MostrarAyuda(QStringLiteral("Xj00"), m_strIdioma, QString());
     });
+}
+
+void Mdi::mnuInternet_Click() {
+    // One manager and one callback for each use of the command; each step shows its own failure and
+    // the next one runs.
+    const QString strTitulo = QStringLiteral("Menu Impresión/Internet");
+    auto Paso = [&](auto&& p_fn) { return booPaso(strTitulo, std::forward<decltype(p_fn)>(p_fn)); };
+    auto objGes = std::make_unique<gestor_presentaciones::clsGesPresentacion>();
+    auto objPresentacion = std::make_shared<ClsPresentacion>();
+    Paso([&] { objPresentacion->strIdioma(m_strIdioma); });
+    Paso([&] { objGes->strIdioma(m_strIdioma); });
+    Paso([&] { objGes->strBD(gestor_ficheros::BFG_FIC::strComponerRuta(Globales().gstrCarpetaTrabajo, QStringLiteral("QH582W05.MDB"))); });
+    Paso([&] { objGes->strCaption(QH582_MAIN::varObtenerMensaje(QStringLiteral("PAN"), 20, m_strIdioma)); });
+    Paso([&] { objGes->strConsulta(QStringLiteral("LST03")); });
+    Paso([&] {
+        objGes->strFicConfiguracion(
+            gestor_ficheros::BFG_FIC::strComponerRuta(plataforma::strCarpetaPrograma(), QString::fromUtf16(kIniPrograma)));
+    });
+    Paso([&] { objGes->booExclusivo(false); });
+    Paso([&] { objGes->booHabilitarFormaPago(true); });
+    Paso([&] { objGes->objPresentacion(objPresentacion); });
+    bool booCargada = false;
+    Paso([&] {
+        booCargada = objGes->booCargarConfiguracion(
+            gestor_ficheros::BFG_FIC::strComponerRuta(plataforma::strCarpetaPrograma(), QStringLiteral("QH582R05.MDB")));
+    });
+    if (booCargada) {
+        Paso([&] { setEnabled(false); });
+        Paso([&] { objGes->booMostrarPantallaSeleccion(); });
+        Paso([&] {
+            setEnabled(true);
+            activateWindow();
+        });
+    }
+    Paso([&] { objGes->Cerrar(); });
+    objGes.reset();
+    objPresentacion.reset();
 }
 
 void Mdi::mnuAyCons_Click() {

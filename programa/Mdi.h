@@ -71,6 +71,8 @@ private:
     // After a backup or a restore: the data database shared and read-write, the network database shared
     // again; a failure of either shows a box naming the database.
     void ReabrirBasesDatos();
+    // Printing and Internet filing: the filing manager's selection window, over the data database.
+    void mnuInternet_Click();
 
     std::unique_ptr<Ui::Mdi> m_ui;
     QString m_strIdioma = QStringLiteral("C");

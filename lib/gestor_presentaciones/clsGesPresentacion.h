@@ -13,6 +13,10 @@
 
 #include <memory>
 
+namespace plataforma {
+struct FinProceso;
+}
+
 namespace gestor_presentaciones {
 
 class clsArbolErrores;
@@ -118,8 +122,9 @@ public:
                                               QWidget* p_Formulario);
     void MostrarMensajeSinOpcionCambioFP(const QString& p_strMensaje);
     // Starts the print module with its arguments and waits for it to end; false when it could not be
-    // started or waited for.
-    bool booLlamarModuloImpresion(const QString& p_strPrograma, const QStringList& p_lstArgumentos);
+    // started or waited for. *p_fin, when given, says how it ended.
+    bool booLlamarModuloImpresion(const QString& p_strPrograma, const QStringList& p_lstArgumentos,
+                                  plataforma::FinProceso* p_fin = nullptr);
     // The text file in the viewer, modal.
     void booMostrarFichero(const QString& p_strFichero);
     // Shows the running selection window again.

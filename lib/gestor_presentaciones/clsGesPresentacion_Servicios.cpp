@@ -82,8 +82,9 @@ void clsGesPresentacion::MostrarMensajeSinOpcionCambioFP(const QString& p_strMen
                        strMensaje(m_objGestorMensajes.get(), QStringLiteral("M_MENTITULO2")));
 }
 
-bool clsGesPresentacion::booLlamarModuloImpresion(const QString& p_strPrograma, const QStringList& p_lstArgumentos) {
-    return utilidades_comun::B_Utilidades_Comun::booLanzarProceso(p_strPrograma, p_lstArgumentos, true);
+bool clsGesPresentacion::booLlamarModuloImpresion(const QString& p_strPrograma, const QStringList& p_lstArgumentos,
+                                                  plataforma::FinProceso* p_fin) {
+    return utilidades_comun::B_Utilidades_Comun::booLanzarProceso(p_strPrograma, p_lstArgumentos, true, p_fin);
 }
 
 void clsGesPresentacion::booMostrarFichero(const QString& p_strFichero) {

@@ -183,11 +183,10 @@ TEST_F(VentanaDeclaracion582, CargaEnCadaIdioma) {
         for (const QGroupBox* fra : frm->findChildren<QGroupBox*>())
             EXPECT_FALSE(fra->title().endsWith(u'_')) << fra->objectName().toStdString();
         EXPECT_FALSE(frm->windowTitle().endsWith(u'_'));
-        // Printing and the filing file are not offered yet.
         EXPECT_TRUE(cmd(0).isEnabled());
         EXPECT_TRUE(cmd(1).isEnabled());
-        EXPECT_FALSE(cmd(2).isEnabled());
-        EXPECT_FALSE(cmd(3).isEnabled());
+        EXPECT_TRUE(cmd(2).isEnabled());
+        EXPECT_TRUE(cmd(3).isEnabled());
         EXPECT_FALSE(cmd(2).icon().isNull());
         EXPECT_FALSE(cmd(3).icon().isNull());
         EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();

@@ -250,10 +250,10 @@ TEST_F(VentanaPrincipal, IdiomaEnVigorSoloReescribeElIni) {
 TEST_F(VentanaPrincipal, ComandosPorLlegarDeshabilitados) {
     ASSERT_TRUE(inst.booValida());
     ASSERT_TRUE(booArrancar(nullptr));
-    for (const char* szEntrada : {"mnuInternet_0", "mnuEscrito_0", "mnuContestacion_0", "mnuRecurso_0"})
+    for (const char* szEntrada : {"mnuEscrito_0", "mnuContestacion_0", "mnuRecurso_0"})
         EXPECT_FALSE(pAccion(*frm, szEntrada)->isEnabled()) << szEntrada;
     for (const char* szEntrada : {"MnuDec_1", "MnuDec_3", "MnuHacerCopia_0", "MnuRecuperarCopia_0", "mnuIdCas_0",
-                                  "mnuIdEus_0", "mnuAyInd_0", "mnuAyCons_0"})
+                                  "mnuIdEus_0", "mnuAyInd_0", "mnuAyCons_0", "mnuInternet_0"})
         EXPECT_TRUE(pAccion(*frm, szEntrada)->isEnabled()) << szEntrada;
     EXPECT_TRUE(pAccion(*frm, "MnuDec_2")->isSeparator());
     QAction* pInternet = pAccion(*frm, "mnuInternet_0");
