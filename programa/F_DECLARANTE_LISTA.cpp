@@ -1,8 +1,10 @@
 #include "F_DECLARANTE_LISTA.h"
 
+#include "Documentos.h"
 #include "F_NIF.h"
 #include "Mdi.h"
 #include "QH582_MAIN.h"
+#include "Trampas.h"
 #include "VarGlobal.h"
 #include "clsDeclaracion.h"
 #include "clsGestorRed.h"
@@ -19,9 +21,11 @@
 #include "gestor_pantallas/clsManejadorControles.h"
 #include "plataforma/FallosEjecucion.h"
 #include "plataforma/Mensajes.h"
+#include "plataforma/Textos.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QEventLoop>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -86,6 +90,7 @@ F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* p_padre)
     for (int i = 1; i <= 3; ++i) {
         QAction* acc = m_mnuOtrasOpciones->addAction(QString());
         acc->setObjectName(QStringLiteral("mnuDAdjuntos_%1").arg(i));
+        connect(acc, &QAction::triggered, this, [this, i] { mnuDAdjuntos_Click(i); });
     }
     for (int i = 0; i <= 6; ++i) {
         auto* cmd = findChild<QPushButton*>(QStringLiteral("cmd_%1").arg(i));
@@ -291,14 +296,51 @@ void F_DECLARANTE_LISTA::cmd_Click(int p_intIndex) {
                 if (booModificado) CargarDeclarantes(strNif);
                 break;
             }
+            case 6:
+                // The popup does not hold the command: its item runs the document on the filer then
+                // selected, with the list's controls as they were.
+                estado.Restaurar();
+                m_mnuOtrasOpciones->popup(QCursor::pos());
+                break;
             default:
-                // The documents open windows of their own, which this program does not have yet: their
-                // button stays disabled.
                 break;
         }
     } catch (...) {
         AvisarFallo(strTituloFallo);
     }
+}
+
+void F_DECLARANTE_LISTA::mnuDAdjuntos_Click(int p_intIndex) {
+    const QString strTituloFallo = QStringLiteral("mnuDAdjuntos");
+    const qint32 lngFilas = m_objControladorGrid.lngFilas();
+    const qint32 lngFila = m_objControladorGrid.lngFilaSeleccionada();
+    if (lngFilas < 1 || lngFila < 1 || lngFila > lngFilas) return;
+    DeclaranteDocumento objDeclarante;
+    objDeclarante.strNif = strNifFila(lngFila);
+    gestor_objetos::ObjetoMemoria objDatos;
+    booPaso(strTituloFallo, [&] { m_objDeclarante.booBAS_MEM(objDatos, objDeclarante.strNif); });
+    auto Leer = [&](const char* p_szPropiedad) {
+        QString str;
+        booPaso(strTituloFallo, [&] {
+            plataforma::Variante var{QString()};
+            objGlobal(Globales().goGestorObjetos).RecuperarValor(kDeclarante, QString::fromLatin1(p_szPropiedad), var, objDatos);
+            str = var.strTexto();
+        });
+        return str;
+    };
+    objDeclarante.strNombre = Leer("NOMBRE");
+    const QString strSiglas = Leer("SIGLAS");
+    const QString strCalle = Leer("CALLE");
+    objDeclarante.strNumero = Leer("PORTAL");
+    objDeclarante.strPiso = Leer("PISO");
+    objDeclarante.strMunicipio = Leer("MUNICIPIO");
+    objDeclarante.strProvincia = Leer("PROVINCIA");
+    objDeclarante.strCPO = Leer("CP");
+    objDeclarante.strEscalera = Leer("ESCALERA");
+    objDeclarante.strPuerta = Leer("MANO");
+    objDeclarante.strDomicilio = plataforma::strRecortar(strSiglas + u' ' + strCalle);
+    if (p_intIndex < 1 || p_intIndex > 3) return;
+    MostrarDocumento(static_cast<TipoDocumento>(p_intIndex), strIdioma, &objDeclarante, strTituloFallo);
 }
 
 QString F_DECLARANTE_LISTA::strEditarDeclarante(bool p_booNuevo, const QString& p_strNif) {

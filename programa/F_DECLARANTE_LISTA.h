@@ -36,6 +36,9 @@ public:
 
     // The commands by the index of their button; a double click on the grid is command 1.
     void cmd_Click(int p_intIndex);
+    // The documents popup's items: 1 rectification letter, 2 answer to a requirement, 3 appeal, each on
+    // the selected filer.
+    void mnuDAdjuntos_Click(int p_intIndex);
 
 protected:
     void showEvent(QShowEvent* p_evento) override;

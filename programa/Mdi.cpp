@@ -7,6 +7,7 @@
 #include "F_ESCUDO.h"
 #include "IniPrograma.h"
 #include "ClsPresentacion.h"
+#include "Documentos.h"
 #include "PantallaPrograma.h"
 #include "QH582_MAIN.h"
 #include "VarGlobal.h"
@@ -102,6 +103,14 @@ Mdi::Mdi(QWidget* p_padre) : QMainWindow(p_padre), m_ui(std::make_unique<Ui::Mdi
     connect(m_ui->MnuHacerCopia_0, &QAction::triggered, this, &Mdi::MnuHacerCopia_Click);
     connect(m_ui->MnuRecuperarCopia_0, &QAction::triggered, this, &Mdi::MnuRecuperarCopia_Click);
     connect(m_ui->mnuInternet_0, &QAction::triggered, this, &Mdi::mnuInternet_Click);
+    // The documents from the menu carry no filer.
+    connect(m_ui->mnuEscrito_0, &QAction::triggered, this,
+            [this] { MostrarDocumento(TipoDocumento::Rectificacion, m_strIdioma, nullptr, QStringLiteral("mnuEscrito")); });
+    connect(m_ui->mnuContestacion_0, &QAction::triggered, this, [this] {
+        MostrarDocumento(TipoDocumento::Requerimiento, m_strIdioma, nullptr, QStringLiteral("mnuContestacion"));
+    });
+    connect(m_ui->mnuRecurso_0, &QAction::triggered, this,
+            [this] { MostrarDocumento(TipoDocumento::Recurso, m_strIdioma, nullptr, QStringLiteral("mnuRecurso")); });
     // Queued: a frame that goes while this window is being destroyed must not reach its menu.
     connect(m_ui->mdiArea, &QMdiArea::subWindowActivated, this, &Mdi::ActualizarMenu, Qt::QueuedConnection);
 }

@@ -1,12 +1,15 @@
 // The filer list on the program's managers, loaded by the start-up from a copy of the installation.
 
 #include "soporte_arranque.h"
+#include "soporte_documentos.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include "gestor_datos/clsInterfazAlmacDAO36.h"
 #include "gestor_pantallas/clsAdaptadorRejilla.h"
 #include "plataforma/BaseSqlite.h"
 #include "plataforma/Mensajes.h"
+#include "plataforma/Version.h"
+#include "programa/Documentos.h"
 #include "programa/F_DECLARANTE.h"
 #include "programa/F_DECLARANTE_LISTA.h"
 #include "programa/IniPrograma.h"
@@ -15,7 +18,9 @@
 #include "programa/clsGestorRed.h"
 
 #include <QDir>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -137,9 +142,7 @@ TEST_F(ListaDeclarantes, CargaOrdenadaPorNombreYSeleccionaElDado) {
     EXPECT_EQ(strNifSeleccionado(), strU("33333333P"));
     EXPECT_EQ(frm->findChild<QLabel*>(strU("lblTitulo_0"))->text(), strU("Lista de Declarantes"));
     EXPECT_EQ(cmd(0)->text(), strU("&Nuevo"));
-    // The documents command opens windows of a later part of the program and stays disabled.
-    EXPECT_FALSE(cmd(6)->isEnabled());
-    for (int i : {0, 1, 2, 3, 4, 5}) EXPECT_TRUE(cmd(i)->isEnabled()) << i;
+    for (int i : {0, 1, 2, 3, 4, 5, 6}) EXPECT_TRUE(cmd(i)->isEnabled()) << i;
     Foto("F_DECLARANTE_LISTA_C.png");
 
     frm->cmd_Click(4);
@@ -299,3 +302,100 @@ TEST_F(ListaDeclarantes, ModificarConElDeclaranteBloqueado) {
 }
 
 }  // namespace
+
+namespace {
+
+// Other Options with the mouse, then the popup's item, as a user would; false when the popup did not open.
+bool booElegirDocumento(QPushButton* p_cmd, QWidget& p_frm, int p_intItem) {
+    QTest::mouseClick(p_cmd, Qt::LeftButton);
+    auto* pMenu = p_frm.findChild<QMenu*>(strU("mnuOtrasOpciones"));
+    if (!pMenu || !QTest::qWaitFor([pMenu] { return pMenu->isVisible(); }, 3000)) return false;
+    QAction* pItem = pMenu->findChild<QAction*>(strU("mnuDAdjuntos_%1").arg(p_intItem));
+    if (!pItem) pItem = p_frm.findChild<QAction*>(strU("mnuDAdjuntos_%1").arg(p_intItem));
+    if (!pItem) return false;
+    const QRect rect = pMenu->actionGeometry(pItem);
+    QTest::mouseMove(pMenu, rect.center());
+    QTest::mouseClick(pMenu, Qt::LeftButton, {}, rect.center());
+    return true;
+}
+
+}  // namespace
+
+// Each item of the documents popup opens its document on the selected filer: the filer's ten properties
+// in the order the document takes them, the address of street type and street; the concept and the
+// office of the list's language, and the test flag of a test build.
+TEST_F(ListaDeclarantes, DocumentosDelDeclaranteSeleccionado) {
+    plataforma::ServicioEnUso<documentos::IFabricaVentanasDocumentos, FabricaDocumentosRegistro> fabricaDocumentos;
+    Alta({{"11111111H", "ZUBIA ETXEA, ANE"}, {"22222222J", "ABAROA"}});
+    ASSERT_TRUE(booEjecutar(strU("UPDATE PERSONAS SET SIGLAS = 'CL', CALLE = 'NAGUSIA ', PORTAL = '12B', "
+                                 "ESCALERA = 'D', PISO = '3', MANO = 'IZ', MUNICIPIO = 'LAUDIO', PROVINCIA = 'ARABA', "
+                                 "CP = '01400', TELEFONO = '945000000' WHERE NIF = '11111111H'")));
+    ASSERT_TRUE(booEjecutar(strU("UPDATE PERSONAS SET CALLE = ' PLAZA  ' WHERE NIF = '22222222J'")));
+    const QStringList lstZubia = {
+        strU("NIF=11111111H"), strU("NOM=ZUBIA ETXEA, ANE"), strU("CPO=01400"), strU("VIA=CL NAGUSIA"),
+        strU("MUN=LAUDIO"),    strU("NUM=12B"),             strU("PISO=3"),    strU("PRO=ARABA"),
+        strU("ESC=D"),         strU("PTA=IZ"),              strU("TEL="),      strU("EMAIL="),
+    };
+    const struct {
+        int intItem;
+        const char* szIdioma;
+        const char* szNif;
+        int intRevision;
+        const char* szVentana;
+    } kCasos[] = {
+        {1, "C", "11111111H", 0, "F_RECTIF"},
+        {2, "C", "11111111H", 2, "F_REQUER"},
+        {3, "E", "11111111H", 0, "F_RECURSO"},
+        {3, "C", "22222222J", 4, "F_RECURSO"},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(std::to_string(c.intItem) + c.szIdioma + c.szNif);
+        Abrir(strU(c.szNif), strU(c.szIdioma));
+        fabricaDocumentos->lstMostrados.clear();
+        plataforma::VersionEnUso version(3, 1, c.intRevision);
+        ASSERT_TRUE(booElegirDocumento(cmd(6), *frm, c.intItem));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fabricaDocumentos->lstMostrados.isEmpty(); }, 3000));
+        const DocumentoMostrado& d = fabricaDocumentos->lstMostrados.first();
+        EXPECT_EQ(d.strVentana, strU(c.szVentana));
+        EXPECT_EQ(d.strIdioma, strU(c.szIdioma));
+        EXPECT_EQ(d.strModelo, strU("582"));
+        const bool booCastellano = c.szIdioma[0] == 'C';
+        EXPECT_EQ(d.lstConceptos, QStringList{booCastellano ? strU("I.R.P.F PAGO FRACCIONADO Modelo 582")
+                                                            : strU("P.F.E.Z ZATIKAKO ORDAINKETA 582 Eredua")});
+        EXPECT_EQ(d.strOrgano,
+                  booCastellano ? strU("ADMINISTRACION TRIBUTOS DIRECTOS") : strU("ZUZENEKO ZERGEN ADMINISTRAZIOA"));
+        EXPECT_EQ(d.booMarcaAgua, c.intRevision > 0);
+        EXPECT_EQ(d.pImpresora, &programa::ImpresoraDocumentos());
+        EXPECT_TRUE(d.booPrimero);
+        if (c.szNif == std::string("11111111H")) {
+            EXPECT_EQ(d.lstPrimero, lstZubia);
+        } else {
+            // No street type: the street alone, trimmed; the blank properties are handed blank.
+            EXPECT_EQ(d.lstPrimero.mid(0, 4), (QStringList{strU("NIF=22222222J"), strU("NOM=ABAROA"), strU("CPO="),
+                                                           strU("VIA=PLAZA")}));
+        }
+        // The list works on, with its controls as before.
+        for (int i : {0, 1, 2, 3, 4, 5, 6}) EXPECT_TRUE(cmd(i)->isEnabled()) << i;
+        EXPECT_TRUE(frm->booActivo);
+        EXPECT_EQ(fabricaDocumentos->lstMostrados.size(), 1);
+    }
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+// Without a filer selected the popup opens nothing; the popup's items carry the screen's captions.
+TEST_F(ListaDeclarantes, DocumentosSinDeclaranteSeleccionado) {
+    plataforma::ServicioEnUso<documentos::IFabricaVentanasDocumentos, FabricaDocumentosRegistro> fabricaDocumentos;
+    Abrir();
+    auto* pMenu = frm->findChild<QMenu*>(strU("mnuOtrasOpciones"));
+    ASSERT_TRUE(pMenu);
+    QStringList lstTextos;
+    for (QAction* a : pMenu->actions()) lstTextos << a->text();
+    EXPECT_EQ(lstTextos, (QStringList{strU("Escrito de Rectificación"), strU("Contestación a Requerimiento"),
+                                      strU("Recurso de Reposición")}));
+    QTest::mouseClick(cmd(6), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_FALSE(pMenu->isVisible());
+    for (int i = 1; i <= 3; ++i) frm->mnuDAdjuntos_Click(i);
+    EXPECT_TRUE(fabricaDocumentos->lstMostrados.isEmpty());
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}

@@ -4,6 +4,7 @@
 
 #include "acciones_ventanas.h"
 #include "soporte_arranque.h"
+#include "soporte_documentos.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include "gestor_pantallas/clsGestorPantallas.h"
@@ -18,6 +19,7 @@
 #include "plataforma/VentanasModales.h"
 #include "programa/F_DECLARACION_LISTA.h"
 #include "programa/F_DECLARANTE_LISTA.h"
+#include "programa/Documentos.h"
 #include "programa/Mdi.h"
 #include "programa/QH582_MAIN.h"
 #include "programa/VarGlobal.h"
@@ -246,14 +248,13 @@ TEST_F(VentanaPrincipal, IdiomaEnVigorSoloReescribeElIni) {
     EXPECT_FALSE(pAccion(*frm, "mnuIdEus_0")->isChecked());
 }
 
-// The commands of later work are on the menu, disabled; the menu bar holds the filing command itself.
-TEST_F(VentanaPrincipal, ComandosPorLlegarDeshabilitados) {
+// Every command is enabled; the menu bar holds the filing command itself.
+TEST_F(VentanaPrincipal, ComandosHabilitados) {
     ASSERT_TRUE(inst.booValida());
     ASSERT_TRUE(booArrancar(nullptr));
-    for (const char* szEntrada : {"mnuEscrito_0", "mnuContestacion_0", "mnuRecurso_0"})
-        EXPECT_FALSE(pAccion(*frm, szEntrada)->isEnabled()) << szEntrada;
     for (const char* szEntrada : {"MnuDec_1", "MnuDec_3", "MnuHacerCopia_0", "MnuRecuperarCopia_0", "mnuIdCas_0",
-                                  "mnuIdEus_0", "mnuAyInd_0", "mnuAyCons_0", "mnuInternet_0"})
+                                  "mnuIdEus_0", "mnuAyInd_0", "mnuAyCons_0", "mnuInternet_0", "mnuEscrito_0",
+                                  "mnuContestacion_0", "mnuRecurso_0"})
         EXPECT_TRUE(pAccion(*frm, szEntrada)->isEnabled()) << szEntrada;
     EXPECT_TRUE(pAccion(*frm, "MnuDec_2")->isSeparator());
     QAction* pInternet = pAccion(*frm, "mnuInternet_0");
@@ -534,6 +535,77 @@ TEST_F(VentanaPrincipal, ListaDeclaracionesDelPrograma) {
     EXPECT_EQ(*frmLista->Datos.Item(strU("DECLARANTE")), objDeclarante);
     EXPECT_EQ(*frmLista->Datos.Item(strU("DEC582")), objDeclaracion);
     EXPECT_FALSE(frm->menuBar()->isEnabled());
+}
+
+// Each document command opens its hub, in both languages, with the concept and the office of the
+// language, the model and no filer; the test flag reaches the document exactly in a test build.
+TEST_F(VentanaPrincipal, DocumentosDelMenu) {
+    ASSERT_TRUE(inst.booValida());
+    plataforma::ServicioEnUso<documentos::IFabricaVentanasDocumentos, FabricaDocumentosRegistro> fabricaDocumentos;
+    const struct {
+        const char* szEntrada;
+        const char* szVentana;
+    } kComandos[] = {
+        {"mnuEscrito_0", "F_RECTIF"},
+        {"mnuContestacion_0", "F_REQUER"},
+        {"mnuRecurso_0", "F_RECURSO"},
+    };
+    const struct {
+        const char* szIdioma;
+        const char* szConcepto;
+        const char* szOrgano;
+    } kIdiomas[] = {
+        {"C", "I.R.P.F PAGO FRACCIONADO Modelo 582", "ADMINISTRACION TRIBUTOS DIRECTOS"},
+        {"E", "P.F.E.Z ZATIKAKO ORDAINKETA 582 Eredua", "ZUZENEKO ZERGEN ADMINISTRAZIOA"},
+    };
+    const struct {
+        int intRevision;
+        bool booPruebas;
+    } kVersiones[] = {{0, false}, {1, true}, {12, true}};
+    ASSERT_TRUE(booArrancar("C"));
+    for (const auto& idioma : kIdiomas) {
+        if (frm->strIdioma() != strU(idioma.szIdioma))
+            Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", idioma.szIdioma[0] == 'C' ? "mnuIdCas_0" : "mnuIdEus_0"});
+        ASSERT_EQ(frm->strIdioma(), strU(idioma.szIdioma));
+        for (const auto& version : kVersiones) {
+            plataforma::VersionEnUso enUso(3, 1, version.intRevision);
+            for (const auto& c : kComandos) {
+                SCOPED_TRACE(std::string(c.szEntrada) + " " + idioma.szIdioma + " v" + std::to_string(version.intRevision));
+                fabricaDocumentos->lstMostrados.clear();
+                Elegir(*frm, {"mnuOtrasOpciones_0", c.szEntrada});
+                ASSERT_EQ(fabricaDocumentos->lstMostrados.size(), 1);
+                const DocumentoMostrado& d = fabricaDocumentos->lstMostrados.first();
+                EXPECT_EQ(d.strVentana, strU(c.szVentana));
+                EXPECT_EQ(d.strIdioma, strU(idioma.szIdioma));
+                EXPECT_EQ(d.strModelo, strU("582"));
+                EXPECT_EQ(d.lstConceptos, QStringList{strU(idioma.szConcepto)});
+                EXPECT_EQ(d.strOrgano, strU(idioma.szOrgano));
+                EXPECT_FALSE(d.booPrimero);
+                EXPECT_EQ(d.booMarcaAgua, version.booPruebas);
+                EXPECT_EQ(d.pImpresora, &programa::ImpresoraDocumentos());
+            }
+        }
+    }
+    EXPECT_EQ(registro->Count(), 0) << registro->Ultimo().strTitulo.toStdString() << ": "
+                                    << registro->Ultimo().strTexto.toStdString();
+}
+
+// The printer chosen in one document is proposed in the next: the program keeps one for its life.
+TEST_F(VentanaPrincipal, DocumentosCompartenLaImpresora) {
+    ASSERT_TRUE(inst.booValida());
+    plataforma::ServicioEnUso<documentos::IFabricaVentanasDocumentos, FabricaDocumentosRegistro> fabricaDocumentos;
+    ASSERT_TRUE(booArrancar("C"));
+    QStringList lstVistas;
+    fabricaDocumentos->fnAlMostrar = [&](documentos::ImpresoraActual* p_pImpresora) {
+        ASSERT_TRUE(p_pImpresora);
+        lstVistas << p_pImpresora->strDispositivo();
+        p_pImpresora->Fijar(strU("impresora %1").arg(lstVistas.size()));
+    };
+    Elegir(*frm, {"mnuOtrasOpciones_0", "mnuRecurso_0"});
+    Elegir(*frm, {"mnuOtrasOpciones_0", "mnuEscrito_0"});
+    programa::ImpresoraDocumentos().Fijar(QString());
+    ASSERT_EQ(lstVistas.size(), 2);
+    EXPECT_EQ(lstVistas.at(1), strU("impresora 1"));
 }
 
 // The backup and restore commands.
