@@ -9,6 +9,8 @@
 #include "gestor_presentaciones/clsArbolErrores.h"
 #include "gestor_presentaciones/clsGesPresentacion.h"
 #include "plataforma/ImpresoraQt.h"
+#include "plataforma/Ini.h"
+#include "plataforma/Procesos.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/Sistema.h"
 #include "plataforma/Version.h"
@@ -183,6 +185,59 @@ protected:
         // No run file is left in the temporary folder.
         EXPECT_EQ(QDir(plataforma::strCarpetaTemporal()).canonicalPath(), QDir(dir.filePath(strU("tmp"))).canonicalPath());
         EXPECT_EQ(QDir(dir.filePath(strU("tmp"))).entryList({strU("ZRM*")}, QDir::Files), QStringList());
+    }
+
+    // "entity/branch/DC/account" of the filer's row.
+    QString strCuentaGuardada(const char* p_szNif) const {
+        return strValor(strU("SELECT IFNULL(ENTIDAD, '') || '/' || IFNULL(SUCURSAL, '') || '/' || IFNULL(DC, '') || "
+                             "'/' || IFNULL(CUENTA, '') FROM DECLARANTES WHERE NIF = ?"),
+                        strU(p_szNif));
+    }
+    // The payment window's four account boxes.
+    static plataforma::AccionVentana EscribirCuenta(const char* p_szEntidad, const char* p_szSucursal, const char* p_szDC,
+                                                    const char* p_szCuenta) {
+        return [=](QDialog& p_dlg) {
+            Escribir("F_CAMBIARFP", "Txt_0", strU(p_szEntidad))(p_dlg);
+            Escribir("F_CAMBIARFP", "Txt_1", strU(p_szSucursal))(p_dlg);
+            Escribir("F_CAMBIARFP", "Txt_2", strU(p_szDC))(p_dlg);
+            Escribir("F_CAMBIARFP", "Txt_3", strU(p_szCuenta))(p_dlg);
+        };
+    }
+
+    // The stored return of that filer, 2006 1T, in its entry window, a child of a document area on screen
+    // as the main window shows it.
+    struct VentanaDeclaracion {
+        std::unique_ptr<QMdiArea> area;
+        programa::F_DECLARACION582* frm = nullptr;
+        QMdiSubWindow* marco = nullptr;
+        ~VentanaDeclaracion() { delete marco; }
+    };
+    void AbrirDeclaracion(const char* p_szNif, VentanaDeclaracion& p_ven) {
+        auto objPer = std::make_shared<ObjetoMemoria>();
+        ASSERT_TRUE(programa::clsDeclarante().booBAS_MEM(*objPer, strU(p_szNif)));
+        auto objDec = std::make_shared<ObjetoMemoria>();
+        const qint32 lngContador =
+            strValor(strU("SELECT CONTADOR FROM [DECLARACION 582] WHERE NIF = ?"), strU(p_szNif)).toInt();
+        ASSERT_TRUE(programa::clsDeclaracion().booBAS_MEM(*objDec, objPer, 2006, strU("1T"), lngContador));
+        p_ven.area = std::make_unique<QMdiArea>();
+        p_ven.area->resize(900, 920);
+        p_ven.frm = new programa::F_DECLARACION582();
+        p_ven.frm->Datos.Add(objPer, strU("DECLARANTE"));
+        p_ven.frm->Datos.Add(objDec, strU("DEC582"));
+        p_ven.marco = p_ven.area->addSubWindow(p_ven.frm, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        p_ven.area->show();
+        p_ven.marco->show();
+        p_ven.area->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(p_ven.area.get()));
+        ASSERT_EQ(registro->Count(), 0) << soporte_declarante::strCajas(*registro).toStdString();
+    }
+    // Every control's enabled state and every box's colour.
+    static QStringList lstEstado(const QWidget& p_frm) {
+        QStringList lst;
+        for (const QWidget* w : p_frm.findChildren<QWidget*>()) lst << w->objectName() + (w->isEnabled() ? u'+' : u'-');
+        for (const gestor_pantallas::ctlTextBox* txt : p_frm.findChildren<gestor_pantallas::ctlTextBox*>())
+            lst << txt->objectName() + QString::number(txt->lngBackColor(), 16);
+        return lst;
     }
 
     QTemporaryDir dir;
@@ -583,6 +638,97 @@ TEST_F(EjecucionPresentacion, ImprimirDesdeLaVentanaDeLaDeclaracion) {
     delete marco;
 }
 
+// A payment change made in the bank-data notice is stored at once, so the list is to be reloaded even
+// when the run then fails: at the print module, with the changed account in the exchange file, or
+// because the notice was cancelled after the change.
+TEST_F(EjecucionPresentacion, RefrescoTrasCambioDeBancoYEjecucionFallida) {
+    Alta("12345678Z", "GARCIA LOPEZ ANA", true, "50");
+    const struct {
+        const char* szAviso;
+        plataforma::AccionVentana accCambio;
+        const char* szGuardada;
+        bool booModulo;
+    } kCasos[] = {
+        // Another account, then on with the run.
+        {"cmd_0", EscribirCuenta("12", "34", "81", "123456"), "12/34/81/123456", true},
+        // The payment letter, then the notice cancelled.
+        {"cmd_2", Pulsar("F_CAMBIARFP", "Opt_1"), "///", false},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.szAviso);
+        const gestor_presentaciones::SeleccionFilas sel = Seleccion();
+        Escenario("normal", {kAviso, kGrave, kCierre});
+        bool booRefresh = false;
+        EXPECT_FALSE(booEjecutar(sel, "I", booRefresh,
+                                 {Pulsar("F_AVISOFORMAPAGO", "cmd_1"), c.accCambio, Pulsar("F_CAMBIARFP", "cmd_0"),
+                                  Pulsar("F_AVISOFORMAPAGO", c.szAviso)}));
+        EXPECT_EQ((*guion)->lngAccionesPendientes(), 0);
+        EXPECT_TRUE(booRefresh);
+        EXPECT_EQ(strCuentaGuardada("12345678Z"), strU(c.szGuardada));
+        EXPECT_EQ(booLlamado(), c.booModulo);
+        if (c.booModulo) {
+            EXPECT_TRUE(bytLeer(strEscenario + strU(".dat")).contains("0012-0034-81-0000123456"))
+                << bytLeer(strEscenario + strU(".dat")).toStdString();
+        }
+        EXPECT_EQ(lstRegistro(), QStringList{strU("12345678Z|||")});
+        objGes->Cerrar();
+    }
+}
+
+// Filing one return from its entry window: after the run the online-filing prompt; Yes opens the
+// authority's page and leaves the focus to the browser, No gives it back to the window. The return is
+// recorded as filed either way, and the window's controls and colours are as before.
+TEST_F(EjecucionPresentacion, PresentarDesdeLaVentanaDeLaDeclaracion) {
+    Alta("12345678Z", "GARCIA LOPEZ ANA", true, "0", true);
+    Escenario("normal", {kCierre});
+    plataforma::ShellRegistroEnUso shell;
+    QWidget otra;
+    const struct {
+        const char* szBoton;
+        bool booAbierto;
+        bool booFoco;
+    } kCasos[] = {{"cmd_0", true, false}, {"cmd_1", false, true}};
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.szBoton);
+        // The prompt asks again on every run, and the filing file is new.
+        for (const QString& str : QDir(inst.strFichero("Internet")).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::remove(inst.strFichero("Internet/") + str));
+        ASSERT_TRUE(plataforma::booEscribirIni(inst.strFichero("QH582_2005.INI"), strU("Zarvinet"), strU("Mostrar"), strU("S")));
+        shell->Limpiar();
+        VentanaDeclaracion ven;
+        ASSERT_NO_FATAL_FAILURE(AbrirDeclaracion("12345678Z", ven));
+        const QStringList lstAntes = lstEstado(*ven.frm);
+        reloj->Fijar(QDateTime(QDate(2007, 3, c.booAbierto ? 7 : 8), QTime(11, 0, 0)));
+        (*guion)->Actuar(Pulsar("F_IMPRESORA", "cmd_0"));
+        // The return has an amount to pay: the bank-data notice, accepted as it stands.
+        (*guion)->Actuar(Pulsar("F_AVISOFORMAPAGO", "cmd_0"));
+        (*guion)->Actuar(Mirar("F_ZARVINET", [&](QDialog& p_dlg) {
+            // Meanwhile another window has the focus, as the browser or the print module would.
+            otra.show();
+            otra.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&otra));
+            Fotografiar("F_ZARVINET")(p_dlg);
+        }));
+        (*guion)->Actuar(Pulsar("F_ZARVINET", c.szBoton));
+        QTest::mouseClick(ven.frm->findChild<QPushButton*>(strU("cmd_3")), Qt::LeftButton);
+        EXPECT_EQ((*guion)->lstNombres().mid((*guion)->lstNombres().size() - 3),
+                  QStringList({strU("F_IMPRESORA"), strU("F_AVISOFORMAPAGO"), strU("F_ZARVINET")}));
+        EXPECT_EQ((*guion)->lngAccionesPendientes(), 0);
+        EXPECT_TRUE(booLlamado());
+        EXPECT_TRUE(QString::fromLatin1(bytLeer(strEscenario + strU(".par"))).contains(strU("COPIASINTERESADO=0\r\n")));
+        ASSERT_EQ(shell->Abiertos().size(), c.booAbierto ? 1 : 0);
+        if (c.booAbierto) {
+            EXPECT_TRUE(shell->Abiertos().first().startsWith(strU("https://")));
+        }
+        QTest::qWait(50);
+        EXPECT_EQ(QApplication::activeWindow() == ven.area.get(), c.booFoco);
+        EXPECT_EQ(lstEstado(*ven.frm), lstAntes);
+        EXPECT_EQ(lstRegistro(), QStringList{strU("12345678Z|0%1/03/2007|11:00:00|I").arg(c.booAbierto ? 7 : 8)});
+        EXPECT_EQ(registro->Count(), 0) << soporte_declarante::strCajas(*registro).toStdString();
+        otra.hide();
+    }
+}
+
 namespace {
 
 QString strSalida(const QString& p_strPrograma, const QStringList& p_lstArgumentos, int* p_intCodigo = nullptr) {
@@ -639,6 +785,35 @@ TEST_F(EjecucionConModuloReal, ImpresionYEnvio) {
     EXPECT_EQ(lstRegistro(), QStringList({strU("12345678Z|06/03/2007|10:00:00|I"), strU("11111111H|06/03/2007|10:00:00|I"),
                                           strU("22222222J|06/03/2007|10:00:00|I")}));
     ComprobarCopias(false);
+}
+
+// Printing one return from its entry window through the installed print module: its PDFs carry that
+// return's values and no other filer's; the window's boxes take back their colours, the protected ones
+// #FFFFC0, and every control its former state.
+TEST_F(EjecucionConModuloReal, ImprimirDesdeLaVentanaDeLaDeclaracion) {
+    VentanaDeclaracion ven;
+    ASSERT_NO_FATAL_FAILURE(AbrirDeclaracion("11111111H", ven));
+    const QStringList lstAntes = lstEstado(*ven.frm);
+    ASSERT_TRUE(lstAntes.contains(strU("txt_5c0ffff"))) << lstAntes.join(u' ').toStdString();
+    (*guion)->Actuar(Escribir("F_IMPRESORA", "Txt_0", strU("BILBAO")));
+    (*guion)->Actuar(Pulsar("F_IMPRESORA", "cmd_0"));
+    QTest::mouseClick(ven.frm->findChild<QPushButton*>(strU("cmd_2")), Qt::LeftButton);
+    EXPECT_EQ(registro->Count(), 0) << soporte_declarante::strCajas(*registro).toStdString()
+                                    << bytLeer(strCopia("ZRMERR.TXT")).toStdString();
+    const QStringList lstPdf = QDir(inst.strFichero("PDF")).entryList({strU("*.pdf")}, QDir::Files);
+    ASSERT_FALSE(lstPdf.isEmpty());
+    for (const QString& strPdf : lstPdf) {
+        SCOPED_TRACE(strPdf.toStdString());
+        const QString strTexto = strSalida(strU("pdftotext"), {inst.strFichero(strU("PDF/") + strPdf), strU("-")});
+        for (const char* sz : {"11111111H", "PEREZ GOMEZ JUAN", "BILBAO", "1.000,00"})
+            EXPECT_TRUE(strTexto.contains(strU(sz))) << sz << "\n" << strTexto.toStdString();
+        for (const char* sz : {"12345678Z", "22222222J"}) EXPECT_FALSE(strTexto.contains(strU(sz))) << sz;
+    }
+    const QStringList lstDespues = lstEstado(*ven.frm);
+    EXPECT_EQ(lstDespues, lstAntes);
+    EXPECT_TRUE(lstDespues.contains(strU("txt_5c0ffff")));
+    EXPECT_EQ(lstRegistro(), QStringList({strU("12345678Z|||"), strU("11111111H|05/03/2007|09:04:03|P"), strU("22222222J|||")}));
+    EXPECT_TRUE(ven.frm->isVisible());
 }
 
 TEST_F(EjecucionPresentacion, ImprimirDesdeElMenuPrincipal) {
