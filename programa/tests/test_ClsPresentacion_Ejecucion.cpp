@@ -3,6 +3,8 @@
 // the verdict read from its errors file, the recording of the returns and the diagnostic copies.
 #include "acciones_ventanas.h"
 #include "soporte_declarante.h"
+#include "modimp/lib/servicios/tests/lector_pdf417.h"
+#include "tests/soporte/implode_storm.h"
 
 #include "gestor_datos/clsInterfazAlmacDAO36.h"
 #include "gestor_objetos/clsgestorObjetos.h"
@@ -35,6 +37,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTimer>
 #include <QTreeWidget>
@@ -739,6 +742,40 @@ QString strSalida(const QString& p_strPrograma, const QStringList& p_lstArgument
     return QString::fromUtf8(proceso.readAllStandardOutput());
 }
 
+// The value of one line of pdfinfo's report ("Title", "Pages").
+QString strInfoPdf(const QString& p_strPdf, const QString& p_strClave) {
+    for (const QString& str : strSalida(strU("pdfinfo"), {p_strPdf}).split(u'\n'))
+        if (str.startsWith(p_strClave + u':')) return str.mid(p_strClave.size() + 1).trimmed();
+    return QString();
+}
+
+// The barcode of each page of a PDF, read from the page's lower left corner (where the form keeps its
+// space) at 300 dpi by an outside decoder, and its bytes expanded by StormLib: the barcode text after the
+// 100 bytes of the control record. A page without a barcode gives an empty text.
+QList<QByteArray> lstCodigosDeBarras(const QString& p_strPdf, const QString& p_strCarpeta) {
+    QList<QByteArray> lst;
+    const int intPaginas = strInfoPdf(p_strPdf, strU("Pages")).toInt();
+    for (int i = 1; i <= intPaginas; ++i) {
+        const QString strBase = p_strCarpeta + strU("/pagina");
+        const QString strPagina = QString::number(i);
+        int intCodigo = -1;
+        strSalida(strU("pdftoppm"),
+                  {strU("-r"), strU("300"), strU("-gray"), strU("-x"), strU("0"), strU("-y"), strU("2700"), strU("-W"),
+                   strU("1400"), strU("-H"), strU("800"), strU("-singlefile"), strU("-f"), strPagina, strU("-l"),
+                   strPagina, p_strPdf, strBase},
+                  &intCodigo);
+        EXPECT_EQ(intCodigo, 0);
+        // pdftoppm writes a PGM; the decoder reads a BMP.
+        const QString strBMP = strBase + strU(".bmp");
+        EXPECT_TRUE(QImage(strBase + strU(".pgm")).save(strBMP));
+        const LecturaPDF417 lec = lecLeerPDF417(strBMP);
+        lst << (lec.booLeido ? soporte_pruebas::bytExplodeStorm(lec.bytDatos).mid(100) : QByteArray());
+        QFile::remove(strBMP);
+        QFile::remove(strBase + strU(".pgm"));
+    }
+    return lst;
+}
+
 }  // namespace
 
 // The installation's own print module, as a process of its own.
@@ -770,6 +807,44 @@ TEST_F(EjecucionConModuloReal, ImpresionYEnvio) {
     for (const QString& strPdf : lstPdf) strTexto += strSalida(strU("pdftotext"), {inst.strFichero(strU("PDF/") + strPdf), strU("-")});
     for (const char* sz : {"12345678Z", "GARCIA LOPEZ ANA", "11111111H", "PEREZ GOMEZ JUAN", "22222222J", "LOPEZ DIAZ EVA"})
         EXPECT_TRUE(strTexto.contains(strU(sz))) << sz;
+
+    // Each administration copy's page carries its return's barcode; the filer's copies carry none.
+    QList<QByteArray> lstAdministracion;
+    for (const QString& strPdf : lstPdf) {
+        const QString strRuta = inst.strFichero(strU("PDF/") + strPdf);
+        const bool booAdministracion = strInfoPdf(strRuta, strU("Title")).contains(strU("Administración"));
+        for (const QByteArray& byt : lstCodigosDeBarras(strRuta, dir.path())) {
+            if (booAdministracion)
+                lstAdministracion << byt;
+            else
+                EXPECT_TRUE(byt.isEmpty()) << strPdf.toStdString() << ": " << byt.toStdString();
+        }
+    }
+    ASSERT_EQ(lstAdministracion.size(), 3);
+    QStringList lstNifsCodigo;
+    for (const QByteArray& byt : lstAdministracion) {
+        SCOPED_TRACE(byt.toStdString());
+        // The barcode text's fixed layout: type, NIF, model, year and period, the name in 40, ..., the
+        // result in cents in 13 from 73, then 34 boxes of number (2) and value (13) from 130.
+        ASSERT_EQ(byt.size(), 130 + 34 * 15 + 2);
+        EXPECT_TRUE(byt.endsWith("\r\n"));
+        const QString strNif = QString::fromLatin1(byt.mid(6, 9));
+        lstNifsCodigo << strNif;
+        EXPECT_EQ(byt.left(6), QByteArray("PDF582"));
+        EXPECT_EQ(byt.mid(15, 9), QByteArray("58220061T"));
+        EXPECT_EQ(QString::fromLatin1(byt.mid(24, 40)).trimmed(),
+                  strValor(strU("SELECT NOMBRE FROM PERSONAS WHERE NIF = ?"), strNif));
+        auto strCentimos = [&](const char* p_szCasilla) {
+            const double dbl =
+                strValor(strU("SELECT %1 FROM [DECLARACION 582] WHERE NIF = ?").arg(strU(p_szCasilla)), strNif).toDouble();
+            return QString::number(qRound64(dbl * 100));
+        };
+        EXPECT_EQ(QString::fromLatin1(byt.mid(73, 13)).trimmed(), strCentimos("GP10_TOTAL"));
+        // Box 1, the return's income, comes first.
+        EXPECT_EQ(QString::fromLatin1(byt.mid(130, 15)).trimmed(), strU("01") + strCentimos("GP1_RENDIMIENTO"));
+    }
+    lstNifsCodigo.sort();
+    EXPECT_EQ(lstNifsCodigo, QStringList({strU("11111111H"), strU("12345678Z"), strU("22222222J")}));
 
     // Filed: one file of the three returns in the Internet folder, its XML naming the three.
     reloj->Fijar(QDateTime(QDate(2007, 3, 6), QTime(10, 0, 0)));
