@@ -306,10 +306,11 @@ TEST_F(ListaDeclarantes, ModificarConElDeclaranteBloqueado) {
 namespace {
 
 // Other Options with the mouse, then the popup's item, as a user would; false when the popup did not open.
-bool booElegirDocumento(QPushButton* p_cmd, QWidget& p_frm, int p_intItem) {
+bool booElegirDocumento(QPushButton* p_cmd, programa::F_DECLARANTE_LISTA& p_frm, int p_intItem) {
     QTest::mouseClick(p_cmd, Qt::LeftButton);
     auto* pMenu = p_frm.findChild<QMenu*>(strU("mnuOtrasOpciones"));
     if (!pMenu || !QTest::qWaitFor([pMenu] { return pMenu->isVisible(); }, 3000)) return false;
+    pMenu->grab().save(QDir(QStringLiteral(DIR_ARTEFACTOS)).filePath(strU("mnuOtrasOpciones_%1_%2.png").arg(p_frm.strIdioma).arg(p_intItem)));
     QAction* pItem = pMenu->findChild<QAction*>(strU("mnuDAdjuntos_%1").arg(p_intItem));
     if (!pItem) pItem = p_frm.findChild<QAction*>(strU("mnuDAdjuntos_%1").arg(p_intItem));
     if (!pItem) return false;

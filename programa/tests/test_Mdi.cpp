@@ -1,6 +1,6 @@
 // The main window on a copy of the build's installation folder, after the real start-up: its captions in
-// both languages, the language switch, the help pages, the title window, the child windows and the close
-// guards.
+// both languages, the language switch, the help pages, the title window, the child windows, the close
+// guards and the document commands.
 
 #include "acciones_ventanas.h"
 #include "soporte_arranque.h"
