@@ -78,6 +78,15 @@ ObjetoMemoria& Objeto(const ConjuntoValores& p_Datos, const QString& p_strObjeto
 }
 
 
+// The mask for a template page printed without rows: its text areas' keys are no property's, so the
+// page would find nothing under them; they print empty.
+Mascara colSinFilas(const Mascara& p_MAC, const QStringList& p_lstClaves) {
+    Mascara col = p_MAC;
+    for (const QString& strClave : p_lstClaves)
+        if (!col.booExiste(strClave)) col.Add(QString(), strClave);
+    return col;
+}
+
 }  // namespace
 
 const DescripcionHub& DescripcionHub::Requerimiento() {
@@ -392,7 +401,8 @@ void clsHubDocumento::ImprimirCarta(ConjuntoValores&, ObjetoMemoria& p_obj, cons
         if (booListado)
             objImpresion.MAC_ImprimirListado(colMAC, colFilas, strPagina, kFilasCarta, p_strTitulo, kSaltoFila);
         else
-            objImpresion.ImprimirPagina(colMAC, strPagina, p_strTitulo, false);
+            objImpresion.ImprimirPagina(colSinFilas(colMAC, {m_Desc.strClaveAlegacion, m_Desc.strClaveDocumentacion}),
+                                        strPagina, p_strTitulo, false);
         objImpresion.FinalizarDocumento();
         if (!plataforma::strRecortar(strRestoAlegacion).isEmpty())
             ImprimirListado(strRestoAlegacion, false, p_strNIF, p_strNombre, p_strImpresora);
@@ -448,7 +458,7 @@ void clsHubDocumento::ImprimirRecurso(ConjuntoValores&, ObjetoMemoria& p_obj, co
             if (booCargarListadoRecurso(true, colFilas, colMAC, p_obj, strRestoAlegacion))
                 objImpresion.MAC_ImprimirListado(colMAC, colFilas, strPagina, kFilasAlegacionRecurso, p_strTitulo, kSaltoFila);
             else
-                objImpresion.ImprimirPagina(colMAC, strPagina, p_strTitulo, false);
+                objImpresion.ImprimirPagina(colSinFilas(colMAC, {m_Desc.strClaveAlegacion}), strPagina, p_strTitulo, false);
         }
         {
             const QString strPagina = booEuskera ? m_Desc.strPaginaDocEus : m_Desc.strPaginaDocCas;
@@ -457,7 +467,8 @@ void clsHubDocumento::ImprimirRecurso(ConjuntoValores&, ObjetoMemoria& p_obj, co
                 objImpresion.MAC_ImprimirListado(colMAC, colFilas, strPagina, kFilasDocumentacionRecurso, p_strTitulo,
                                                  kSaltoFila);
             else
-                objImpresion.ImprimirPagina(colMAC, strPagina, p_strTitulo, false);
+                objImpresion.ImprimirPagina(colSinFilas(colMAC, {m_Desc.strClaveDocumentacion}), strPagina, p_strTitulo,
+                                            false);
         }
         objImpresion.FinalizarDocumento();
         if (!plataforma::strRecortar(strRestoAlegacion).isEmpty())

@@ -289,7 +289,7 @@ QString EntornoHubs::strTextoPdf(const QString& p_strPdf) {
 QStringList EntornoHubs::lstLineasTrabajo(int p_intTrabajo) const {
     QStringList lst;
     for (const auto& l : m_impreso.lstLineas)
-        if (l.intTrabajo == p_intTrabajo) lst.append(l.strTexto);
+        if (l.intTrabajo == p_intTrabajo) lst.append(l.strTexto.trimmed());
     return lst;
 }
 
