@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -210,6 +211,8 @@ TEST_F(ImpresionHubs, EnEuskeraLasPaginasDelIdiomaYLasCabecerasDeLasHojasAdicion
             EXPECT_TRUE(strTrabajo.contains(strU(c.szTitulo)));
             EXPECT_TRUE(strTrabajo.contains(QStringLiteral("IFZ: ")));
             EXPECT_FALSE(strTrabajo.contains(QStringLiteral("NIF: ")));
+            // The Basque footer of the report engine.
+            EXPECT_TRUE(strTrabajo.contains(QStringLiteral("Orr.")));
         }
         EXPECT_EQ(m_msg->Count(), 0) << m_msg->Ultimo().strTexto.toStdString();
     }
@@ -323,6 +326,45 @@ TEST_F(ImpresionHubs, LaMarcaDePruebasSoloEnLasPaginasDePlantillaYSoloConElIndic
             for (int j : {2, 3}) EXPECT_FALSE(lstLineasTrabajo(j).contains(kMarcaAgua)) << "job " << j;
         }
     }
+}
+
+// Texts of 65,000 characters in lines far longer than the template's, without blanks, print whole: the
+// template's rows and then the additional pages, in order, hold every character.
+TEST_F(ImpresionHubs, TextosDe65000CaracteresSinBlancosSeImprimenEnterosEnOrden) {
+    QString strTexto;
+    while (strTexto.size() < 65000) strTexto += QStringLiteral("abcdefghij");
+    strTexto.truncate(65000);
+    static const QRegularExpression reTexto(QStringLiteral("^[a-j]+$"));
+    for (Documento doc : {Documento::Requerimiento, Documento::Recurso}) {
+        SCOPED_TRACE(strNombre(doc));
+        m_impreso = {};
+        Completar(doc, strTexto, QStringLiteral("ADJUNTO"));
+        Imprimir(doc);
+        Ejecutar(doc);
+        ASSERT_EQ(lstTipos(), (QStringList{QStringLiteral("plantilla"), QStringLiteral("alegaciones")}));
+        QString strImpreso;
+        for (const QString& strLinea : lstLineasTrabajo(1) + lstLineasTrabajo(2))
+            if (reTexto.match(strLinea).hasMatch()) strImpreso += strLinea;
+        EXPECT_EQ(strImpreso.size(), strTexto.size());
+        EXPECT_TRUE(strImpreso == strTexto);
+        EXPECT_GE(m_impreso.intPaginas(2), 10);
+        EXPECT_EQ(m_msg->Count(), 0) << m_msg->Ultimo().strTexto.toStdString();
+    }
+}
+
+// A PDF that cannot be written is the platform's failure, shown; the stored document stays as it was.
+TEST_F(ImpresionHubs, UnPdfQueNoSePuedeEscribirLoDiceYElDocumentoQuedaComoEstaba) {
+    const QString strNoCarpeta = m_dirPdf.filePath(QStringLiteral("no_es_carpeta"));
+    ASSERT_TRUE(soporte_pruebas::booEscribirFichero(strNoCarpeta, QByteArray("x")));
+    m_proveedor.reset();
+    m_proveedor.emplace(m_impreso, m_lstImagenes, strNoCarpeta);
+    Completar(Documento::Requerimiento, strLineas(20, QStringLiteral("ALEGO")), QStringLiteral("ADJUNTO"));
+    Imprimir(Documento::Requerimiento);
+    Ejecutar(Documento::Requerimiento);
+    EXPECT_GE(m_msg->Count(), 1);
+    for (const QString& strPdf : m_impreso.lstPdf) EXPECT_FALSE(QFile::exists(strPdf)) << strPdf.toStdString();
+    EXPECT_EQ(strColumna(Documento::Requerimiento, "ALEGACION", 1), strLineas(20, QStringLiteral("ALEGO")));
+    EXPECT_EQ(strColumna(Documento::Requerimiento, "ORGANO", 1), QStringLiteral("HACIENDA FORAL"));
 }
 
 // Each document with and without the filer list's filer: filled through its sections, closed,
