@@ -234,6 +234,8 @@ bool clsHubDocumento::eventFilter(QObject* p_objeto, QEvent* p_evento) {
             utilidades_comun::B_Utilidades_Comun::EnviarTecla_Tab(intTecla);
             return true;
         }
+        // The hub closes by its exit button or its close box only, not by the dialog's Escape.
+        if (pTecla->key() == Qt::Key_Escape) return true;
     }
     return QDialog::eventFilter(p_objeto, p_evento);
 }

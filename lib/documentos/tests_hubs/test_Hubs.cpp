@@ -260,8 +260,9 @@ TEST_F(Hubs, SinFormularioElClicLoDiceYNadaCambia) {
     }
 }
 
-TEST_F(Hubs, IntroPasaAlControlSiguienteSinPulsarElBoton) {
+TEST_F(Hubs, IntroPasaAlControlSiguienteSinPulsarElBotonYEscapeNoCierra) {
     QString strAntes, strDespues;
+    bool booVisibleTrasEscape = false;
     Actuar(acciones_ventanas::Mirar("F_REQUER", [&](QDialog& p_dlg) {
         auto* cmd0 = p_dlg.findChild<QAbstractButton*>(QStringLiteral("cmd_0"));
         ASSERT_TRUE(cmd0);
@@ -270,8 +271,11 @@ TEST_F(Hubs, IntroPasaAlControlSiguienteSinPulsarElBoton) {
         strAntes = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
         QTest::keyClick(cmd0, Qt::Key_Return);
         strDespues = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        booVisibleTrasEscape = p_dlg.isVisible();
     }));
     Ejecutar(Documento::Requerimiento);
+    EXPECT_TRUE(booVisibleTrasEscape);
     EXPECT_EQ(strAntes, QStringLiteral("cmd_0"));
     EXPECT_NE(strDespues, QStringLiteral("cmd_0"));
     EXPECT_FALSE(strDespues.isEmpty());
