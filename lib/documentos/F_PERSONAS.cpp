@@ -266,7 +266,7 @@ bool F_PERSONAS::booGuardarEnTransaccion(ConjuntoValores& p_Datos, const QString
         m_ctl->lngSecuencia(lngSecuenciaAntes);
     };
     struct AlSalir {
-        const std::function<void()>& fn;
+        const std::function<void()> fn;
         ~AlSalir() { fn(); }
     } alSalir{Deshacer};
 
