@@ -18,6 +18,7 @@ F_ALEG_DOCU::F_ALEG_DOCU(QWidget* p_padre)
                            Qt::MSWindowsFixedSizeDialogHint),
       m_ui(std::make_unique<Ui::F_ALEG_DOCU>()) {
     m_ui->setupUi(this);
+    formularios::FuenteFormulario(*this);
     setFixedSize(size());
     connect(m_ui->cmd_0, &QPushButton::clicked, this, [this] { cmd_Click(0); });
     connect(m_ui->cmd_1, &QPushButton::clicked, this, [this] { cmd_Click(1); });

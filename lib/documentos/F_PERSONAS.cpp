@@ -60,6 +60,7 @@ F_PERSONAS::F_PERSONAS(QWidget* p_padre)
                            Qt::MSWindowsFixedSizeDialogHint),
       m_ui(std::make_unique<Ui::F_PERSONAS>()) {
     m_ui->setupUi(this);
+    formularios::FuenteFormulario(*this);
     for (int i : {kNIFPrimero, kNIFRepresentante})
         if (gestor_pantallas::ctlTextBox* pTxt = txt(i))
             m_lstFiltrosFoco.append(formularios::AlPerderFoco(*pTxt, [this, i] { txt_LostFocus(i); }));

@@ -29,6 +29,7 @@ F_SOL_SUSPENSION::F_SOL_SUSPENSION(QWidget* p_padre)
                            Qt::MSWindowsFixedSizeDialogHint),
       m_ui(std::make_unique<Ui::F_SOL_SUSPENSION>()) {
     m_ui->setupUi(this);
+    formularios::FuenteFormulario(*this);
     setFixedSize(size());
     m_pFiltroFoco = formularios::AlPerderFoco(*m_ui->txt_0, [this] { txt_LostFocus(); });
     connect(m_ui->cmd_0, &QPushButton::clicked, this, [this] { cmd_Click(0); });

@@ -65,6 +65,7 @@ FormularioCabecera::~FormularioCabecera() {
 }
 
 void FormularioCabecera::Preparar() {
+    formularios::FuenteFormulario(*this);
     setFixedSize(size());
     for (int i = 0; i < 3; ++i) {
         m_cbo[i] = findChild<QComboBox*>(QStringLiteral("cbo_") + QString::number(i));

@@ -141,6 +141,13 @@ QObject* AlPerderFoco(QWidget& p_Control, std::function<void()> p_fn) {
     return pFiltro;
 }
 
+void FuenteFormulario(QWidget& p_Form) {
+    QFont fnt = p_Form.font();
+    fnt.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Helvetica")});
+    fnt.setPointSizeF(8);
+    p_Form.setFont(fnt);
+}
+
 void CentrarEnPantalla(QWidget& p_Form) { gestor_pantallas::propiedades::CentrarVentana(&p_Form); }
 
 void CentrarEnDueno(QWidget& p_Form) {

@@ -103,6 +103,9 @@ void InstalarIntroComoTab(QDialog& p_Form);
 // destroyed reaches a half-destroyed form.
 QObject* AlPerderFoco(QWidget& p_Control, std::function<void()> p_fn);
 
+// The small dialog font the layouts' twips are drawn for.
+void FuenteFormulario(QWidget& p_Form);
+
 void CentrarEnPantalla(QWidget& p_Form);
 // Over the middle of the window that owns it, or of the screen when it has none on screen.
 void CentrarEnDueno(QWidget& p_Form);

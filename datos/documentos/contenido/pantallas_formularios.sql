@@ -20,7 +20,7 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('F_CAB_REC', 'cmd', 0, '&Aceptar', '&Onartu', 'BOTON'),
     ('F_CAB_REC', 'cmd', 1, '&Cancelar', '&Ezeztatu', 'BOTON'),
     ('F_IDENTIFICACION', 'F_IDENTIFICACION', -1, 'Identificación del acto recurrido', 'Errekurritutako egintzaren identifikazioa', 'FORM'),
-    ('F_IDENTIFICACION', 'lbl', 0, 'El que suscribe, cuyos datos se consignan en este escrito, interpone RECURSO DE REPOSICIÓN contra el acto administrativo que se describe a continuación, al amparo de lo dispuesto en los artículos de la Norma Foral General Tributaria del Territorio que regulan este recurso.', 'Behean sinatzen duenak, idazki honetan bere datuak jasota dituenak, BERRAZTERTZEKO ERREKURTSOA aurkezten du jarraian azaltzen den administrazio egintzaren aurka, Lurraldeko Zergei buruzko Foru Arau Orokorrak errekurtso hau arautzen duten artikuluetan xedatutakoaren babesean.', 'LABEL'),
+    ('F_IDENTIFICACION', 'lbl', 0, 'El que suscribe, cuyos datos se consignan, interpone RECURSO DE REPOSICIÓN contra el acto administrativo que se describe a continuación, al amparo de lo dispuesto en la Norma Foral General Tributaria.', 'Behean sinatzen duenak, bere datuak jasota dituenak, BERRAZTERTZEKO ERREKURTSOA aurkezten du jarraian azaltzen den administrazio egintzaren aurka, Zergei buruzko Foru Arau Orokorrean xedatutakoaren babesean.', 'LABEL'),
     ('F_IDENTIFICACION', 'lbl', 1, 'Descripción:', 'Azalpena:', 'LABEL'),
     ('F_IDENTIFICACION', 'chk', 0, 'Liquidación a ingresar o devolver', 'Ordaindu edo itzultzeko likidazioa', 'CHECK'),
     ('F_IDENTIFICACION', 'chk', 1, 'Providencia de apremio', 'Premiamendu probidentzia', 'CHECK'),
