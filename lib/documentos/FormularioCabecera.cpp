@@ -60,8 +60,11 @@ FormularioCabecera::FormularioCabecera(const Descripcion& p_Desc, QWidget* p_pad
                            Qt::MSWindowsFixedSizeDialogHint),
       m_Desc(p_Desc) {}
 
+// Nothing the controls do while the window destroys them reaches the form.
 FormularioCabecera::~FormularioCabecera() {
     for (const QPointer<QObject>& p : m_lstFiltrosFoco) delete p.data();
+    for (QComboBox* pCbo : m_cbo)
+        if (pCbo) QObject::disconnect(pCbo, nullptr, this, nullptr);
 }
 
 void FormularioCabecera::Preparar() {

@@ -260,3 +260,44 @@ TEST(F_PERSONAS, UnTipoQueNoEsElDelControladorSeIgnora) {
 }
 
 }  // namespace
+
+namespace {
+
+// A lookup of the person that fails stops the acceptance with the data layer's reason, before any row
+// is written, rather than insert a row that may exist.
+TEST(F_PERSONAS, SiNoSePuedeSaberSiLaPersonaExisteNoSeGuardaNada) {
+    Personas<documentos::clsRequerimiento> p("REQUERIMIENTO");
+    ASSERT_TRUE(p.run.booIniciar());
+    ASSERT_TRUE(p.run.booSql(QStringLiteral("ALTER TABLE PERSONAS RENAME TO PERSONAS_APARTE")));
+    p.colRecurrente = Persona({{"NIF", "12345678Z"}, {"NOM", "PEREZ"}});
+    bool booAbierta = false;
+    EXPECT_FALSE(p.Mostrar({Pulsar(kVentana, "cmd_0"), Mirar(kVentana, [&](QDialog& p_dlg) { booAbierta = p_dlg.isVisible(); }),
+                            Pulsar(kVentana, "cmd_1")}));
+    EXPECT_TRUE(booAbierta);
+    ASSERT_EQ(p.run.msg->Count(), 1) << Titulos(p.run.msg).toStdString();
+    EXPECT_EQ(p.run.msg->Ultimo().strTitulo, QStringLiteral("Existe persona"));
+    EXPECT_TRUE(p.run.msg->Ultimo().strTexto.contains(QStringLiteral("PERSONAS"))) << p.run.msg->Ultimo().strTexto.toStdString();
+    EXPECT_EQ(p.Contar("REQUERIMIENTO"), QStringLiteral("0"));
+    EXPECT_EQ(p.Contar("PERSONAS_APARTE"), QStringLiteral("0"));
+    EXPECT_TRUE(p.run.ctl.booPrimeraVez());
+}
+
+// The hubs reach the forms only through the library's factory, which makes the real ones.
+TEST(FabricaFormularios, DaLosFormulariosDeLaLibreria) {
+    documentos::IFabricaFormulariosDocumentos& fab = documentos::FabricaFormularios();
+    QWidget hub;
+    const auto Nombre = [](const auto& p_frm) {
+        const auto* pDlg = dynamic_cast<const QDialog*>(p_frm.get());
+        return pDlg ? pDlg->objectName() : QString();
+    };
+    EXPECT_EQ(Nombre(fab.F_CAB_REQ(&hub)), QStringLiteral("F_CAB_REQ"));
+    EXPECT_EQ(Nombre(fab.F_CAB_REC(&hub)), QStringLiteral("F_CAB_REC"));
+    EXPECT_EQ(Nombre(fab.F_IDENTIFICACION(&hub)), QStringLiteral("F_IDENTIFICACION"));
+    EXPECT_EQ(Nombre(fab.F_SOL_SUSPENSION(&hub)), QStringLiteral("F_SOL_SUSPENSION"));
+    EXPECT_EQ(Nombre(fab.F_PERSONAS(&hub)), QStringLiteral("F_PERSONAS"));
+    const auto frmEditor = fab.F_ALEG_DOCU(&hub);
+    EXPECT_EQ(Nombre(frmEditor), QStringLiteral("F_ALEG_DOCU"));
+    EXPECT_EQ(dynamic_cast<const QDialog*>(frmEditor.get())->parentWidget(), &hub);
+}
+
+}  // namespace
