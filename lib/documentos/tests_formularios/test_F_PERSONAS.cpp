@@ -137,6 +137,9 @@ TEST(F_PERSONAS, LosNIFTecleadosSeCompletanAlSalirDeSuCaja) {
                    Pulsar(kVentana, "cmd_1")});
     }
     EXPECT_EQ(p.run.msg->Count(), 0) << Titulos(p.run.msg).toStdString();
+    for (const char* szIdioma : {"C", "E"})
+        p.Mostrar({Foto(QStringLiteral("F_REC_PERSONAS_") + QString::fromLatin1(szIdioma)), Pulsar(kVentana, "cmd_1")}, true,
+                  szIdioma);
 }
 
 // A blank representative's NIF writes the filer's row and the document's row only, even with text in the
