@@ -375,6 +375,8 @@ bool ConexionSqlite::booConfirmar() { return booEjecutar(QStringLiteral("COMMIT"
 
 bool ConexionSqlite::booDeshacer() { return booEjecutar(QStringLiteral("ROLLBACK")); }
 
+bool ConexionSqlite::booEnTransaccion() const { return m_db && sqlite3_get_autocommit(m_db) == 0; }
+
 bool ConexionSqlite::booPreparar(const QString& p_strSql, SentenciaSqlite* p_sen) {
     anotarExito();
     p_sen->finalizar();

@@ -106,6 +106,8 @@ public:
     bool booComenzar();
     bool booConfirmar();
     bool booDeshacer();
+    // A transaction is open on the connection (BEGIN without its COMMIT or ROLLBACK yet).
+    bool booEnTransaccion() const;
 
     bool booPreparar(const QString& p_strSql, SentenciaSqlite* p_sen);
 

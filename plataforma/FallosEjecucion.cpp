@@ -60,6 +60,8 @@ FalloEjecucion falloActual() {
 
 QString strTextoExcepcion(const std::exception& p_e) {
     if (dynamic_cast<const std::bad_alloc*>(&p_e)) return strFallo(fallo::kMemoria);
+    // A failure of the catalogue says what failed in its description, not in what().
+    if (const auto* pFallo = dynamic_cast<const ErrorEjecucion*>(&p_e)) return pFallo->fallo().strDescripcion;
     return QString::fromLocal8Bit(p_e.what());
 }
 

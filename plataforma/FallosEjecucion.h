@@ -53,8 +53,8 @@ private:
 // The failure being handled; call only inside a catch block.
 FalloEjecucion falloActual();
 
-// The description of a failure caught at a public member: memory exhaustion by its text, anything
-// else by what it says of itself.
+// The description of a failure caught at a public member: memory exhaustion by its text, a failure of
+// the catalogue by its description, anything else by what it says of itself.
 QString strTextoExcepcion(const std::exception& p_e);
 
 // "[n]:description".

@@ -232,25 +232,37 @@ bool clsNucleoDocumento::booMEM_BAS(ConjuntoValores& p_Datos, const QString& p_s
 
 // The first store of a new document takes its key inside the write transaction: when another run took
 // the key meanwhile, or the key could not be computed (0), the row goes in under the next free key and
-// the controller adopts it.
+// the controller adopts it. Inside a transaction the caller holds (the persons form stores its persons
+// and the document as one), the insert is a savepoint of it, and the caller's commit makes it final.
 bool clsNucleoDocumento::booInsertarDocumento(ConjuntoValores& p_Datos, const QString& p_strIdioma,
                                               const QString& p_strConexion) {
     gestor_datos::clsInterfazAlmacDAO36& objAlmacen = Gestor(m_Var.objInterfazAlmacenamiento);
     const gestor_datos::BaseDatos Dtb = objAlmacen.Dtb();
     if (!Dtb || !Dtb->booAbierta()) throw plataforma::ErrorEjecucion(plataforma::fallo::kObjetoNoEstablecido);
     ObjetoMemoria& objDocumento = Objeto(p_Datos);
-    if (!Dtb->booComenzar()) {
+    const bool booAnidada = Dtb->booEnTransaccion();
+    const auto booComenzar = [&] {
+        return booAnidada ? Dtb->booEjecutar(QStringLiteral("SAVEPOINT insertar_documento")) : Dtb->booComenzar();
+    };
+    const auto booConfirmar = [&] {
+        return booAnidada ? Dtb->booEjecutar(QStringLiteral("RELEASE insertar_documento")) : Dtb->booConfirmar();
+    };
+    const auto booDeshacer = [&] {
+        return booAnidada ? Dtb->booEjecutar(QStringLiteral("ROLLBACK TO insertar_documento; RELEASE insertar_documento"))
+                          : Dtb->booDeshacer();
+    };
+    if (!booComenzar()) {
         plataforma::MsgBox(Dtb->strError(), plataforma::Icono::Informacion, m_Desc.strTituloMEM_BAS);
         return false;
     }
     bool booConfirmado = false;
     struct Deshacer {
-        plataforma::ConexionSqlite& db;
+        const std::function<bool()> fn;
         bool& booHecho;
         ~Deshacer() {
-            if (!booHecho) db.booDeshacer();
+            if (!booHecho) fn();
         }
-    } deshacer{*Dtb, booConfirmado};
+    } deshacer{booDeshacer, booConfirmado};
 
     qint32 lngClave = lngSecuencia;
     try {
@@ -273,17 +285,18 @@ bool clsNucleoDocumento::booInsertarDocumento(ConjuntoValores& p_Datos, const QS
     if (!booGenerar(p_Datos, p_strConexion, true, strSQL)) return false;
     // Silent until the transaction is undone, so that no box waits while the database is held.
     if (!objAlmacen.booEjecutarSQL(strSQL, false, false)) {
-        Dtb->booDeshacer();
+        const bool booDuplicada = objAlmacen.booClaveDuplicada();
+        booDeshacer();
         booConfirmado = true;
-        if (objAlmacen.booClaveDuplicada())
+        if (booDuplicada)
             AvisoClaveDuplicada(p_strIdioma);
         else
             objAlmacen.MostrarErrorEjecucion(strSQL);
         return false;
     }
-    if (!Dtb->booConfirmar()) {
+    if (!booConfirmar()) {
         const QString strError = Dtb->strError();
-        Dtb->booDeshacer();
+        booDeshacer();
         booConfirmado = true;
         plataforma::MsgBox(strError, plataforma::Icono::Informacion, m_Desc.strTituloMEM_BAS);
         return false;

@@ -260,9 +260,9 @@ namespace {
 TEST(booValidar, ElFocoVaAlCampoDelError) {
     pruebas_documentos::Instalacion inst;
     ASSERT_TRUE(inst.booValida());
-    // The persons screen binds these two boxes (the windows bring the whole screen).
+    // The persons screen binds these two boxes (the built database already binds the whole screen).
     ASSERT_TRUE(inst.booEjecutar(QStringLiteral(
-        "INSERT INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCONTROL, FORMATO) VALUES "
+        "INSERT OR IGNORE INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCONTROL, FORMATO) VALUES "
         "('F_REQ_PERSONAS', 'CONTESTACION', 'CONT_CON_NIF', 'txt', 4, 'TEXTBOX', 'TEXTO'),"
         "('F_REQ_PERSONAS', 'CONTESTACION', 'CONT_REP_NIF', 'txt', 14, 'TEXTBOX', 'TEXTO')")));
     documentos::clsRequerimiento req;
