@@ -244,6 +244,7 @@ TEST_F(BaseSqliteBloqueo, LaConexionMovidaLlevaElBloqueo) {
 
 TEST_F(BaseSqliteBloqueo, EntreProcesos) {
     const QString strBase = strRuta("procesos.db");
+    const QString strBloqueo = strBase + QStringLiteral(".lck");
     crear(strBase, QStringLiteral("CREATE TABLE T (A)"));
     struct Caso { const char* strNombre; ModoApertura modoHijo; ModoApertura modoPadre; bool booPadreAbre; };
     const Caso kCasos[] = {
@@ -276,12 +277,18 @@ TEST_F(BaseSqliteBloqueo, EntreProcesos) {
         EXPECT_EQ(con.booAbrir(strBase, c.modoPadre), c.booPadreAbre);
         EXPECT_EQ(con.errApertura(), c.booPadreAbre ? ErrorApertura::Ninguno : ErrorApertura::Bloqueada);
         con.cerrar();
+        // The child's connection keeps the lock file, and its lock, whatever ours did.
+        EXPECT_TRUE(QFileInfo::exists(strBloqueo));
+        EXPECT_FALSE(con.booAbrir(strBase, kExclusivo));
         (void)!::write(fdSoltar[1], "f", 1);
         int lngEstado = 0;
         ASSERT_EQ(::waitpid(pid, &lngEstado, 0), pid);
         ::close(fdAbierta[0]);
         ::close(fdSoltar[1]);
+        // A process that ended without closing left the file, and nothing held on it.
         EXPECT_TRUE(con.booAbrir(strBase, kExclusivo)) << con.strError().toStdString();
+        con.cerrar();
+        EXPECT_FALSE(QFileInfo::exists(strBloqueo));
     }
 }
 
@@ -321,46 +328,6 @@ TEST_F(BaseSqliteBloqueo, ElFicheroDeBloqueoSeVaConLaUltimaConexion) {
         { ConexionSqlite conMovida(std::move(conExclusiva)); }
         EXPECT_FALSE(QFileInfo::exists(strBloqueo));
     }
-}
-
-// Another process's connection keeps the file, and its lock, when ours closes.
-TEST_F(BaseSqliteBloqueo, ElFicheroDeBloqueoSigueMientrasOtroProcesoLoTiene) {
-    const QString strBase = strRuta("otro_proceso.db");
-    const QString strBloqueo = strBase + QStringLiteral(".lck");
-    crear(strBase, QStringLiteral("CREATE TABLE T (A)"));
-    int fdAbierta[2];
-    int fdSoltar[2];
-    ASSERT_EQ(::pipe(fdAbierta), 0);
-    ASSERT_EQ(::pipe(fdSoltar), 0);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ConexionSqlite con;
-        const char chr = con.booAbrir(strBase, kCompartido) ? 'a' : 'x';
-        (void)!::write(fdAbierta[1], &chr, 1);
-        char chrFin = 0;
-        (void)!::read(fdSoltar[0], &chrFin, 1);
-        con.cerrar();
-        ::_exit(0);
-    }
-    ::close(fdAbierta[1]);
-    ::close(fdSoltar[0]);
-    char chr = 0;
-    ASSERT_EQ(::read(fdAbierta[0], &chr, 1), 1);
-    EXPECT_EQ(chr, 'a');
-    ConexionSqlite con;
-    EXPECT_TRUE(con.booAbrir(strBase, kCompartido)) << con.strError().toStdString();
-    con.cerrar();
-    EXPECT_TRUE(QFileInfo::exists(strBloqueo));
-    EXPECT_FALSE(con.booAbrir(strBase, kExclusivo));
-    EXPECT_EQ(con.errApertura(), ErrorApertura::Bloqueada);
-    (void)!::write(fdSoltar[1], "f", 1);
-    int lngEstado = 0;
-    ASSERT_EQ(::waitpid(pid, &lngEstado, 0), pid);
-    ::close(fdAbierta[0]);
-    ::close(fdSoltar[1]);
-    EXPECT_FALSE(QFileInfo::exists(strBloqueo));
-    EXPECT_TRUE(con.booAbrir(strBase, kExclusivo)) << con.strError().toStdString();
 }
 
 // Processes that open and close the database over and over, with one of them opening it exclusively
