@@ -260,7 +260,8 @@ bool ConexionSqlite::booBloquear(const QString& p_strRuta, bool p_booExclusivo, 
             m_bloqueo.Soltar();
             if (intIntento < kintIntentosBloqueo) continue;
             m_errApertura = ErrorApertura::Otro;
-            m_strError = QStringLiteral("No se puede bloquear %1: el fichero cambia mientras se bloquea").arg(strFichero);
+            m_strError =
+                QStringLiteral("No se puede bloquear %1: el fichero cambia mientras se bloquea").arg(strFichero);
             return false;
         }
         // The last connection holds the file exclusively for the moment it takes to delete it.

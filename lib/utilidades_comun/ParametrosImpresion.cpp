@@ -43,8 +43,9 @@ QString ParametrosImpresion::strValorParametro(const QString& p_strParametro) co
 void ParametrosImpresion::strValorParametro(const QString& p_strParametro, const QString& p_strValor) {
     const auto it = m_colValores.find(plataforma::strMayusculas(p_strParametro));
     if (it == m_colValores.end()) {
-        plataforma::MsgBox(QStringLiteral("Intentaba insertar una Clave ") + p_strParametro + QStringLiteral(" incorrecta"),
-                           plataforma::Icono::Informacion, QStringLiteral("Let Parametro"));
+        plataforma::MsgBox(
+            QStringLiteral("Intentaba insertar una Clave ") + p_strParametro + QStringLiteral(" incorrecta"),
+            plataforma::Icono::Informacion, QStringLiteral("Let Parametro"));
         return;
     }
     *it = p_strValor;
@@ -53,9 +54,8 @@ void ParametrosImpresion::strValorParametro(const QString& p_strParametro, const
 void ParametrosImpresion::LeerZRM() {
     const QString strCarpeta = QString::fromUtf16(utl::kCarpetaWindows);
     for (const ClaveZRM& c : kClavesZRM) {
-        m_colValores[QString::fromLatin1(c.szParametro)] =
-            utl::strLeerINI_Carpeta(strCarpeta, kFicheroZRM, kSeccionZRM, QString::fromLatin1(c.szClaveIni),
-                                    QString::fromLatin1(c.szDefecto));
+        m_colValores[QString::fromLatin1(c.szParametro)] = utl::strLeerINI_Carpeta(
+            strCarpeta, kFicheroZRM, kSeccionZRM, QString::fromLatin1(c.szClaveIni), QString::fromLatin1(c.szDefecto));
     }
 }
 
