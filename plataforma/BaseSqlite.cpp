@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -16,6 +17,11 @@
 namespace plataforma {
 
 namespace {
+
+// Takings of a database's lock file; when it was held, a pause before the next one, twice as long each
+// time (1 + 2 + 4 + 8 ms in all).
+constexpr int kintIntentosBloqueo = 5;
+constexpr unsigned long kMsPrimeraPausaBloqueo = 1;
 
 // Case folding for every letter, not ASCII alone. The ASCII loop is only a shortcut: up to the first
 // non-ASCII byte both paths see the same characters folded to lower case, so they order alike.
@@ -212,6 +218,10 @@ void ConexionSqlite::cerrar() {
     // The lock goes last, so that no other connection gets in while this one still has the file.
     if (m_db != nullptr) sqlite3_close_v2(std::exchange(m_db, nullptr));
     m_pPlazo.reset();
+    // The last connection to the database deletes the lock file. It holds the file exclusively while it
+    // does, so that nobody takes a lock on it then; one that opened the file just before finds it gone
+    // once locked, and takes a new one (booBloquear).
+    if (m_bloqueo.booHacerExclusivo()) m_bloqueo.booBorrarFichero();
     m_bloqueo.Soltar();
     m_strRuta.clear();
     m_booSoloLectura = false;
@@ -242,7 +252,22 @@ bool ConexionSqlite::booBloquear(const QString& p_strRuta, bool p_booExclusivo, 
     opciones.booCrear = true;
     opciones.intPermisos = 0666;
     const auto modo = p_booExclusivo ? BloqueoFichero::Modo::Exclusivo : BloqueoFichero::Modo::Compartido;
-    if (m_bloqueo.booTomar(p_strRuta + QStringLiteral(".lck"), modo, opciones)) return true;
+    const QString strFichero = p_strRuta + QStringLiteral(".lck");
+    for (int intIntento = 1;; ++intIntento) {
+        if (m_bloqueo.booTomar(strFichero, modo, opciones)) {
+            // A lock on a file that the last connection deleted meanwhile holds nothing for anyone.
+            if (m_bloqueo.booSigueEnSuRuta()) return true;
+            m_bloqueo.Soltar();
+            if (intIntento < kintIntentosBloqueo) continue;
+            m_errApertura = ErrorApertura::Otro;
+            m_strError =
+                QStringLiteral("No se puede bloquear %1: el fichero cambia mientras se bloquea").arg(strFichero);
+            return false;
+        }
+        // The last connection holds the file exclusively for the moment it takes to delete it.
+        if (m_bloqueo.fallo() != BloqueoFichero::Fallo::Ocupado || intIntento == kintIntentosBloqueo) break;
+        QThread::msleep(kMsPrimeraPausaBloqueo << (intIntento - 1));
+    }
     switch (m_bloqueo.fallo()) {
         case BloqueoFichero::Fallo::NoExiste:
             // A reader that cannot create the lock file finds none: nobody holds a lock, and it disturbs no one.

@@ -64,7 +64,8 @@ class SentenciaSqlite;
 
 // One SQLite connection with the rules every database of the system follows: foreign keys on, a busy
 // timeout, a NOCASE collation that folds case for every letter, and Jet's exclusive and shared opening
-// through an advisory lock on "<database>.lck". To be used from one thread at a time.
+// through an advisory lock on "<database>.lck", which the last connection to close deletes. To be used
+// from one thread at a time.
 class ConexionSqlite {
 public:
     static constexpr int kEsperaPorDefecto = 5000;  // ms

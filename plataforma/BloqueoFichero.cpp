@@ -90,4 +90,12 @@ bool BloqueoFichero::booVaciar() { return m_fd >= 0 && ::ftruncate(m_fd, 0) == 0
 
 bool BloqueoFichero::booBorrarFichero() { return booSigueEnSuRuta() && ::unlink(m_bytRuta.constData()) == 0; }
 
+bool BloqueoFichero::booHacerExclusivo() {
+    if (m_fd < 0) return false;
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    return ::fcntl(m_fd, F_OFD_SETLK, &fl) == 0;
+}
+
 }  // namespace plataforma

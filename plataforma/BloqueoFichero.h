@@ -53,6 +53,9 @@ public:
     // Deletes the name while the lock is still held, so that nobody takes a file that then vanishes;
     // only when the name still leads to the locked file.
     bool booBorrarFichero();
+    // Turns the lock held into an exclusive one, without waiting: false while anyone else holds a lock
+    // on the file, or when it was opened for reading only. On failure the lock held stays as it was.
+    bool booHacerExclusivo();
 
 private:
     int m_fd = -1;

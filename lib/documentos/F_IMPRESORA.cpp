@@ -9,7 +9,6 @@
 #include "plataforma/Textos.h"
 #include "plataforma/VentanasModales.h"
 #include "ui_F_IMPRESORA.h"
-#include "utilidades_comun/B_Utilidades_Comun.h"
 #include "utilidades_comun/B_Utilidades_Comun_Ventanas.h"
 
 #include <QKeyEvent>
@@ -26,8 +25,6 @@ const QString kFEC = QStringLiteral("FEC");
 const QString kINT = QStringLiteral("INT");
 const QString kADM = QStringLiteral("ADM");
 const QString kIMP = QStringLiteral("IMP");
-const QString kFicheroZRM = QStringLiteral("ZRM.INI");
-const QString kSeccionZRM = QStringLiteral("OPCIONES IMPRESION");
 
 // The number a copies field begins with, written back as text (0 when it begins with none).
 QString strNumeroInicial(const QString& p_strTexto) {
@@ -45,15 +42,15 @@ bool booEsIntro(const QKeyEvent* p_evento) {
 F_IMPRESORA::F_IMPRESORA(ImpresoraActual* p_ImpresoraActual, QWidget* p_padre)
     : QDialog(p_padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_ui(std::make_unique<Ui::F_IMPRESORA_DA>()),
-      m_ImpresoraActual(p_ImpresoraActual) {
+      m_ImpresoraActual(p_ImpresoraActual),
+      m_colParametros({{kLOC, QString()}, {kFEC, QString()}, {kINT, QStringLiteral("1")},
+                       {kADM, QStringLiteral("1")}, {kIMP, QString()}}) {
     m_ui->setupUi(this);
     QFont fnt = font();
     fnt.setFamily(QStringLiteral("Small Fonts"));
     fnt.setPointSizeF(6.75);
     setFont(fnt);
     setFixedSize(size());
-    m_colParametros = {{kLOC, QString()}, {kFEC, QString()}, {kINT, QStringLiteral("1")},
-                       {kADM, QStringLiteral("1")}, {kIMP, QString()}};
     // The window sees every key before its controls.
     for (QWidget* w : {static_cast<QWidget*>(m_ui->txt_0), static_cast<QWidget*>(m_ui->txt_1),
                        static_cast<QWidget*>(m_ui->txt_2), static_cast<QWidget*>(m_ui->txt_3),
@@ -70,27 +67,6 @@ F_IMPRESORA::~F_IMPRESORA() = default;
 QLineEdit* F_IMPRESORA::txt(int p_intIndice) const {
     QLineEdit* const lst[] = {m_ui->txt_0, m_ui->txt_1, m_ui->txt_2, m_ui->txt_3};
     return lst[p_intIndice];
-}
-
-QString F_IMPRESORA::strValorParametro(const QString& p_strParametro) const {
-    const auto it = m_colParametros.constFind(plataforma::strMayusculas(p_strParametro));
-    if (it == m_colParametros.constEnd()) {
-        plataforma::MsgBox(QStringLiteral("No existe la clave: ") + p_strParametro, plataforma::Icono::Informacion,
-                           QStringLiteral("Get Parametros"));
-        return QString();
-    }
-    return *it;
-}
-
-void F_IMPRESORA::strValorParametro(const QString& p_strParametro, const QString& p_strValor) {
-    const auto it = m_colParametros.find(plataforma::strMayusculas(p_strParametro));
-    if (it == m_colParametros.end()) {
-        plataforma::MsgBox(QStringLiteral("Intentaba insertar una Clave ") + p_strParametro +
-                               QStringLiteral(" incorrecta"),
-                           plataforma::Icono::Informacion, QStringLiteral("Let Parametro"));
-        return;
-    }
-    *it = p_strValor;
 }
 
 void F_IMPRESORA::MostrarModal() {
@@ -142,15 +118,7 @@ void F_IMPRESORA::Form_Load() {
     m_colParametros[kFEC] = plataforma::Hoy().toString(strIdioma == QStringLiteral("E") ? QStringLiteral("yyyy/MM/dd")
                                                                                          : QStringLiteral("dd/MM/yyyy"));
 
-    const QString strCarpeta = QString::fromUtf16(utl::kCarpetaWindows);
-    const auto leer = [&](const char* p_szClave, const QString& p_strDefecto) {
-        return utl::strLeerINI_Carpeta(strCarpeta, kFicheroZRM, kSeccionZRM, QString::fromLatin1(p_szClave),
-                                       p_strDefecto);
-    };
-    m_colParametros[kLOC] = leer("Localidad", QString());
-    m_colParametros[kINT] = leer("Interesado", QStringLiteral("1"));
-    m_colParametros[kADM] = leer("Administracion", QStringLiteral("1"));
-    m_colParametros[kIMP] = leer("Impresora", QString());
+    m_colParametros.LeerZRM();
 
     MEM_PAN();
 
@@ -215,15 +183,7 @@ void F_IMPRESORA::Aceptar() {
         return;
     }
 
-    const QString strCarpeta = QString::fromUtf16(utl::kCarpetaWindows);
-    const auto escribir = [&](const char* p_szClave, const QString& p_strClave) {
-        utl::EscribirINI_Carpeta(strCarpeta, kFicheroZRM, kSeccionZRM, QString::fromLatin1(p_szClave),
-                                 m_colParametros.value(p_strClave));
-    };
-    escribir("Localidad", kLOC);
-    escribir("Interesado", kINT);
-    escribir("Administracion", kADM);
-    escribir("Impresora", kIMP);
+    m_colParametros.EscribirZRM();
 
     booAceptarPulsado = true;
     accept();

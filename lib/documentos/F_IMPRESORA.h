@@ -1,7 +1,8 @@
 #pragma once
 
+#include "utilidades_comun/ParametrosImpresion.h"
+
 #include <QDialog>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -40,8 +41,12 @@ public:
 
     // The store by key ("LOC", "FEC", "INT", "ADM", "IMP"); any other key is reported and changes nothing,
     // or reads as the empty text.
-    QString strValorParametro(const QString& p_strParametro) const;
-    void strValorParametro(const QString& p_strParametro, const QString& p_strValor);
+    QString strValorParametro(const QString& p_strParametro) const {
+        return m_colParametros.strValorParametro(p_strParametro);
+    }
+    void strValorParametro(const QString& p_strParametro, const QString& p_strValor) {
+        m_colParametros.strValorParametro(p_strParametro, p_strValor);
+    }
 
     // Through the program's modal service; a run without a user cancels.
     void MostrarModal();
@@ -64,7 +69,7 @@ private:
 
     std::unique_ptr<Ui::F_IMPRESORA_DA> m_ui;
     ImpresoraActual* m_ImpresoraActual;
-    QMap<QString, QString> m_colParametros;
+    utilidades_comun::ParametrosImpresion m_colParametros;
     bool m_booCargado = false;
 };
 

@@ -64,8 +64,6 @@ bool ClsConversionBD::booTablaConsignada(const QString& p_strTabla) const {
 void ClsConversionBD::BorrarFichero(const QString& p_strRuta) {
     if (p_strRuta.isEmpty()) return;
     QFile::remove(strLocal(p_strRuta));
-    // The lock file that the working copy's connection kept beside it.
-    QFile::remove(strLocal(p_strRuta) + QStringLiteral(".lck"));
 }
 
 qint32 ClsConversionBD::lngVersionBD(const QString& p_strBD) {

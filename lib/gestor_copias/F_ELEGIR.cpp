@@ -17,13 +17,8 @@ F_ELEGIR::F_ELEGIR(QWidget* p_padre) : QDialog(p_padre), m_ui(std::make_unique<U
     setWindowIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     connect(m_ui->Cmd_0, &QPushButton::clicked, this, [this] { Cmd_Click(0); });
     connect(m_ui->Cmd_1, &QPushButton::clicked, this, [this] { Cmd_Click(1); });
-    connect(m_ui->Unidad, &QComboBox::activated, this, [this](int p_intIndice) {
-        const QString strRaiz = m_ui->Unidad->itemData(p_intIndice).toString();
-        if (QDir(strRaiz).exists()) IrACarpeta(strRaiz);
-    });
-    connect(m_ui->Carpeta, &QListWidget::itemActivated, this, [this](QListWidgetItem* p_item) {
-        IrACarpeta(listas::strRutaElemento(*m_ui->Carpeta, m_ui->Carpeta->row(p_item)));
-    });
+    listas::ConectarUnidadYCarpeta(*m_ui->Unidad, *m_ui->Carpeta, *this,
+                                   [this](const QString& p_strCarpeta) { IrACarpeta(p_strCarpeta); });
     connect(m_ui->cboExtension, &QComboBox::activated, this, [this](int p_intIndice) { ElegirFiltro(p_intIndice); });
     connect(m_ui->Archivo, &QListWidget::itemClicked, this, [this] { m_ui->Cmd_0->setEnabled(true); });
 }

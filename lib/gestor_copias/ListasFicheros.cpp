@@ -74,4 +74,16 @@ QString strRutaElemento(const QListWidget& p_lst, int p_intFila) {
     return pItem ? pItem->data(kRolRuta).toString() : QString();
 }
 
+void ConectarUnidadYCarpeta(QComboBox& p_cboUnidad, QListWidget& p_lstCarpeta, const QObject& p_contexto,
+                            const std::function<void(const QString&)>& p_fnIrACarpeta) {
+    QObject::connect(&p_cboUnidad, &QComboBox::activated, &p_contexto, [&p_cboUnidad, p_fnIrACarpeta](int p_intIndice) {
+        const QString strRaizUnidad = p_cboUnidad.itemData(p_intIndice).toString();
+        if (QDir(strRaizUnidad).exists()) p_fnIrACarpeta(strRaizUnidad);
+    });
+    QObject::connect(&p_lstCarpeta, &QListWidget::itemActivated, &p_contexto,
+                     [&p_lstCarpeta, p_fnIrACarpeta](QListWidgetItem* p_item) {
+                         p_fnIrACarpeta(strRutaElemento(p_lstCarpeta, p_lstCarpeta.row(p_item)));
+                     });
+}
+
 }  // namespace gestor_copias::listas

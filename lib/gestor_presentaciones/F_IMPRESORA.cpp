@@ -12,7 +12,6 @@
 #include "plataforma/Variante.h"
 #include "plataforma/VentanasModales.h"
 #include "ui_F_IMPRESORA.h"
-#include "utilidades_comun/B_Utilidades_Comun.h"
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -20,8 +19,6 @@
 namespace gestor_presentaciones {
 
 namespace {
-
-namespace utl = utilidades_comun::B_Utilidades_Comun;
 
 const QString kLOC = QStringLiteral("LOC");
 const QString kFEC = QStringLiteral("FEC");
@@ -53,17 +50,17 @@ const QStringList& F_IMPRESORA::lstClaves() {
 
 F_IMPRESORA::F_IMPRESORA(QWidget* p_padre)
     : QDialog(p_padre, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_ui(std::make_unique<Ui::F_IMPRESORA>()) {
+      m_ui(std::make_unique<Ui::F_IMPRESORA>()),
+      m_colParametros({{kLOC, QString()}, {kFEC, QString()}, {kIMP, QString()},
+                       {kINT, QStringLiteral("1")}, {kADM, QStringLiteral("1")}, {kFIN, QString()},
+                       {kAPL, QStringLiteral("N")}, {kDEU, QStringLiteral("N")}, {kSUS, QStringLiteral(" ")},
+                       {kCOM, QStringLiteral(" ")}}) {
     m_ui->setupUi(this);
     QFont fnt = font();
     fnt.setFamily(QStringLiteral("Small Fonts"));
     fnt.setPointSizeF(6.75);
     setFont(fnt);
     m_intAltoDiseno = height();
-    m_colParametros = {{kLOC, QString()}, {kFEC, QString()}, {kIMP, QString()},
-                       {kINT, QStringLiteral("1")}, {kADM, QStringLiteral("1")}, {kFIN, QString()},
-                       {kAPL, QStringLiteral("N")}, {kDEU, QStringLiteral("N")}, {kSUS, QStringLiteral(" ")},
-                       {kCOM, QStringLiteral(" ")}};
     for (int i = 0; i <= 3; ++i) {
         Txt(i)->installEventFilter(this);
         QCheckBox* pChk = chk(i);
@@ -84,26 +81,6 @@ QLineEdit* F_IMPRESORA::Txt(int p_intIndice) const {
 QCheckBox* F_IMPRESORA::chk(int p_intIndice) const {
     QCheckBox* const lst[] = {m_ui->chk_0, m_ui->chk_1, m_ui->chk_2, m_ui->chk_3};
     return lst[p_intIndice];
-}
-
-QString F_IMPRESORA::strValorParametro(const QString& p_strParametro) const {
-    const auto it = m_colParametros.constFind(plataforma::strMayusculas(p_strParametro));
-    if (it == m_colParametros.constEnd()) {
-        plataforma::MsgBox(QStringLiteral("No existe la clave: ") + p_strParametro, plataforma::Icono::Informacion,
-                           QStringLiteral("Get Parametros"));
-        return QString();
-    }
-    return *it;
-}
-
-void F_IMPRESORA::strValorParametro(const QString& p_strParametro, const QString& p_strValor) {
-    const auto it = m_colParametros.find(plataforma::strMayusculas(p_strParametro));
-    if (it == m_colParametros.end()) {
-        plataforma::MsgBox(QStringLiteral("Intentaba insertar una Clave ") + p_strParametro + QStringLiteral(" incorrecta"),
-                           plataforma::Icono::Informacion, QStringLiteral("Let Parametro"));
-        return;
-    }
-    *it = p_strValor;
 }
 
 void F_IMPRESORA::MostrarModal() {
@@ -187,7 +164,7 @@ void F_IMPRESORA::Cargar() {
     m_ui->cmd_0->setEnabled(cbo.count() > 0);
 
     m_colParametros[kFEC] = plataforma::Hoy().toString(QStringLiteral("dd/MM/yyyy"));
-    LeerINI();
+    m_colParametros.LeerZRM();
     MEM_PAN();
 
     const QWidget* pDueno = parentWidget();
@@ -195,30 +172,6 @@ void F_IMPRESORA::Cargar() {
         move(pDueno->mapToGlobal(pDueno->rect().center()) - QPoint(width() / 2, height() / 2));
     else
         gestor_pantallas::propiedades::CentrarVentana(this);
-}
-
-void F_IMPRESORA::LeerINI() {
-    const QString strCarpeta = QString::fromUtf16(utl::kCarpetaWindows);
-    const auto leer = [&](const char* p_szClave, const QString& p_strDefecto) {
-        return utl::strLeerINI_Carpeta(strCarpeta, kFicheroZRM, kSeccionZRM, QString::fromLatin1(p_szClave),
-                                       p_strDefecto);
-    };
-    m_colParametros[kLOC] = leer("Localidad", QString());
-    m_colParametros[kINT] = leer("Interesado", QStringLiteral("1"));
-    m_colParametros[kADM] = leer("Administracion", QStringLiteral("1"));
-    m_colParametros[kIMP] = leer("Impresora", QString());
-}
-
-void F_IMPRESORA::EscribirINI() {
-    const QString strCarpeta = QString::fromUtf16(utl::kCarpetaWindows);
-    const auto escribir = [&](const char* p_szClave, const QString& p_strClave) {
-        utl::EscribirINI_Carpeta(strCarpeta, kFicheroZRM, kSeccionZRM, QString::fromLatin1(p_szClave),
-                                 m_colParametros.value(p_strClave));
-    };
-    escribir("Localidad", kLOC);
-    escribir("Interesado", kINT);
-    escribir("Administracion", kADM);
-    escribir("Impresora", kIMP);
 }
 
 void F_IMPRESORA::MEM_PAN() {
@@ -294,7 +247,7 @@ void F_IMPRESORA::cmd_Click(int p_intIndice) {
     }
     PAN_MEM();
     if (!booValidarOpciones()) return;
-    EscribirINI();
+    m_colParametros.EscribirZRM();
     m_booAceptarPulsado = true;
     accept();
 }

@@ -2,8 +2,9 @@
 
 #include "Libreria.h"
 
+#include "utilidades_comun/ParametrosImpresion.h"
+
 #include <QDialog>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -29,9 +30,6 @@ class F_IMPRESORA : public QDialog {
 public:
     // The ten keys of the parameter set.
     static const QStringList& lstClaves();
-    // The remembered values: file, section and keys.
-    static inline const QString kFicheroZRM = QStringLiteral("ZRM.INI");
-    static inline const QString kSeccionZRM = QStringLiteral("OPCIONES IMPRESION");
 
     explicit F_IMPRESORA(QWidget* p_padre = nullptr);
     ~F_IMPRESORA() override;
@@ -57,8 +55,12 @@ public:
     const QStringList& colMensajes() const { return m_colMensajes; }
 
     // A key that is not one of the ten is reported and stores nothing, or reads as the empty text.
-    QString strValorParametro(const QString& p_strParametro) const;
-    void strValorParametro(const QString& p_strParametro, const QString& p_strValor);
+    QString strValorParametro(const QString& p_strParametro) const {
+        return m_colParametros.strValorParametro(p_strParametro);
+    }
+    void strValorParametro(const QString& p_strParametro, const QString& p_strValor) {
+        m_colParametros.strValorParametro(p_strParametro, p_strValor);
+    }
 
     // Through the program's modal service; a run without a user cancels.
     void MostrarModal();
@@ -73,8 +75,6 @@ protected:
 
 private:
     void Cargar();
-    void LeerINI();
-    void EscribirINI();
     void MEM_PAN();
     void PAN_MEM();
     bool booValidarOpciones();
@@ -86,7 +86,7 @@ private:
     QCheckBox* chk(int p_intIndice) const;
 
     std::unique_ptr<Ui::F_IMPRESORA> m_ui;
-    QMap<QString, QString> m_colParametros;
+    utilidades_comun::ParametrosImpresion m_colParametros;
     QStringList m_colMensajes;
     QString m_strIdioma = QStringLiteral("C");
     bool m_booAceptarPulsado = false;

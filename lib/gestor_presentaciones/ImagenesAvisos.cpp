@@ -1,9 +1,10 @@
 #include "ImagenesAvisos.h"
 
+#include "LienzoImagenes.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QRectF>
 
 namespace gestor_presentaciones::ImagenesPresentaciones {
@@ -17,19 +18,9 @@ const QColor kVerde(40, 160, 70);
 const QColor kOro(222, 178, 52);
 const QColor kOroOscuro(160, 120, 30);
 
-// Laid out on a 32-unit square and scaled to the side asked for.
-QImage imgLienzo(int p_intLado, QPainter& p_pintor) {
-    QImage img(p_intLado, p_intLado, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    p_pintor.begin(&img);
-    p_pintor.setRenderHint(QPainter::Antialiasing);
-    p_pintor.scale(p_intLado / 32.0, p_intLado / 32.0);
-    return img;
-}
-
-QPen lapiz(const QColor& p_color, double p_dblGrosor) {
-    return QPen(p_color, p_dblGrosor, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+using lienzo_imagenes::icoDe;
+using lienzo_imagenes::imgLienzo;
+using lienzo_imagenes::lapiz;
 
 }  // namespace
 
@@ -64,11 +55,7 @@ QImage imgZarvinet(int p_intLado) {
     return img;
 }
 
-QIcon icoZarvinet() {
-    QIcon ico;
-    for (const int intLado : {16, 24, 32}) ico.addPixmap(QPixmap::fromImage(imgZarvinet(intLado)));
-    return ico;
-}
+QIcon icoZarvinet() { return icoDe(imgZarvinet); }
 
 QImage imgFormaPago(int p_intLado) {
     QPainter p;

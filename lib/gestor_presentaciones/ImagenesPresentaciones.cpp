@@ -1,9 +1,10 @@
 #include "ImagenesPresentaciones.h"
 
+#include "LienzoImagenes.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QRectF>
 
 namespace gestor_presentaciones::ImagenesPresentaciones {
@@ -17,28 +18,9 @@ const QColor kLinea(90, 110, 150);
 const QColor kVerde(40, 160, 70);
 const QColor kRojo(200, 36, 36);
 
-const int kLados[] = {16, 24, 32};
-
-// The drawings are laid out on a 32-unit square and scaled to the side asked for.
-QImage imgLienzo(int p_intLado, QPainter& p_pintor) {
-    QImage img(p_intLado, p_intLado, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    p_pintor.begin(&img);
-    p_pintor.setRenderHint(QPainter::Antialiasing);
-    p_pintor.scale(p_intLado / 32.0, p_intLado / 32.0);
-    return img;
-}
-
-QPen lapiz(const QColor& p_color, double p_dblGrosor) {
-    return QPen(p_color, p_dblGrosor, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-template <typename Fn>
-QIcon icoDe(Fn p_fnImagen) {
-    QIcon ico;
-    for (const int intLado : kLados) ico.addPixmap(QPixmap::fromImage(p_fnImagen(intLado)));
-    return ico;
-}
+using lienzo_imagenes::icoDe;
+using lienzo_imagenes::imgLienzo;
+using lienzo_imagenes::lapiz;
 
 }  // namespace
 

@@ -5,14 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <functional>
+#include <new>
+#include <thread>
+
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -206,6 +213,8 @@ TEST_F(BaseSqliteBloqueo, ExclusivoYCompartidoEnUnProceso) {
         conPrimera.cerrar();
         EXPECT_TRUE(conSegunda.booAbrir(strBase, c.modoSegundo)) << conSegunda.strError().toStdString();
     }
+    ConexionSqlite con;
+    ASSERT_TRUE(con.booAbrir(strBase));
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(strBase + QStringLiteral(".lck")).constData(), &st), 0);
     // Every workstation's user must be able to take the lock (within the umask).
@@ -235,6 +244,7 @@ TEST_F(BaseSqliteBloqueo, LaConexionMovidaLlevaElBloqueo) {
 
 TEST_F(BaseSqliteBloqueo, EntreProcesos) {
     const QString strBase = strRuta("procesos.db");
+    const QString strBloqueo = strBase + QStringLiteral(".lck");
     crear(strBase, QStringLiteral("CREATE TABLE T (A)"));
     struct Caso { const char* strNombre; ModoApertura modoHijo; ModoApertura modoPadre; bool booPadreAbre; };
     const Caso kCasos[] = {
@@ -267,13 +277,163 @@ TEST_F(BaseSqliteBloqueo, EntreProcesos) {
         EXPECT_EQ(con.booAbrir(strBase, c.modoPadre), c.booPadreAbre);
         EXPECT_EQ(con.errApertura(), c.booPadreAbre ? ErrorApertura::Ninguno : ErrorApertura::Bloqueada);
         con.cerrar();
+        // The child's connection keeps the lock file, and its lock, whatever ours did.
+        EXPECT_TRUE(QFileInfo::exists(strBloqueo));
+        EXPECT_FALSE(con.booAbrir(strBase, kExclusivo));
         (void)!::write(fdSoltar[1], "f", 1);
         int lngEstado = 0;
         ASSERT_EQ(::waitpid(pid, &lngEstado, 0), pid);
         ::close(fdAbierta[0]);
         ::close(fdSoltar[1]);
+        // A process that ended without closing left the file, and nothing held on it.
         EXPECT_TRUE(con.booAbrir(strBase, kExclusivo)) << con.strError().toStdString();
+        con.cerrar();
+        EXPECT_FALSE(QFileInfo::exists(strBloqueo));
     }
+}
+
+// The lock file stays while any connection to the database is open, and still keeps an exclusive
+// opening out; the last one to close deletes it, and the next opening makes it again.
+TEST_F(BaseSqliteBloqueo, ElFicheroDeBloqueoSeVaConLaUltimaConexion) {
+    const QString strBase = strRuta("ultima.db");
+    const QString strBloqueo = strBase + QStringLiteral(".lck");
+    crear(strBase, QStringLiteral("CREATE TABLE T (A)"));
+    EXPECT_FALSE(QFileInfo::exists(strBloqueo));
+    struct Caso { const char* strNombre; ModoApertura modoPrimero; ModoApertura modoSegundo; };
+    const Caso kCasos[] = {
+        {"compartido y compartido", kCompartido, kCompartido},
+        {"lectura y compartido", kLectura, kCompartido},
+        {"compartido y lectura", kCompartido, kLectura},
+        {"externo y compartido", kExterno, kCompartido},
+        {"lectura y lectura", kLectura, kLectura},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.strNombre);
+        ConexionSqlite conPrimera;
+        ConexionSqlite conSegunda;
+        ConexionSqlite conExclusiva;
+        ASSERT_TRUE(conPrimera.booAbrir(strBase, c.modoPrimero)) << conPrimera.strError().toStdString();
+        ASSERT_TRUE(conSegunda.booAbrir(strBase, c.modoSegundo)) << conSegunda.strError().toStdString();
+        conPrimera.cerrar();
+        EXPECT_TRUE(QFileInfo::exists(strBloqueo));
+        EXPECT_FALSE(conExclusiva.booAbrir(strBase, kExclusivo));
+        EXPECT_EQ(conExclusiva.errApertura(), ErrorApertura::Bloqueada);
+        conSegunda.cerrar();
+        EXPECT_FALSE(QFileInfo::exists(strBloqueo));
+        ASSERT_TRUE(conExclusiva.booAbrir(strBase, kExclusivo)) << conExclusiva.strError().toStdString();
+        EXPECT_TRUE(QFileInfo::exists(strBloqueo));
+        EXPECT_FALSE(conPrimera.booAbrir(strBase, c.modoPrimero));
+        EXPECT_EQ(conPrimera.errApertura(), ErrorApertura::Bloqueada);
+        // A connection that goes with its object closes as cerrar does.
+        { ConexionSqlite conMovida(std::move(conExclusiva)); }
+        EXPECT_FALSE(QFileInfo::exists(strBloqueo));
+    }
+}
+
+// Processes that open and close the database over and over, with one of them opening it exclusively
+// now and then: an exclusive connection never shares the database with another, even when a lock is
+// taken on a file that the last connection is deleting, and a shared opening is not refused for a
+// connection that is only closing.
+TEST_F(BaseSqliteBloqueo, AperturasYCierresALaVez) {
+    const QString strBase = strRuta("a_la_vez.db");
+    crear(strBase, QStringLiteral("CREATE TABLE T (A)"));
+    struct Estado {
+        std::atomic<int> lngAbiertas;
+        std::atomic<int> lngExclusivas;
+        std::atomic<int> lngSolapes;
+        std::atomic<int> lngRechazos;
+        // Odd while the exclusive process tries, holds or closes its connection.
+        std::atomic<int> lngTurnoExclusivo;
+    };
+    void* pMemoria = ::mmap(nullptr, sizeof(Estado), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(pMemoria, MAP_FAILED);
+    auto* pEstado = new (pMemoria) Estado{};
+    constexpr int kintCompartidos = 2;
+    constexpr int kMsDuracion = 1500;
+    QList<pid_t> lstHijos;
+    for (int intHijo = 0; intHijo <= kintCompartidos; ++intHijo) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid != 0) {
+            lstHijos << pid;
+            continue;
+        }
+        const bool booExclusivo = intHijo == kintCompartidos;
+        QDeadlineTimer plazo(kMsDuracion);
+        while (!plazo.hasExpired()) {
+            if (booExclusivo) ++pEstado->lngTurnoExclusivo;
+            const int lngTurno = pEstado->lngTurnoExclusivo.load();
+            ConexionSqlite con;
+            if (con.booAbrir(strBase, booExclusivo ? kExclusivo : kCompartido)) {
+                (booExclusivo ? pEstado->lngExclusivas : pEstado->lngAbiertas)++;
+                if (booExclusivo ? pEstado->lngAbiertas.load() > 0 : pEstado->lngExclusivas.load() > 0)
+                    ++pEstado->lngSolapes;
+                (booExclusivo ? pEstado->lngExclusivas : pEstado->lngAbiertas)--;
+                con.cerrar();
+            } else if (!booExclusivo && lngTurno % 2 == 0 && pEstado->lngTurnoExclusivo.load() == lngTurno) {
+                // Refused while no exclusive connection was anywhere near.
+                ++pEstado->lngRechazos;
+            }
+            if (booExclusivo) ++pEstado->lngTurnoExclusivo;
+        }
+        ::_exit(0);
+    }
+    for (const pid_t pid : lstHijos) {
+        int lngEstado = 0;
+        EXPECT_EQ(::waitpid(pid, &lngEstado, 0), pid);
+        EXPECT_TRUE(WIFEXITED(lngEstado) && WEXITSTATUS(lngEstado) == 0);
+    }
+    EXPECT_EQ(pEstado->lngSolapes.load(), 0);
+    EXPECT_EQ(pEstado->lngRechazos.load(), 0);
+    EXPECT_FALSE(QFileInfo::exists(strBase + QStringLiteral(".lck")));
+    pEstado->~Estado();
+    ::munmap(pMemoria, sizeof(Estado));
+}
+
+// A thread does over and over what the last connection does when it closes: the file held exclusively,
+// deleted, let go. An opening that locks a file just deleted takes the new one; so whenever it opens,
+// the file at the name is the one it holds.
+TEST_F(BaseSqliteBloqueo, ElBloqueoQuedaEnElFicheroDeSuNombre) {
+    const QString strBase = strRuta("borrado.db");
+    const QString strBloqueo = strBase + QStringLiteral(".lck");
+    crear(strBase, QStringLiteral("CREATE TABLE T (A)"));
+    OpcionesBloqueo opcCrear;
+    opcCrear.booCrear = true;
+    std::atomic<bool> booFin = false;
+    std::atomic<bool> booPausa = false;
+    std::atomic<bool> booEnPausa = false;
+    std::thread hilo([&] {
+        while (!booFin) {
+            if (booPausa) {
+                booEnPausa = true;
+                while (booPausa && !booFin) std::this_thread::yield();
+                booEnPausa = false;
+                continue;
+            }
+            BloqueoFichero bloqueo;
+            if (bloqueo.booTomar(strBloqueo, BloqueoFichero::Modo::Exclusivo, opcCrear)) bloqueo.booBorrarFichero();
+        }
+    });
+    int lngAbiertas = 0;
+    for (int intVuelta = 0; intVuelta < 100; ++intVuelta) {
+        ConexionSqlite con;
+        // Refusals are allowed: the thread holds the file exclusively much of the time.
+        if (!con.booAbrir(strBase, kCompartido)) continue;
+        ++lngAbiertas;
+        booPausa = true;
+        while (!booEnPausa) std::this_thread::yield();
+        BloqueoFichero otro;
+        const bool booOtroEntra = otro.booTomar(strBloqueo, BloqueoFichero::Modo::Exclusivo);
+        const bool booExiste = QFileInfo::exists(strBloqueo);
+        otro.Soltar();
+        booPausa = false;
+        while (booEnPausa) std::this_thread::yield();
+        ASSERT_TRUE(booExiste) << intVuelta;
+        ASSERT_FALSE(booOtroEntra) << intVuelta;
+    }
+    booFin = true;
+    hilo.join();
+    EXPECT_GT(lngAbiertas, 0);
 }
 
 TEST_F(BaseSqliteBloqueo, CarpetaSinEscritura) {
@@ -329,6 +489,7 @@ TEST_F(BaseSqliteApertura, MotivosDeFallo) {
     }
     EXPECT_FALSE(QFileInfo::exists(strRuta("falta.db")));
     EXPECT_FALSE(QFileInfo::exists(strRuta("falta.db.lck")));
+    EXPECT_FALSE(QFileInfo::exists(strRuta("ajena.db.lck")));
     EXPECT_EQ(soporte_pruebas::bytLeerFichero(strAjena), QByteArray(2048, 'x'));
 }
 
@@ -640,8 +801,9 @@ TEST_F(BaseSqliteEsquema, AdjuntarExternoSoloLectura) {
     ASSERT_TRUE(con.booSeparar(QStringLiteral("FUERA")));
     con.cerrar();
     EXPECT_EQ(soporte_pruebas::bytLeerFichero(strFuera), bytAntes);
-    // The escaped path named the file itself: nothing was made at a shorter name.
-    EXPECT_EQ(QDir(strRuta("")).entryList(QDir::Files), QStringList({"propia.db", "propia.db.lck"}));
+    // The escaped path named the file itself: nothing was made at a shorter name (and the lock file went
+    // with the connection).
+    EXPECT_EQ(QDir(strRuta("")).entryList(QDir::Files), QStringList({"propia.db"}));
 }
 
 TEST_F(BaseSqliteEsquema, ObjetosYColumnas) {

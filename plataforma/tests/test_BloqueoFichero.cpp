@@ -126,9 +126,34 @@ TEST_F(BloqueoFicheroPrueba, CompartidoSobreFicheroSinEscritura) {
         BloqueoFichero exclusivo;
         if (exclusivo.booTomar(strFichero, Modo::Exclusivo, opcCrear())) return 92;
         if (exclusivo.fallo() != Fallo::NoSeAbre) return 93;
+        // Opened for reading only, it cannot become exclusive either.
+        if (bloqueo.booHacerExclusivo() || !bloqueo.booTomado()) return 94;
         return 0;
     });
     EXPECT_EQ(lngResultado, 0);
+}
+
+// A shared lock becomes exclusive only once nobody else holds one; a refusal keeps it shared.
+TEST_F(BloqueoFicheroPrueba, HacerExclusivoSinOtrosTitulares) {
+    const QString strFichero = strRuta("mejora.lck");
+    BloqueoFichero primero;
+    BloqueoFichero segundo;
+    BloqueoFichero tercero;
+    EXPECT_FALSE(primero.booHacerExclusivo());
+    ASSERT_TRUE(primero.booTomar(strFichero, Modo::Compartido, opcCrear()));
+    ASSERT_TRUE(segundo.booTomar(strFichero, Modo::Compartido));
+    EXPECT_FALSE(primero.booHacerExclusivo());
+    segundo.Soltar();
+    EXPECT_FALSE(tercero.booTomar(strFichero, Modo::Exclusivo));
+    EXPECT_TRUE(tercero.booTomar(strFichero, Modo::Compartido));
+    tercero.Soltar();
+    EXPECT_TRUE(primero.booHacerExclusivo());
+    EXPECT_FALSE(tercero.booTomar(strFichero, Modo::Compartido));
+    EXPECT_EQ(tercero.fallo(), Fallo::Ocupado);
+    // An exclusive lock stays exclusive.
+    EXPECT_TRUE(primero.booHacerExclusivo());
+    primero.Soltar();
+    EXPECT_TRUE(tercero.booTomar(strFichero, Modo::Exclusivo));
 }
 
 // The moved-to object holds the lock; the moved-from one holds nothing and lets nothing go.

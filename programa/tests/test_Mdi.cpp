@@ -721,4 +721,75 @@ TEST_F(CopiasDesdeLaVentana, RestauracionCanceladaCompruebaLasMarcasYLaFallidaNo
     EXPECT_TRUE(booDatosAbiertos());
 }
 
+// A database that cannot be opened again once the command is over is named in a box under the main
+// window's caption; the window stays usable.
+TEST_F(CopiasDesdeLaVentana, ReaperturaFallidaTrasRestaurarNombraLaBaseDeDatos) {
+    ASSERT_TRUE(inst.booValida());
+    ASSERT_TRUE(booArrancar("C"));
+    // Without the marks' table in the backup and in the database, a check that ran would add it.
+    QuitarMarcas();
+    guion->Actuar(acciones_ventanas::Escribir("F_GUARDAR", "txtArchivo", strU("Copia")));
+    guion->Actuar(acciones_ventanas::Pulsar("F_GUARDAR", "Cmd_0"));
+    ::Elegir(*frm, {"mnuUtil_0", "MnuHacerCopia_0"});
+    ASSERT_TRUE(booDatosAbiertos());
+
+    // Another program takes the data database for itself while the report is on screen, and keeps it.
+    const QString strBD = programa::Globales().goBDEscritura->Dtb()->strRuta();
+    const QByteArray bytAntes = soporte_pruebas::bytLeerFichero(strBD);
+    plataforma::ConexionSqlite dtbOtro;
+    registro->Limpiar();
+    guion->Actuar(Elegir(strU("Copia.ZRM")));
+    guion->Actuar(acciones_ventanas::Mirar("F_INFORME_CS", [&](QDialog&) {
+        ASSERT_TRUE(dtbOtro.booAbrir(strBD, {.booExclusivo = true})) << dtbOtro.strError().toStdString();
+    }));
+    guion->Actuar(acciones_ventanas::Pulsar("F_INFORME_CS", "Cmd_0"));
+    ::Elegir(*frm, {"mnuUtil_0", "MnuRecuperarCopia_0"});
+    EXPECT_EQ(guion->lngAccionesPendientes(), 0);
+    // The restore's refusal, PAN 18, the reopening's offer to try again (declined), and the box.
+    const QList<plataforma::Mensaje>& lst = registro->Mensajes();
+    ASSERT_GE(lst.size(), 4);
+    QStringList lstTitulos;
+    for (qsizetype i = lst.size() - 4; i < lst.size(); ++i) lstTitulos << lst[i].strTitulo;
+    EXPECT_EQ(lstTitulos,
+              QStringList({strU("Restaurar"), frm->windowTitle(), strU("Base de Datos"), frm->windowTitle()}));
+    EXPECT_EQ(lst[lst.size() - 3].strTexto, strMensaje(18));
+    const QString strPrefijo = strU("No se ha podido abrir de nuevo la base de datos ");
+    const QString strTexto = registro->Ultimo().strTexto;
+    ASSERT_TRUE(strTexto.startsWith(strPrefijo) && strTexto.endsWith(u'.')) << strTexto.toStdString();
+    EXPECT_EQ(plataforma::strRutaLocal(strTexto.mid(strPrefijo.size()).chopped(1)), strBD);
+    EXPECT_TRUE(frm->isEnabled());
+    EXPECT_FALSE(booDatosAbiertos());
+    dtbOtro.cerrar();
+    // Nothing was replaced, and the marks' check, which needs the database, did not run.
+    EXPECT_EQ(soporte_pruebas::bytLeerFichero(strBD), bytAntes);
+    plataforma::ConexionSqlite dtb;
+    ASSERT_TRUE(dtb.booAbrir(strBD));
+    EXPECT_FALSE(dtb.booExisteObjeto(strU("MARCAS_IMPORTACION")));
+}
+
+TEST_F(CopiasDesdeLaVentana, ReaperturaFallidaDeLaRedTrasLaCopiaNombraLaBaseDeDatos) {
+    ASSERT_TRUE(inst.booValida());
+    ASSERT_TRUE(booArrancar("C"));
+    // The network database goes out of reach (its share gone) while the save dialog is open.
+    const QString strRed = programa::Globales().goGestorRed->strBD_RED;
+    const QString strLocal = plataforma::strRutaLocal(strRed);
+    registro->Limpiar();
+    guion->Actuar(acciones_ventanas::Mirar("F_GUARDAR", [&](QDialog&) {
+        ASSERT_TRUE(QFile::rename(strLocal, strLocal + strU(".fuera")));
+    }));
+    guion->Actuar(acciones_ventanas::Escribir("F_GUARDAR", "txtArchivo", strU("Copia")));
+    guion->Actuar(acciones_ventanas::Pulsar("F_GUARDAR", "Cmd_0"));
+    ::Elegir(*frm, {"mnuUtil_0", "MnuHacerCopia_0"});
+    EXPECT_EQ(guion->lngAccionesPendientes(), 0);
+    ASSERT_GE(registro->Count(), 2);
+    EXPECT_EQ(registro->Mensajes().first().strTexto,
+              strMensaje(15) + u' ' + QDir(plataforma::strRutaLocal(strTrabajo())).filePath(strU("Copia.ZRM")));
+    EXPECT_EQ(registro->Ultimo().strTexto, strU("No se ha podido abrir de nuevo la base de datos ") + strRed + u'.');
+    EXPECT_EQ(registro->Ultimo().strTitulo, frm->windowTitle());
+    EXPECT_TRUE(frm->isEnabled());
+    // The data database is back in use.
+    EXPECT_TRUE(booDatosAbiertos());
+    QFile::rename(strLocal + strU(".fuera"), strLocal);
+}
+
 }  // namespace

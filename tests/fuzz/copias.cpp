@@ -87,8 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_datos, size_t p_lngTamano
     }
     ARNES_COMPROBAR(lstContenido(ent.dir.path()) ==
                     (QStringList{QStringLiteral("copia.ZRM"), QStringLiteral("tmp"), QStringLiteral("trabajo")}));
-    QStringList lstTrabajo = lstContenido(ent.strTrabajo);
-    lstTrabajo.removeAll(QStringLiteral("QH582W05.MDB.lck"));
+    const QStringList lstTrabajo = lstContenido(ent.strTrabajo);
     ARNES_COMPROBAR(lstTrabajo == (QStringList{QStringLiteral("QH582W05.MDB"), QStringLiteral("_TmpCs")}));
     struct stat ficha {};
     ARNES_COMPROBAR(::stat(QFile::encodeName(ent.strBD).constData(), &ficha) == 0 && booMismaFicha(ficha, ent.fichaBD));

@@ -175,11 +175,10 @@ private:
 inline QStringList lstCarpetasPrivadas() {
     return QDir(QDir::tempPath()).entryList({QStringLiteral("ZRM_CS_*")}, QDir::Dirs | QDir::Hidden);
 }
-// What a folder holds besides its own database (and its lock file).
+// What a folder holds besides its own database.
 inline QStringList lstSobrantes(const QString& p_strCarpeta) {
     QStringList lst = QDir(p_strCarpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     lst.removeAll(QStringLiteral("QH582W05.MDB"));
-    lst.removeAll(QStringLiteral("QH582W05.MDB.lck"));
     return lst;
 }
 

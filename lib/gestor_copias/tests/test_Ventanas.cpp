@@ -3,6 +3,7 @@
 #include "gestor_copias/ClsLLamarInforme.h"
 #include "gestor_copias/F_ELEGIR.h"
 #include "gestor_copias/F_GUARDAR.h"
+#include "gestor_copias/ListasFicheros.h"
 
 #include "plataforma/Ini.h"
 #include "plataforma/Mensajes.h"
@@ -146,6 +147,48 @@ TEST(VentanasCopias, ElegirFiltrosCarpetasYTextos) {
     dlg.Mostrar();
     EXPECT_FALSE(dlg.booAceptar);
     EXPECT_TRUE(dlg.strArchivoEscogido().isEmpty());
+}
+
+// Both dialogs move by their drive and folder lists alike: a folder item by a double click, a drive
+// by its root. The folder a dialog is in is the current item of its folder list.
+TEST(VentanasCopias, UnidadYCarpetaLlevanAOtraCarpeta) {
+    QTemporaryDir dir;
+    const QString strDentro = dir.filePath(QStringLiteral("sub"));
+    ASSERT_TRUE(QDir().mkpath(strDentro));
+    const auto probar = [&](auto& p_dlg, const char* p_szVentana) {
+        SCOPED_TRACE(p_szVentana);
+        plataforma::GuionVentanasEnUso guion;
+        p_dlg.strPathDefecto = strDentro;
+        guion->Actuar(Mirar(p_szVentana, [&](QDialog& p_ventana) {
+            auto* pCarpetas = p_ventana.findChild<QListWidget*>(QStringLiteral("Carpeta"));
+            auto* pUnidades = p_ventana.findChild<QComboBox*>(QStringLiteral("Unidad"));
+            ASSERT_TRUE(pCarpetas && pUnidades);
+            const auto strActual = [pCarpetas] {
+                return gestor_copias::listas::strRutaElemento(*pCarpetas, pCarpetas->currentRow());
+            };
+            EXPECT_EQ(strActual(), strDentro);
+            int intPadre = -1;
+            for (int i = 0; i < pCarpetas->count(); ++i)
+                if (gestor_copias::listas::strRutaElemento(*pCarpetas, i) == dir.path()) intPadre = i;
+            ASSERT_GE(intPadre, 0);
+            const QPoint pto = pCarpetas->visualItemRect(pCarpetas->item(intPadre)).center();
+            QTest::mouseClick(pCarpetas->viewport(), Qt::LeftButton, {}, pto);
+            QTest::mouseDClick(pCarpetas->viewport(), Qt::LeftButton, {}, pto);
+            EXPECT_EQ(strActual(), dir.path());
+            const int intRaiz = pUnidades->findData(QDir::rootPath());
+            ASSERT_GE(intRaiz, 0);
+            pUnidades->setCurrentIndex(intRaiz);
+            emit pUnidades->activated(intRaiz);
+            EXPECT_EQ(strActual(), QDir::rootPath());
+        }));
+        guion->Actuar(Pulsar(p_szVentana, "Cmd_1"));
+        p_dlg.Mostrar();
+        EXPECT_EQ(guion->lngAccionesPendientes(), 0);
+    };
+    gestor_copias::F_ELEGIR dlgElegir;
+    probar(dlgElegir, "F_ELEGIR");
+    gestor_copias::F_GUARDAR dlgGuardar;
+    probar(dlgGuardar, "F_GUARDAR");
 }
 
 class Informe : public ::testing::Test {
