@@ -57,11 +57,23 @@ using acciones_ventanas::Pulsar;
 using plataforma::AccionVentana;
 using programa::Mdi;
 
-const QString kConcepto = strU("I.R.P.F PAGO FRACCIONADO Modelo 582");
-const QString kOrgano = strU("ADMINISTRACION TRIBUTOS DIRECTOS");
-const QString kFirma = strU("VILLA NUEVA 24/02/2006");
 const QString kMarcaAgua = strU("Ejemplar no válido para su presentación.");
-const QString kAdicionales = strU("hojas adicionales");
+
+// What the user sees and types in each language, and what the documents then hold.
+struct Idioma {
+    const char* szCodigo;
+    const char* szConcepto;
+    const char* szOrgano;
+    const char* szPeriodo;      // the second quarter in the period lists
+    const char* szFecha;        // 24/02/2006 as the print options take it
+    const char* szFirma;
+    const char* szAdicionales;  // the subtitle of the allegations' additional pages
+    const char* szNif;          // the label of the additional pages' header
+};
+const Idioma kCastellano{"C", "I.R.P.F PAGO FRACCIONADO Modelo 582", "ADMINISTRACION TRIBUTOS DIRECTOS", "2º trimestre",
+                         "24/02/2006", "VILLA NUEVA 24/02/2006", "Alegaciones: hojas adicionales", "NIF:"};
+const Idioma kEuskera{"E", "P.F.E.Z ZATIKAKO ORDAINKETA 582 Eredua", "ZUZENEKO ZERGEN ADMINISTRAZIOA", "2. hiruhilekoa",
+                      "2006/02/24", "VILLA NUEVA 2006/02/24", "Alegazioak: orri gehigarriak", "IFZ:"};
 
 enum class Documento { Requerimiento, Rectificacion, Recurso };
 
@@ -231,9 +243,11 @@ protected:
         if (frm) delete frm.data();
     }
 
-    // The start-up in Spanish up to the title window, which takes its unattended answer.
-    bool booArrancar() {
-        if (!plataforma::booEscribirIni(inst.strFichero(strU("QH582_2005.ini")), strU("Opciones"), strU("Idioma"), strU("C")))
+    // The start-up in the language up to the title window, which takes its unattended answer.
+    bool booArrancar(const Idioma& p_idioma = kCastellano) {
+        m_pIdioma = &p_idioma;
+        if (!plataforma::booEscribirIni(inst.strFichero(strU("QH582_2005.ini")), strU("Opciones"), strU("Idioma"),
+                                        strU(p_idioma.szCodigo)))
             return false;
         frm = qobject_cast<Mdi*>(MAIN::Main());
         return frm && QTest::qWaitForWindowActive(frm) &&
@@ -344,16 +358,16 @@ protected:
             Pulsa(1);
             const char* v = "F_IDENTIFICACION";
             lst.push_back(Activar());
-            lst.push_back(Mirar(v, [](QDialog& p_dlg) {
+            lst.push_back(Mirar(v, [this](QDialog& p_dlg) {
                 auto* txt = Control<QLineEdit>(p_dlg, strU("txt_0"));
                 ASSERT_TRUE(txt);
-                EXPECT_EQ(txt->text(), kOrgano);
+                EXPECT_EQ(txt->text(), strU(m_pIdioma->szOrgano));
                 EXPECT_FALSE(txt->isEnabled());
             }));
             lst.push_back(Escribir(v, "txt_1", strU("L-2006/15")));
             lst.push_back(Escribir(v, "txt_4", strU("1234,5")));
             lst.push_back(ElegirEnLista(v, "cbo_1", strU("2006")));
-            lst.push_back(ElegirEnLista(v, "cbo_2", strU("2º trimestre")));
+            lst.push_back(ElegirEnLista(v, "cbo_2", strU(m_pIdioma->szPeriodo)));
             lst.push_back(Tildar(v, "chk_2"));
             lst.push_back(Foto(strU("F_IDENTIFICACION_") + p_strCaso));
             lst.push_back(Pulsar(v, "cmd_0"));
@@ -363,7 +377,7 @@ protected:
             lst.push_back(Activar());
             if (p_d.doc == Documento::Requerimiento) lst.push_back(Escribir(v, "txt_2", strU("R-2006-77")));
             lst.push_back(ElegirEnLista(v, "cbo_1", strU("2006")));
-            lst.push_back(ElegirEnLista(v, "cbo_2", strU("2º trimestre")));
+            lst.push_back(ElegirEnLista(v, "cbo_2", strU(m_pIdioma->szPeriodo)));
             lst.push_back(Foto(strU(v) + u'_' + p_strCaso));
             lst.push_back(Pulsar(v, "cmd_0"));
             Personas();
@@ -421,7 +435,7 @@ protected:
         lst.push_back(Pulsar(p_d.szHub, kBotones[p_d.intImprimir]));
         lst.push_back(Escribir("F_IMPRESORA", "txt_0", strU("villa nueva")));
         lst.push_back(Escribir("F_IMPRESORA", "txt_1", strU("1")));
-        lst.push_back(Escribir("F_IMPRESORA", "txt_3", strU("24/02/2006")));
+        lst.push_back(Escribir("F_IMPRESORA", "txt_3", strU(m_pIdioma->szFecha)));
         lst.push_back(ElegirEnLista("F_IMPRESORA", "cboImpresoras", plataforma::kImpresoraPdf));
         lst.push_back(Foto(strU("F_IMPRESORA_") + strU(p_d.szNombre) + u'_' + p_strCaso));
         lst.push_back(Pulsar("F_IMPRESORA", "Cmd_0"));
@@ -462,6 +476,9 @@ protected:
     QTemporaryDir dirPdf;
     std::optional<plataforma::ServicioEnUso<plataforma::IProveedorImpresoras, plataforma::ProveedorImpresorasQt>> impresoras;
     QPointer<Mdi> frm;
+    const Idioma* m_pIdioma = &kCastellano;
+
+    void Recorrer();
 };
 
 QString strCajas(const plataforma::RegistroMensajes& p_reg) {
@@ -470,16 +487,17 @@ QString strCajas(const plataforma::RegistroMensajes& p_reg) {
     return lst.join(strU("\n"));
 }
 
-// Each document, from the menu and from the filer list: filled, closed, reopened through the saved list
-// and printed. The stored rows hold what was entered; the PDFs hold the texts, the template's fields
-// and the signature, with no test mark in a release build.
-TEST_F(DocumentosCompletos, CadaDocumentoRellenadoReabiertoEImpreso) {
-    plataforma::VersionEnUso version(3, 1, 0);
-    ASSERT_TRUE(booArrancar()) << strCajas(*registro).toStdString();
+// Each document of the language, from the menu and from the filer list: filled, closed, reopened through
+// the saved list and printed. The stored rows hold what was entered; the PDFs hold the texts, the
+// template's fields and the signature, with no test mark in a release build.
+void DocumentosCompletos::Recorrer() {
+    const Idioma& idioma = *m_pIdioma;
+    const QString kConcepto = strU(idioma.szConcepto);
+    const QString kOrgano = strU(idioma.szOrgano);
     ASSERT_TRUE(booAltaDeclarante());
     for (const DatosDocumento& d : kDocumentos) {
         for (bool booDeclarante : {true, false}) {
-            const QString strCaso = booDeclarante ? strU("declarante") : strU("menu");
+            const QString strCaso = (booDeclarante ? strU("declarante_") : strU("menu_")) + strU(idioma.szCodigo);
             SCOPED_TRACE(std::string(d.szNombre) + " " + strCaso.toStdString());
             QDir(dirPdf.path()).removeRecursively();
             QDir().mkpath(dirPdf.path());
@@ -538,7 +556,8 @@ TEST_F(DocumentosCompletos, CadaDocumentoRellenadoReabiertoEImpreso) {
             ASSERT_FALSE(lstTextos.isEmpty());
             const QString strTodo = lstTextos.join(u'\f');
             QStringList lstEsperados = {strU("SOLICITO LA ANULACION DE LA LIQUIDACION"), strU("MOTIVO 01"), strU("MOTIVO 20"),
-                                        kDocumentacionGuardada, kOrgano, kConcepto, strNif, kFirma, kAdicionales,
+                                        kDocumentacionGuardada, kOrgano, kConcepto, strNif, strU(idioma.szFirma),
+                                        strU(idioma.szAdicionales), strU(idioma.szNif),
                                         booDeclarante ? kNombreDeclarante : strU("PEREZ LOPEZ, ANA")};
             if (d.doc == Documento::Requerimiento) lstEsperados << strU("R-2006-77");
             if (d.doc == Documento::Recurso) lstEsperados << strU("L-2006/15");
@@ -548,6 +567,19 @@ TEST_F(DocumentosCompletos, CadaDocumentoRellenadoReabiertoEImpreso) {
             EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
         }
     }
+}
+
+
+TEST_F(DocumentosCompletos, CadaDocumentoRellenadoReabiertoEImpreso) {
+    plataforma::VersionEnUso version(3, 1, 0);
+    ASSERT_TRUE(booArrancar(kCastellano)) << strCajas(*registro).toStdString();
+    Recorrer();
+}
+
+TEST_F(DocumentosCompletos, CadaDocumentoEnEuskera) {
+    plataforma::VersionEnUso version(3, 1, 0);
+    ASSERT_TRUE(booArrancar(kEuskera)) << strCajas(*registro).toStdString();
+    Recorrer();
 }
 
 // A test build marks the template pages it prints and never the additional pages.
@@ -566,7 +598,7 @@ TEST_F(DocumentosCompletos, LaVersionDePruebasMarcaSoloLasPaginasDePlantilla) {
     int intPlantillas = 0;
     int intAdicionales = 0;
     for (const QString& str : lstTextos) {
-        if (str.contains(kAdicionales)) {
+        if (str.contains(strU(kCastellano.szAdicionales))) {
             ++intAdicionales;
             EXPECT_FALSE(str.contains(kMarcaAgua)) << str.toStdString();
         } else {
