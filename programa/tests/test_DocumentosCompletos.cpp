@@ -229,7 +229,13 @@ void CuandoLaListaEste(Mdi& p_frm, std::function<void(programa::F_DECLARANTE_LIS
     pReloj->start(5);
 }
 
-QString strCajas(const plataforma::RegistroMensajes& p_reg);
+// The boxes shown, one a line.
+QString strCajas(const plataforma::RegistroMensajes& p_reg) {
+    QStringList lst;
+    for (const plataforma::Mensaje& m : p_reg.Mensajes()) lst << m.strTitulo + strU(": ") + m.strTexto;
+    return lst.join(strU("\n"));
+}
+
 class DocumentosCompletos : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -480,12 +486,6 @@ protected:
 
     void Recorrer();
 };
-
-QString strCajas(const plataforma::RegistroMensajes& p_reg) {
-    QStringList lst;
-    for (const plataforma::Mensaje& m : p_reg.Mensajes()) lst << m.strTitulo + strU(": ") + m.strTexto;
-    return lst.join(strU("\n"));
-}
 
 // Each document of the language, from the menu and from the filer list: filled, closed, reopened through
 // the saved list and printed. The stored rows hold what was entered; the PDFs hold the texts, the
