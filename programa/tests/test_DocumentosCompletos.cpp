@@ -558,7 +558,9 @@ void DocumentosCompletos::Recorrer() {
             QStringList lstEsperados = {strU("SOLICITO LA ANULACION DE LA LIQUIDACION"), strU("MOTIVO 01"), strU("MOTIVO 20"),
                                         kDocumentacionGuardada, kOrgano, kConcepto, strNif, strU(idioma.szFirma),
                                         strU(idioma.szAdicionales), strU(idioma.szNif),
-                                        booDeclarante ? kNombreDeclarante : strU("PEREZ LOPEZ, ANA")};
+                                        strU("ASESORIA LANDA"), strU("PLAZA NUEVA"), strU("BILBAO")};
+            if (booDeclarante) lstEsperados << kNombreDeclarante << strU("CL NAGUSIA") << strU("LAUDIO") << strU("ARABA");
+            else lstEsperados << strU("PEREZ LOPEZ, ANA") << strU("CALLE MAYOR") << strU("GASTEIZ");
             if (d.doc == Documento::Requerimiento) lstEsperados << strU("R-2006-77");
             if (d.doc == Documento::Recurso) lstEsperados << strU("L-2006/15");
             for (const QString& str : lstEsperados)
