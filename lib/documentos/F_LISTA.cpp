@@ -1,6 +1,7 @@
 #include "documentos/F_LISTA.h"
 
 #include "documentos/BFG_FOR.h"
+#include "documentos/FormulariosSeccion.h"
 #include "documentos/VarGlobal.h"
 #include "gestor_datos/clsGestorConexSQL.h"
 #include "gestor_datos/clsGestorMensajes.h"
@@ -43,10 +44,9 @@ F_LISTA::F_LISTA(VarGlobal& p_Var, QWidget* p_padre)
       m_Var(p_Var),
       m_objGrid(std::make_unique<gestor_pantallas::clsControladorGrid>()) {
     m_ui->setupUi(this);
-    // The 8-point dialog font the layout's widths are made for.
-    QFont fnt = font();
-    fnt.setPointSizeF(8);
-    setFont(fnt);
+    // The 8-point dialog font of the section forms, whose metrics the layout's widths are made for: in a
+    // wider family the 1000-twip column cuts every NIF short.
+    formularios::FuenteFormulario(*this);
     for (int i = 0; i <= 3; ++i) {
         QPushButton* const lst[] = {m_ui->cmd_0, m_ui->cmd_1, m_ui->cmd_2, m_ui->cmd_3};
         connect(lst[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });

@@ -77,9 +77,9 @@ public:
     virtual QString strTexto() const = 0;
 };
 
-// Makes the section forms, each modal over the given hub. The library installs the real one; tests of
-// the hubs install a scripted one. Until a form exists it gives nullptr, which the hub reports as a
-// failure of the button's click.
+// Makes the section forms, each modal over the given hub. The default is the library's own, which makes
+// the real forms; tests of the hubs install a scripted one. A factory that gives nullptr makes the hub
+// report a failure of the button's click.
 class IFabricaFormulariosDocumentos {
 public:
     virtual ~IFabricaFormulariosDocumentos() = default;

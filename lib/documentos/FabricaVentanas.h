@@ -43,9 +43,9 @@ public:
     virtual void PasarRecurrente(RegistroPersona& p_colRecurrente) = 0;
 };
 
-// Makes the hub windows F_REQUER, F_RECTIF and F_RECURSO. The library with the windows installs the
-// real one; tests install a recording one. Until then no window can be made (nullptr), which the
-// controller reports as a run-time failure of its show operation.
+// Makes the hub windows F_REQUER, F_RECTIF and F_RECURSO. The default is the library's own, which makes
+// the real hubs; tests install a recording one. A factory that gives nullptr makes the controller report
+// a run-time failure of its show operation.
 class IFabricaVentanasDocumentos {
 public:
     virtual ~IFabricaVentanasDocumentos() = default;
