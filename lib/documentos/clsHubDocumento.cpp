@@ -43,6 +43,26 @@ void Atrapar(const QString& p_strTitulo, F&& p_fn) {
     }
 }
 
+// Postcodes are kept as numbers, so the mask gives "1400"; on the page they keep their five digits. A
+// blank postcode stays blank.
+void CodigosPostalesConCeros(const gestor_objetos::clsgestorObjetos& p_objGestor, const QString& p_strObjeto,
+                             Mascara& p_colMAC) {
+    QString strPrimero;
+    if (p_strObjeto == QStringLiteral("CONTESTACION")) strPrimero = QStringLiteral("CONT_CON_CPO");
+    else if (p_strObjeto == QStringLiteral("RECTIFICACION")) strPrimero = QStringLiteral("RECT_CON_CPO");
+    else if (p_strObjeto == QStringLiteral("RECURSO")) strPrimero = QStringLiteral("RECU_REC_CPO");
+    else return;
+    const QString strRepresentante = strPrimero.left(5) + QStringLiteral("REP_CPO");
+    for (const QString& strPropiedad : {strPrimero, strRepresentante}) {
+        const qint32 lngContador = p_objGestor.lngContador(p_strObjeto, strPropiedad);
+        if (lngContador <= 0) continue;
+        QString* pstrValor = p_colMAC.Item(QStringLiteral("K_") + QString::number(lngContador));
+        if (pstrValor == nullptr || pstrValor->isEmpty() || pstrValor->size() >= 5) continue;
+        if (std::all_of(pstrValor->cbegin(), pstrValor->cend(), [](QChar c) { return c.isDigit(); }))
+            *pstrValor = pstrValor->rightJustified(5, QLatin1Char('0'));
+    }
+}
+
 template <typename T>
 T& Gestor(const std::unique_ptr<T>& p_obj) {
     if (!p_obj) throw plataforma::ErrorEjecucion(plataforma::fallo::kObjetoNoEstablecido);
@@ -390,6 +410,7 @@ void clsHubDocumento::ImprimirCarta(ConjuntoValores&, ObjetoMemoria& p_obj, cons
     // The template fields are rendered in Castilian whatever the window's language.
     Mascara colMAC;
     Gestor(v.objGestorObjetos).booObtenerMAC_IMP(p_obj, m_Desc.strObjeto, colMAC, false, QStringLiteral("C"));
+    CodigosPostalesConCeros(Gestor(v.objGestorObjetos), m_Desc.strObjeto, colMAC);
     gestor_impresion::ClsProcesadorImpresion& objImpresion = Gestor(v.objProcesadorImpresion);
     objImpresion.strImpresora(p_strImpresora);
     if (p_intCopias < 1) return;
@@ -448,6 +469,7 @@ void clsHubDocumento::ImprimirRecurso(ConjuntoValores&, ObjetoMemoria& p_obj, co
     const bool booEuskera = m_strIdioma == QStringLiteral("E");
     Mascara colMAC;
     Gestor(v.objGestorObjetos).booObtenerMAC_IMP(p_obj, m_Desc.strObjeto, colMAC, false, QStringLiteral("C"));
+    CodigosPostalesConCeros(Gestor(v.objGestorObjetos), m_Desc.strObjeto, colMAC);
     gestor_impresion::ClsProcesadorImpresion& objImpresion = Gestor(v.objProcesadorImpresion);
     objImpresion.strImpresora(p_strImpresora);
     if (p_intCopias < 1) return;

@@ -558,9 +558,10 @@ void DocumentosCompletos::Recorrer() {
             QStringList lstEsperados = {strU("SOLICITO LA ANULACION DE LA LIQUIDACION"), strU("MOTIVO 01"), strU("MOTIVO 20"),
                                         kDocumentacionGuardada, kOrgano, kConcepto, strNif, strU(idioma.szFirma),
                                         strU(idioma.szAdicionales), strU(idioma.szNif),
-                                        strU("ASESORIA LANDA"), strU("PLAZA NUEVA"), strU("BILBAO")};
-            if (booDeclarante) lstEsperados << kNombreDeclarante << strU("CL NAGUSIA") << strU("LAUDIO") << strU("ARABA");
-            else lstEsperados << strU("PEREZ LOPEZ, ANA") << strU("CALLE MAYOR") << strU("GASTEIZ");
+                                        strU("ASESORIA LANDA"), strU("PLAZA NUEVA"), strU("BILBAO"), strU("48001")};
+            // Postcodes print with their five digits.
+            if (booDeclarante) lstEsperados << kNombreDeclarante << strU("CL NAGUSIA") << strU("LAUDIO") << strU("ARABA") << strU("01400");
+            else lstEsperados << strU("PEREZ LOPEZ, ANA") << strU("CALLE MAYOR") << strU("GASTEIZ") << strU("01005");
             if (d.doc == Documento::Requerimiento) lstEsperados << strU("R-2006-77");
             if (d.doc == Documento::Recurso) lstEsperados << strU("L-2006/15");
             for (const QString& str : lstEsperados)
