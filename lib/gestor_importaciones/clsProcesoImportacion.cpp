@@ -71,7 +71,7 @@ public:
     }
 
 private:
-    static constexpr qint64 kBloque = 1 << 16;
+    static constexpr qint64 kBloque = 1 << 14;
 
     void Anadir(QByteArray& p_bytLinea, qint64& p_llLongitud, qsizetype p_lngHasta) {
         const qsizetype lngTrozo = p_lngHasta - m_lngPos;
@@ -156,7 +156,8 @@ void clsProcesoImportacion::ProcesarFichero(const DatosProceso& p_Datos) {
     QFile fic(p_Datos.strFicheroDatos);
     try {
         if (p_Datos.objAppImportacion) p_Datos.objAppImportacion->booRechazarTodo(false);
-        if (!fic.open(QIODevice::ReadOnly)) throw ErrorEjecucion(plataforma::fallo::kAccesoFichero);
+        // The reader holds its own block; a second buffer in the file would only copy it.
+        if (!fic.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) throw ErrorEjecucion(plataforma::fallo::kAccesoFichero);
     } catch (const std::exception& e) {
         FalloProceso(e);
     }
@@ -189,6 +190,7 @@ void clsProcesoImportacion::ProcesarFichero(const DatosProceso& p_Datos) {
             TratarLinea(strLinea, booLarga, p_Datos, objGesFicheros, strFichero);
         }
         fic.close();
+        m_ficLog.close();
         m_frmPanel.CerrarAvance(false);
     }
     for (int i = 0; i < kNumeroBotones; ++i) m_frmPanel.HabilitarBoton(i, true);
@@ -356,9 +358,13 @@ bool clsProcesoImportacion::booObtenerDatosAsociados(ColDatos& p_colDatos, const
 void clsProcesoImportacion::EscribirLogRechazo(qint32 p_lngOrdinal, const QString& p_strRegistro,
                                                ColTextos& p_colErrores, const QString& p_strFicheroLog) {
     if (m_lngRechazados > kRechazosMaximosLog) return;
-    // The log holds tax ids: a new one is the user's alone.
-    plataforma::resCrearFicheroNuevo(p_strFicheroLog);
-    QFile fic(p_strFicheroLog);
+    // Opened at the run's first reject and kept open until the run ends; each entry is written at once.
+    if (!m_ficLog.isOpen()) {
+        // The log holds tax ids: a new one is the user's alone.
+        plataforma::resCrearFicheroNuevo(p_strFicheroLog);
+        m_ficLog.setFileName(p_strFicheroLog);
+        if (!m_ficLog.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) return;
+    }
     const QByteArray kFinLinea("\r\n");
     QByteArray bytEntrada = plataforma::bytA1252(strOrdinal(p_lngOrdinal) + QStringLiteral("  ") + p_strRegistro);
     bytEntrada += kFinLinea + " " + kFinLinea;
@@ -367,7 +373,7 @@ void clsProcesoImportacion::EscribirLogRechazo(qint32 p_lngOrdinal, const QStrin
         p_colErrores.Remove(1);
     }
     bytEntrada += " " + kFinLinea;
-    if (fic.open(QIODevice::WriteOnly | QIODevice::Append)) fic.write(bytEntrada);
+    m_ficLog.write(bytEntrada);
 }
 
 void clsProcesoImportacion::AlmacenarDato(const PtrValores& p_colMac, const clsEntidad& p_objEntidad,

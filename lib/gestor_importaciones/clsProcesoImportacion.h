@@ -6,6 +6,7 @@
 #include "clsEntidad.h"
 #include "clsFtoImportacion.h"
 
+#include <QFile>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -92,6 +93,8 @@ private:
     // The key of the latest record of each entity.
     plataforma::Coleccion<QString> m_colClaves;
     qint32 m_lngNumRegistro = 0;
+    // The log of rejected records while the run writes it.
+    QFile m_ficLog;
     // The grid fields of each format, read once per run.
     QHash<QString, QStringList> m_hshCamposGrid;
 };

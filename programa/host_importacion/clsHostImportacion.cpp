@@ -44,26 +44,60 @@ bool booNifValido(const QString& p_strNif) {
 
 qint64 llNumero(const QString& p_str) { return qint64(plataforma::dblVal(p_str)); }
 
-// One statement with its values bound in order.
-bool booEjecutar(plataforma::ConexionSqlite& p_con, const QString& p_strSql, const QList<QVariant>& p_lstValores) {
-    plataforma::SentenciaSqlite sen;
-    if (!p_con.booPreparar(p_strSql, &sen)) return false;
-    for (int i = 0; i < p_lstValores.size(); ++i) {
-        const QVariant& var = p_lstValores[i];
-        if (var.typeId() == QMetaType::LongLong)
-            sen.booEnlazarEntero(i + 1, var.toLongLong());
-        else
-            sen.booEnlazarTexto(i + 1, var.toString());
-    }
-    return sen.resPaso() == plataforma::ResultadoPaso::Fin;
-}
+// In the order of the host's Sentencia.
+const QString kSql[] = {
+    QStringLiteral("INSERT OR REPLACE INTO DECLARANTES (NIF, EJERCICIO, NOMBRE) VALUES (?1, ?2, ?3)"),
+    QStringLiteral("DELETE FROM DETALLES WHERE PERCEPTOR = ?1"),
+    QStringLiteral("DELETE FROM PERCEPTORES WHERE NIF = ?1"),
+    QStringLiteral("INSERT INTO PERCEPTORES (NIF, DECLARANTE, NOMBRE, IMPORTE, RETENCION) VALUES (?1, ?2, ?3, ?4, ?5)"),
+    QStringLiteral("INSERT INTO DETALLES (PERCEPTOR, CLAVE, CONCEPTO, UNIDADES) VALUES (?1, ?2, ?3, ?4)"),
+    QStringLiteral("SELECT 1 FROM PERCEPTORES WHERE NIF = ?1 LIMIT 1"),
+};
 
 }  // namespace
 
 clsHostImportacion::clsHostImportacion(gestor_datos::BaseDatos p_Dtb) : m_Dtb(std::move(p_Dtb)) {
-    // One transaction per record: the journal is kept between them rather than made and deleted each time.
-    m_booPreparada = m_Dtb && m_Dtb->booEjecutar(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL")) && m_Dtb->booEjecutar(kEsquema) &&
+    // A transaction per batch: the journal is kept between them rather than made and deleted each time.
+    m_booPreparada = m_Dtb && m_Dtb->booEjecutar(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=16384")) && m_Dtb->booEjecutar(kEsquema) &&
                      gestor_importaciones::clsGestorMarImpPA().booComprobarBD(m_Dtb) && m_Dtb->booEjecutar(kIndiceMarcas);
+}
+
+clsHostImportacion::~clsHostImportacion() {
+    // Only a batch that no commit point closed; the run always meets one.
+    if (m_lngRegistrosLote >= 0 && m_Dtb && !m_Dtb->booConfirmar()) m_Dtb->booDeshacer();
+}
+
+bool clsHostImportacion::booEjecutar(Sentencia p_sentencia, const QList<QVariant>& p_lstValores) {
+    plataforma::SentenciaSqlite& sen = m_sentencias[p_sentencia];
+    if (!sen.booPreparada() && !m_Dtb->booPreparar(kSql[p_sentencia], &sen)) {
+        m_strError = m_Dtb->strError();
+        return false;
+    }
+    sen.limpiarEnlaces();
+    for (int i = 0; i < p_lstValores.size(); ++i) {
+        const QVariant& var = p_lstValores[i];
+        const bool booEnlazado = var.typeId() == QMetaType::LongLong ? sen.booEnlazarEntero(i + 1, var.toLongLong())
+                                                                     : sen.booEnlazarTexto(i + 1, var.toString());
+        if (!booEnlazado) {
+            m_strError = sen.strError();
+            return false;
+        }
+    }
+    const plataforma::ResultadoPaso res = sen.resPaso();
+    if (res == plataforma::ResultadoPaso::Error) m_strError = sen.strError();
+    // Reset at once, so that a kept statement holds no lock between records.
+    sen.booReiniciar();
+    return res == (p_sentencia == kBuscarPerceptor ? plataforma::ResultadoPaso::Fila : plataforma::ResultadoPaso::Fin);
+}
+
+bool clsHostImportacion::booConfirmarLote(ColTextos& p_colErrores) {
+    const int lngRegistros = m_lngRegistrosLote;
+    m_lngRegistrosLote = -1;
+    if (m_Dtb->booConfirmar()) return true;
+    p_colErrores.Add(QStringLiteral("No se guardaron los ") + QString::number(lngRegistros) +
+                     QStringLiteral(" registros del último lote: ") + m_Dtb->strError());
+    m_Dtb->booDeshacer();
+    return false;
 }
 
 void clsHostImportacion::CargarFormato(QString&) {}
@@ -76,12 +110,7 @@ bool clsHostImportacion::booIdentificarRegistrosEspeciales(QString& p_strRegistr
     return true;
 }
 
-bool clsHostImportacion::booPerceptorGuardado(const QString& p_strNif) const {
-    plataforma::SentenciaSqlite sen;
-    if (!m_Dtb->booPreparar(QStringLiteral("SELECT 1 FROM PERCEPTORES WHERE NIF = ?1 LIMIT 1"), &sen)) return false;
-    sen.booEnlazarTexto(1, p_strNif);
-    return sen.resPaso() == plataforma::ResultadoPaso::Fila;
-}
+bool clsHostImportacion::booPerceptorGuardado(const QString& p_strNif) { return booEjecutar(kBuscarPerceptor, {p_strNif}); }
 
 bool clsHostImportacion::booValidar(ColDatos& p_colDatos, QString p_strEntidad, clsGesImportacion* p_objGesImportacion,
                                     QString&, QString&, bool& p_booRechazar, bool& p_booAviso,
@@ -131,61 +160,72 @@ void clsHostImportacion::AntesDeImportar(IVentanaImportacion*) {}
 
 bool clsHostImportacion::booGuardarDetalle(const ValoresRegistro& p_colDetalle, const QString& p_strNifPerceptor,
                                            ColTextos& p_colErrores) {
-    if (booEjecutar(*m_Dtb,
-                    QStringLiteral("INSERT INTO DETALLES (PERCEPTOR, CLAVE, CONCEPTO, UNIDADES) VALUES (?1, ?2, ?3, ?4)"),
-                    {p_strNifPerceptor, strValor(p_colDetalle, 1), strValor(p_colDetalle, 2),
-                     QVariant::fromValue(llNumero(strValor(p_colDetalle, 3)))}))
+    if (booEjecutar(kInsertarDetalle, {p_strNifPerceptor, strValor(p_colDetalle, 1), strValor(p_colDetalle, 2),
+                                       QVariant::fromValue(llNumero(strValor(p_colDetalle, 3)))}))
         return true;
-    p_colErrores.Add(QStringLiteral("No se pudo guardar un detalle de ") + p_strNifPerceptor + QStringLiteral(": ") + m_Dtb->strError());
+    p_colErrores.Add(QStringLiteral("No se pudo guardar un detalle de ") + p_strNifPerceptor + QStringLiteral(": ") + m_strError);
     return false;
 }
 
 bool clsHostImportacion::booImportar(ColDatos& p_colDatos, QString p_strEntidad, ColDatos& p_colDatosSig,
                                      QString& p_strEntidadSig, bool& p_booSaltarSiguiente, bool& p_booSustituir, bool,
                                      ColTextos& p_colErrores) {
+    m_strError.clear();
     const ValoresRegistro* pcol = pcolEntidad(p_colDatos, p_strEntidad);
     const ValoresRegistro* pcolDeclarante = pcolEntidad(p_colDatos, QStringLiteral("DECLARANTE"));
-    if (!pcol || !pcolDeclarante) return false;
-    const QString strDeclarante = strValor(*pcolDeclarante, 2);
-    if (!m_Dtb->booComenzar()) {
+    bool booOk = pcol && pcolDeclarante;
+    if (booOk && m_lngRegistrosLote < 0) {
+        if (!m_Dtb->booComenzar()) {
+            p_colErrores.Add(m_Dtb->strError());
+            return false;
+        }
+        m_lngRegistrosLote = 0;
+    }
+    if (booOk && !m_Dtb->booEjecutar(QStringLiteral("SAVEPOINT registro"))) {
         p_colErrores.Add(m_Dtb->strError());
+        booOk = false;
+    } else if (booOk) {
+        const QString strDeclarante = strValor(*pcolDeclarante, 2);
+        QString strMarca;
+        if (p_strEntidad == QLatin1String("DECLARANTE")) {
+            booOk = booEjecutar(kInsertarDeclarante, {strDeclarante, QVariant::fromValue(llNumero(strValor(*pcol, 1))), strValor(*pcol, 3)});
+        } else if (p_strEntidad == QLatin1String("PERCEPTOR")) {
+            const QString strNif = strValor(*pcol, 1);
+            if (p_booSustituir) booOk = booEjecutar(kBorrarDetalles, {strNif}) && booEjecutar(kBorrarPerceptor, {strNif});
+            booOk = booOk && booEjecutar(kInsertarPerceptor, {strNif, strDeclarante, strValor(*pcol, 2),
+                                                              QVariant::fromValue(llNumero(strValor(*pcol, 3))),
+                                                              QVariant::fromValue(llNumero(strValor(*pcol, 4)))});
+            // The detail that follows its recipient goes in with it.
+            if (booOk && p_strEntidadSig == QLatin1String("DETALLE")) {
+                if (const ValoresRegistro* pcolSig = pcolEntidad(p_colDatosSig, QStringLiteral("DETALLE"))) {
+                    booOk = booGuardarDetalle(*pcolSig, strNif, p_colErrores);
+                    p_booSaltarSiguiente = booOk;
+                }
+            }
+            strMarca = strNif;
+        } else if (p_strEntidad == QLatin1String("DETALLE")) {
+            const ValoresRegistro* pcolPerceptor = pcolEntidad(p_colDatos, QStringLiteral("PERCEPTOR"));
+            booOk = pcolPerceptor && booGuardarDetalle(*pcol, strValor(*pcolPerceptor, 1), p_colErrores);
+        }
+        if (booOk && !strMarca.isEmpty()) booOk = gestor_importaciones::clsGestorMarImpPA().booMarcar(strMarca, m_Dtb);
+        if (booOk) booOk = m_Dtb->booEjecutar(QStringLiteral("RELEASE registro"));
+        if (booOk) {
+            ++m_lngRegistrosLote;
+        } else {
+            const QString strError = m_strError.isEmpty() ? m_Dtb->strError() : m_strError;
+            p_colErrores.Add(QStringLiteral("No se importó un registro de ") + p_strEntidad + QStringLiteral(": ") + strError);
+            // The record's own rows go; the batch's earlier records stay.
+            m_Dtb->booEjecutar(QStringLiteral("ROLLBACK TO registro; RELEASE registro"));
+            p_booSaltarSiguiente = false;
+        }
+    }
+    const bool booPuntoConfirmacion =
+        m_lngRegistrosLote >= kRegistrosLote || p_strEntidadSig.isEmpty() || p_booSaltarSiguiente;
+    if (m_lngRegistrosLote >= 0 && booPuntoConfirmacion && !booConfirmarLote(p_colErrores)) {
+        p_booSaltarSiguiente = false;
         return false;
     }
-    bool booOk = true;
-    QString strMarca;
-    if (p_strEntidad == QLatin1String("DECLARANTE")) {
-        booOk = booEjecutar(*m_Dtb, QStringLiteral("INSERT OR REPLACE INTO DECLARANTES (NIF, EJERCICIO, NOMBRE) VALUES (?1, ?2, ?3)"),
-                            {strDeclarante, QVariant::fromValue(llNumero(strValor(*pcol, 1))), strValor(*pcol, 3)});
-    } else if (p_strEntidad == QLatin1String("PERCEPTOR")) {
-        const QString strNif = strValor(*pcol, 1);
-        if (p_booSustituir) {
-            booOk = booEjecutar(*m_Dtb, QStringLiteral("DELETE FROM DETALLES WHERE PERCEPTOR = ?1"), {strNif}) &&
-                    booEjecutar(*m_Dtb, QStringLiteral("DELETE FROM PERCEPTORES WHERE NIF = ?1"), {strNif});
-        }
-        booOk = booOk &&
-                booEjecutar(*m_Dtb,
-                            QStringLiteral("INSERT INTO PERCEPTORES (NIF, DECLARANTE, NOMBRE, IMPORTE, RETENCION) "
-                                           "VALUES (?1, ?2, ?3, ?4, ?5)"),
-                            {strNif, strDeclarante, strValor(*pcol, 2), QVariant::fromValue(llNumero(strValor(*pcol, 3))),
-                             QVariant::fromValue(llNumero(strValor(*pcol, 4)))});
-        // The detail that follows its recipient goes in with it.
-        if (booOk && p_strEntidadSig == QLatin1String("DETALLE")) {
-            if (const ValoresRegistro* pcolSig = pcolEntidad(p_colDatosSig, QStringLiteral("DETALLE"))) {
-                booOk = booGuardarDetalle(*pcolSig, strNif, p_colErrores);
-                p_booSaltarSiguiente = booOk;
-            }
-        }
-        strMarca = strNif;
-    } else if (p_strEntidad == QLatin1String("DETALLE")) {
-        const ValoresRegistro* pcolPerceptor = pcolEntidad(p_colDatos, QStringLiteral("PERCEPTOR"));
-        booOk = pcolPerceptor && booGuardarDetalle(*pcol, strValor(*pcolPerceptor, 1), p_colErrores);
-    }
-    if (booOk && !strMarca.isEmpty()) booOk = gestor_importaciones::clsGestorMarImpPA().booMarcar(strMarca, m_Dtb);
-    if (booOk && m_Dtb->booConfirmar()) return true;
-    p_colErrores.Add(QStringLiteral("No se importó un registro de ") + p_strEntidad + QStringLiteral(": ") + m_Dtb->strError());
-    m_Dtb->booDeshacer();
-    p_booSaltarSiguiente = false;
-    return false;
+    return booOk;
 }
 
 }  // namespace host_importacion

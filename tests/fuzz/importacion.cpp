@@ -81,7 +81,13 @@ struct Entorno {
     QTemporaryDir dir;
     ColEntidades colEntidades;
     std::shared_ptr<clsFtoImportacion> objFormato = std::make_shared<clsFtoImportacion>();
+    // The data file stays open: each input only replaces its bytes.
+    QFile ficDatos{dir.filePath(QStringLiteral("datos.txt"))};
+    Panel panel;
+    Host host;
+    clsProcesoImportacion proceso{panel};
     Entorno() {
+        if (!ficDatos.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) arnes::Fallo("abrir los datos");
         arnes::MensajesDeUnaEntrada mensajes;
         if (!objFormato->objGesFicheros().booFormatos_Cargar(QStringLiteral(FORMATO_IMPORTACION))) arnes::Fallo("cargar el formato");
         objFormato->strFichero(QStringLiteral(FORMATO_IMPORTACION));
@@ -104,16 +110,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_datos, size_t p_lngTamano
     static Entorno entorno;
     arnes::MensajesDeUnaEntrada mensajes;
     const QByteArray byt = arnes::bytEntrada(p_datos, p_lngTamano);
-    const QString strDatos = entorno.dir.filePath(QStringLiteral("datos.txt"));
-    {
-        QFile fic(strDatos);
-        if (!fic.open(QIODevice::WriteOnly | QIODevice::Truncate) || fic.write(byt) != byt.size()) arnes::Fallo("escribir los datos");
-    }
-    Panel panel;
-    Host host;
-    clsProcesoImportacion proceso(panel);
+    if (!entorno.ficDatos.resize(0) || !entorno.ficDatos.seek(0) || entorno.ficDatos.write(byt) != byt.size())
+        arnes::Fallo("escribir los datos");
+    // One panel, host and run serve every input; each input starts them afresh.
+    Panel& panel = entorno.panel;
+    Host& host = entorno.host;
+    clsProcesoImportacion& proceso = entorno.proceso;
+    panel = Panel();
+    host = Host();
     DatosProceso datos;
-    datos.strFicheroDatos = strDatos;
+    datos.strFicheroDatos = entorno.ficDatos.fileName();
     datos.strJuego = byt.startsWith('#') ? QStringLiteral("ASCII") : QStringLiteral("ANSI");
     datos.objFormato = entorno.objFormato;
     datos.colEntidades = &entorno.colEntidades;

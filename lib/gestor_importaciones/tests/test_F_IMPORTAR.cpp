@@ -11,6 +11,7 @@
 #include "gestor_presentaciones/IAvance.h"
 #include "plataforma/DialogosFicheros.h"
 #include "plataforma/Mensajes.h"
+#include "plataforma/PaginasCodigo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/VentanasModales.h"
 #include "tests/soporte/soporte_pruebas.h"
@@ -32,6 +33,7 @@
 #include <QTest>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 using namespace ayudas_importacion;
 using soporte_pruebas::lstTitulos;
@@ -342,6 +344,80 @@ TEST_F(Asistente, ClosingAsksAtStepsOneAndTwo) {
     m_frm->close();
     EXPECT_FALSE(m_frm->booActivo());
     EXPECT_TRUE(m_host->lstImportados.isEmpty());  // nothing reached the host's data
+}
+
+// The user presses the close box, then the exit button, while the progress window shows that the run,
+// and later the import, is under way: both are refused without a question and the work ends as it would.
+TEST_F(Asistente, ClosingIsRefusedWhileTheRunAndTheImportGoOn) {
+    constexpr int kPerceptores = 300;
+    QByteArray bytDatos = plataforma::bytA1252(strCabecera(QStringLiteral("2024"), QStringLiteral("A12345674"), QStringLiteral("Empresa"))) + "\r\n";
+    for (int i = 0; i < kPerceptores; ++i) {
+        bytDatos += plataforma::bytA1252(strPerceptor(QStringLiteral("P%1").arg(i, 8, 10, QLatin1Char('0')), QStringLiteral("Nombre"))) + "\r\n";
+        bytDatos += plataforma::bytA1252(strDetalle(QStringLiteral("A1"), QStringLiteral("Sueldo"))) + "\r\n";
+        bytDatos += plataforma::bytA1252(strDetalle(QStringLiteral("A2"), QStringLiteral("Dietas"))) + "\r\n";
+    }
+    const QString strGrande = m_dir.filePath(QStringLiteral("grande.txt"));
+    ASSERT_TRUE(soporte_pruebas::booEscribirFichero(strGrande, bytDatos));
+    Crear();
+    Mostrar();
+    ElegirDatos(strGrande);
+    m_mensajes->Limpiar();
+
+    struct Intento { qint32 lngPaso; int intHecho; bool booCerrada; };
+    QList<Intento> lstIntentos;
+    // What the work has done so far at this step: perceptors counted by the run, records handed over by the import.
+    auto intHecho = [&] {
+        return m_frm->lngPaso() == 1 ? strTexto("lblProcesados_1").toInt() : int(m_host->lstImportados.size());
+    };
+    QTimer usuario;
+    usuario.setInterval(0);
+    QObject::connect(&usuario, &QTimer::timeout, [&] {
+        bool booAvance = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            booAvance = booAvance || (w->objectName() == QLatin1String("F_AVANCE") && w->isVisible());
+        const bool booYaIntentado = !lstIntentos.isEmpty() && lstIntentos.last().lngPaso == m_frm->lngPaso();
+        if (!booAvance || booYaIntentado || intHecho() < 10) return;
+        lstIntentos.append({m_frm->lngPaso(), intHecho(), m_frm->windowHandle()->close()});
+        QTest::mouseClick(c<QPushButton>("cmd_2"), Qt::LeftButton);
+    });
+    usuario.start();
+
+    Pulsar("cmd_1");
+    ASSERT_EQ(lstIntentos.size(), 1);
+    EXPECT_EQ(lstIntentos[0].lngPaso, 1);
+    EXPECT_LT(lstIntentos[0].intHecho, kPerceptores);
+    EXPECT_FALSE(lstIntentos[0].booCerrada);
+    EXPECT_TRUE(m_frm->isVisible());
+    EXPECT_TRUE(m_frm->booActivo());
+    EXPECT_EQ(m_frm->lngPaso(), 1);
+    EXPECT_EQ(strTexto("lblProcesados_1"), QString::number(kPerceptores));
+    EXPECT_EQ(strTexto("lblCorrectos_1"), QString::number(kPerceptores));
+    EXPECT_EQ(strTexto("lblCorrectos_2"), QString::number(2 * kPerceptores));
+    EXPECT_EQ(strTexto("lblRechazados_99"), QStringLiteral("0"));
+    EXPECT_TRUE(c<QPushButton>("cmd_1")->isEnabled());
+    EXPECT_TRUE(c<QPushButton>("cmd_2")->isEnabled());
+    EXPECT_EQ(m_mensajes->Count(), 0) << lstTitulos(m_mensajes).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(m_host->lstImportados.isEmpty());
+
+    Pulsar("cmd_1");
+    ASSERT_EQ(m_frm->lngPaso(), 2);
+    Pulsar("cmd_1");  // nothing exists yet, so no choice is asked
+    ASSERT_EQ(m_frm->lngPaso(), 3);
+    usuario.stop();
+    ASSERT_EQ(lstIntentos.size(), 2);
+    EXPECT_EQ(lstIntentos[1].lngPaso, 3);
+    EXPECT_LT(lstIntentos[1].intHecho, 1 + 3 * kPerceptores);
+    EXPECT_FALSE(lstIntentos[1].booCerrada);
+    EXPECT_TRUE(m_frm->isVisible());
+    EXPECT_TRUE(m_frm->booActivo());
+    EXPECT_EQ(m_host->lstImportados.size(), 1 + 3 * kPerceptores);
+    EXPECT_EQ(strTexto("lbl_9"), m_frm->strTextoMensaje(QStringLiteral("M_FINAL_IMPORTACION")));
+    EXPECT_TRUE(c<QPushButton>("cmd_2")->isEnabled());
+    EXPECT_EQ(m_mensajes->Count(), 0) << lstTitulos(m_mensajes).join(QLatin1Char('|')).toStdString();
+    // Once the work is over the close box closes at step 3 without a question.
+    EXPECT_TRUE(m_frm->windowHandle()->close());
+    EXPECT_FALSE(m_frm->booActivo());
+    EXPECT_EQ(m_mensajes->Count(), 0);
 }
 
 TEST_F(Asistente, TheLogViewerShowsWithTheNormalPointer) {

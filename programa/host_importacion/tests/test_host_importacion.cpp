@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,11 +47,12 @@ protected:
     void TearDown() override { plataforma::FijarCarpetaPrograma(QString()); }
 
     // One pass of the wizard over the file; p_booSustituir answers step 2 when it asks.
+    // The host outlives the pass, so that what it left uncommitted stays so.
     void Importar(const QString& p_strDatos, bool p_booSustituir = false) {
-        auto objHost = std::make_shared<host_importacion::clsHostImportacion>(m_Dtb);
-        ASSERT_TRUE(objHost->booPreparada());
+        m_objHost = std::make_shared<host_importacion::clsHostImportacion>(m_Dtb);
+        ASSERT_TRUE(m_objHost->booPreparada());
         clsGesImportacion objGestor;
-        objGestor.objAppImportacion(objHost);
+        objGestor.objAppImportacion(m_objHost);
         ASSERT_TRUE(objGestor.booInicializar(kBase));
         ASSERT_TRUE(objGestor.booAgregarFormato(QStringLiteral("PERCEPTORES"), strFixture("FORMATO_IMPORTACION.TXT"),
                                                 QStringLiteral("Perceptores"), false, {}));
@@ -72,6 +74,16 @@ protected:
         if (m_booPregunta) frm.findChild<QRadioButton*>(p_booSustituir ? QStringLiteral("opt_1") : QStringLiteral("opt_0"))->setChecked(true);
         Pulsar("cmd_1");
         ASSERT_EQ(frm.lngPaso(), 3);
+        auto* lstErrores = frm.findChild<QListWidget*>(QStringLiteral("lstErrores"));
+        for (int i = 0; i < lstErrores->count(); ++i) m_lstMensajes.append(lstErrores->item(i)->text());
+    }
+    // Read through a connection of its own: only what the host has committed.
+    qint64 llContarGuardado(const char* p_szSql) {
+        plataforma::ConexionSqlite con;
+        EXPECT_TRUE(con.booAbrir(m_dir.filePath(QStringLiteral("host.db"))));
+        plataforma::SentenciaSqlite sen;
+        EXPECT_TRUE(con.booPreparar(QString::fromLatin1(p_szSql), &sen));
+        return sen.booPaso() ? sen.lngEntero(0) : -1;
     }
     qint64 llContar(const char* p_szSql) {
         plataforma::SentenciaSqlite sen;
@@ -81,6 +93,8 @@ protected:
 
     QTemporaryDir m_dir;
     gestor_datos::BaseDatos m_Dtb;
+    std::shared_ptr<host_importacion::clsHostImportacion> m_objHost;
+    QStringList m_lstMensajes;
     plataforma::RegistroMensajesEnUso m_mensajes;
     plataforma::GuionVentanasEnUso m_ventanas;
     QString m_strRechazados;
@@ -135,6 +149,88 @@ TEST_F(HostImportacion, AHeaderOfAnotherYearRefusesTheFile) {
     EXPECT_EQ(m_strRechazados, QStringLiteral("2"));
     EXPECT_FALSE(m_booSiguiente);
     EXPECT_EQ(llContar("SELECT COUNT(*) FROM DECLARANTES") + llContar("SELECT COUNT(*) FROM PERCEPTORES"), 0);
+}
+
+// A valid NIF for the number.
+QString strNif(int p_intNumero) {
+    static const char kLetras[] = "TRWAGMYFPDXBNJZSQVHLCKE";
+    return QString::number(p_intNumero).rightJustified(8, QLatin1Char('0')) + QLatin1Char(kLetras[p_intNumero % 23]);
+}
+
+// More records than one batch holds, the last of them a detail the host takes with its recipient, so
+// that the run never hands it over: all of it is committed when the import ends.
+TEST_F(HostImportacion, EveryBatchIsCommittedWhenTheImportEnds) {
+    constexpr int kPerceptores = host_importacion::clsHostImportacion::kRegistrosLote + 100;
+    QByteArray bytDatos = "12024A12345674" + QByteArray("EMPRESA").leftJustified(40) + "\r\n";
+    for (int i = 1; i <= kPerceptores; ++i) {
+        bytDatos += "2" + strNif(i).toLatin1() + QStringLiteral("PERCEPTOR %1").arg(i).leftJustified(30).toLatin1() +
+                    "0000010000+0000150  XYZ\r\n";
+        bytDatos += "3A1Sueldo              00001NOTA1\r\n";
+    }
+    const QString strDatos = m_dir.filePath(QStringLiteral("lotes.txt"));
+    ASSERT_TRUE(soporte_pruebas::booEscribirFichero(strDatos, bytDatos));
+    Importar(strDatos);
+    EXPECT_TRUE(m_lstMensajes.isEmpty()) << m_lstMensajes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(llContarGuardado("SELECT COUNT(*) FROM DECLARANTES"), 1);
+    EXPECT_EQ(llContarGuardado("SELECT COUNT(*) FROM PERCEPTORES"), kPerceptores);
+    EXPECT_EQ(llContarGuardado("SELECT COUNT(*) FROM DETALLES"), kPerceptores);
+    EXPECT_EQ(llContarGuardado("SELECT COUNT(*) FROM MARCAS_IMPORTACION"), kPerceptores);
+}
+
+// The fixture file into a store that refuses something: a record that fails leaves none of its rows
+// and takes no other record with it; a batch whose commit fails is gone whole, and the host says so.
+TEST_F(HostImportacion, AFailedRecordOrBatchLeavesNothingHalfWrittenAndIsListed) {
+    struct Caso {
+        const char* szNombre;
+        const char* szRechazo;  // set up in the store before the import
+        qint64 llPerceptores, llDetalles, llMarcas;
+        QStringList lstMensajes;  // the start of each message the wizard lists
+    };
+    const Caso kCasos[] = {
+        // The first detail of 87654321X, which goes in with its recipient, is refused: the recipient and
+        // its mark go with it; the detail handed on its own is refused again; the rest stay.
+        {"registro",
+         "CREATE TRIGGER T_RECHAZO BEFORE INSERT ON DETALLES WHEN NEW.PERCEPTOR = '87654321X' AND NEW.CLAVE = 'A1' "
+         "BEGIN SELECT RAISE(ABORT, 'detalle rechazado'); END",
+         2, 3, 2,
+         {QStringLiteral("No se pudo guardar un detalle de 87654321X: "), QStringLiteral("No se importó un registro de PERCEPTOR: "),
+          QStringLiteral("No se pudo guardar un detalle de 87654321X: "), QStringLiteral("No se importó un registro de DETALLE: ")}},
+        // The last recipient breaks a deferred rule, so the last batch (the special detail and that
+        // recipient) cannot be committed.
+        {"lote",
+         "CREATE TABLE PADRES (ID INTEGER PRIMARY KEY);"
+         "CREATE TABLE HIJOS (PADRE INTEGER REFERENCES PADRES (ID) DEFERRABLE INITIALLY DEFERRED);"
+         "CREATE TRIGGER T_RECHAZO AFTER INSERT ON PERCEPTORES WHEN NEW.NIF = '11111111H' "
+         "BEGIN INSERT INTO HIJOS VALUES (99); END",
+         2, 3, 2, {QStringLiteral("No se guardaron los 2 registros del último lote: ")}},
+    };
+    for (const Caso& caso : kCasos) {
+        SCOPED_TRACE(caso.szNombre);
+        for (const char* szFichero : {"host.db", "host.db-wal", "host.db-shm"}) QFile::remove(m_dir.filePath(QString::fromLatin1(szFichero)));
+        SetUp();
+        ASSERT_TRUE(host_importacion::clsHostImportacion(m_Dtb).booPreparada());
+        ASSERT_TRUE(m_Dtb->booEjecutar(QString::fromUtf8(caso.szRechazo)));
+        Importar(strFixture("DATOS_2024.TXT"));
+        EXPECT_EQ(llContarGuardado("SELECT COUNT(*) FROM DECLARANTES"), 1);
+        EXPECT_EQ(llContarGuardado("SELECT COUNT(*) FROM PERCEPTORES"), caso.llPerceptores);
+        EXPECT_EQ(llContarGuardado("SELECT COUNT(*) FROM DETALLES"), caso.llDetalles);
+        EXPECT_EQ(llContarGuardado("SELECT COUNT(*) FROM MARCAS_IMPORTACION"), caso.llMarcas);
+        // The recipients stored are whole: each with its mark.
+        EXPECT_EQ(llContarGuardado("SELECT COUNT(*) FROM PERCEPTORES P JOIN MARCAS_IMPORTACION M "
+                                   "ON M.IDENTIFICADOR = P.NIF COLLATE NOCASE"),
+                  caso.llPerceptores);
+        ASSERT_EQ(m_lstMensajes.size(), caso.lstMensajes.size()) << m_lstMensajes.join(QLatin1Char('|')).toStdString();
+        for (int i = 0; i < m_lstMensajes.size(); ++i)
+            EXPECT_TRUE(m_lstMensajes[i].startsWith(caso.lstMensajes[i])) << m_lstMensajes[i].toStdString();
+        // The store takes the next import as before.
+        m_lstMensajes.clear();
+        ASSERT_TRUE(m_Dtb->booEjecutar(QStringLiteral("DROP TRIGGER T_RECHAZO")));
+        Importar(strFixture("DATOS_2024.TXT"), true);
+        EXPECT_TRUE(m_lstMensajes.isEmpty()) << m_lstMensajes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(llContarGuardado("SELECT COUNT(*) FROM PERCEPTORES"), 3);
+        m_objHost.reset();
+        m_Dtb.reset();
+    }
 }
 
 TEST(ProgramaHostImportacion, ComprobarAnswersWithItsExitStatus) {
