@@ -33,44 +33,26 @@ void F_RECURSO::PasarClase(clsRecurso& p_objRecurso) {
 }
 
 void F_RECURSO::AbrirSeccion(int p_intIndice) {
-    auto Falta = [] { return plataforma::ErrorEjecucion(plataforma::fallo::kObjetoNoEstablecido); };
     switch (p_intIndice) {
-    case 0: {
-        std::unique_ptr<IF_PERSONAS> frm = FabricaFormularios().F_PERSONAS(this);
-        if (!frm) throw Falta();
-        frm->strIdioma(m_strIdioma);
-        frm->booAlta(m_booNuevo);
-        frm->PasarClase(*m_pClase, m_Desc.strTipoPersonas);
-        frm->colRecurrente(Primero());
-        frm->colRepresentante(Representante());
-        frm->MostrarModal();
-        if (frm->booAceptar()) {
+    case 0:
+        if (booAbrirPersonas(*m_pClase)) {
             m_booNuevo = false;
             Habilitar(1, 1);
         }
         break;
-    }
-    case 1: {
-        std::unique_ptr<IF_IDENTIFICACION> frm = FabricaFormularios().F_IDENTIFICACION(this);
-        if (!frm) throw Falta();
-        frm->strIdioma(m_strIdioma);
-        frm->booAlta(m_booNuevo);
-        frm->strModelo(m_strModelo);
-        frm->PasarClase(*m_pClase);
-        frm->MostrarModal();
-        if (frm->booAceptar()) {
+    case 1:
+        if (booAbrirCabecera(FabricaFormularios().F_IDENTIFICACION(this), *m_pClase)) {
             m_booNuevo = false;
             Habilitar(2, 5);
         }
         break;
-    }
     case 2:
     case 3:
         AbrirTexto(p_intIndice == 2);
         break;
     case 4: {
         std::unique_ptr<IF_SOL_SUSPENSION> frm = FabricaFormularios().F_SOL_SUSPENSION(this);
-        if (!frm) throw Falta();
+        if (!frm) throw plataforma::ErrorEjecucion(plataforma::fallo::kObjetoNoEstablecido);
         frm->strIdioma(m_strIdioma);
         frm->booAlta(m_booNuevo);
         frm->PasarClase(*m_pClase);

@@ -43,34 +43,16 @@ protected:
     }
 
     void AbrirSeccion(int p_intIndice) override {
-        auto Falta = [] { return plataforma::ErrorEjecucion(plataforma::fallo::kObjetoNoEstablecido); };
         switch (p_intIndice) {
-        case 0: {
-            std::unique_ptr<TCabecera> frm = (FabricaFormularios().*Cabecera)(this);
-            if (!frm) throw Falta();
-            frm->strIdioma(m_strIdioma);
-            frm->booAlta(m_booNuevo);
-            frm->strModelo(m_strModelo);
-            frm->PasarClase(*m_pClase);
-            frm->MostrarModal();
-            if (frm->booAceptar()) {
+        case 0:
+            if (booAbrirCabecera((FabricaFormularios().*Cabecera)(this), *m_pClase)) {
                 m_booNuevo = false;
                 Habilitar(1, 1);
             }
             break;
-        }
-        case 1: {
-            std::unique_ptr<IF_PERSONAS> frm = FabricaFormularios().F_PERSONAS(this);
-            if (!frm) throw Falta();
-            frm->strIdioma(m_strIdioma);
-            frm->booAlta(m_booNuevo);
-            frm->PasarClase(*m_pClase, m_Desc.strTipoPersonas);
-            frm->colRecurrente(Primero());
-            frm->colRepresentante(Representante());
-            frm->MostrarModal();
-            if (frm->booAceptar()) Habilitar(2, 4);
+        case 1:
+            if (booAbrirPersonas(*m_pClase)) Habilitar(2, 4);
             break;
-        }
         case 2:
         case 3:
             AbrirTexto(p_intIndice == 2);

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "documentos/F_LISTA.h"
+#include "documentos/FabricaFormularios.h"
 #include "documentos/TiposDocumentos.h"
 #include "modimp/lib/gestor_impresion/TiposImpresion.h"
+#include "plataforma/FallosEjecucion.h"
 
 #include <QDialog>
 #include <QString>
+
+#include <memory>
 
 class QAbstractButton;
 
@@ -130,6 +134,31 @@ protected:
     RegistroPersona& Representante() { return *m_pRepresentante; }
     void PasarPrimero(RegistroPersona& p_colDatos);
     void PasarRepresentanteHub(RegistroPersona& p_colDatos);
+
+    // The persons form of this hub's document, with the hub's two records; true when it was accepted.
+    template <class TClase>
+    bool booAbrirPersonas(TClase& p_objClase) {
+        std::unique_ptr<IF_PERSONAS> frm = FabricaFormularios().F_PERSONAS(this);
+        if (!frm) throw plataforma::ErrorEjecucion(plataforma::fallo::kObjetoNoEstablecido);
+        frm->strIdioma(m_strIdioma);
+        frm->booAlta(m_booNuevo);
+        frm->PasarClase(p_objClase, m_Desc.strTipoPersonas);
+        frm->colRecurrente(Primero());
+        frm->colRepresentante(Representante());
+        frm->MostrarModal();
+        return frm->booAceptar();
+    }
+    // A header form (the letters' headers, the appealed act); true when it was accepted.
+    template <class TFormulario, class TClase>
+    bool booAbrirCabecera(std::unique_ptr<TFormulario> p_frm, TClase& p_objClase) {
+        if (!p_frm) throw plataforma::ErrorEjecucion(plataforma::fallo::kObjetoNoEstablecido);
+        p_frm->strIdioma(m_strIdioma);
+        p_frm->booAlta(m_booNuevo);
+        p_frm->strModelo(m_strModelo);
+        p_frm->PasarClase(p_objClase);
+        p_frm->MostrarModal();
+        return p_frm->booAceptar();
+    }
 
     const DescripcionHub& m_Desc;
     IControladorHub* m_pControlador = nullptr;
