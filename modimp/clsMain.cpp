@@ -77,7 +77,8 @@ plataforma::Respuesta RegistroCajasEjecucion::Mostrar(const plataforma::Mensaje&
         msg.strTitulo = plataforma::strRecortar(strPaso);
     }
     m_lstCajas.append(Caja{msg, m_lngDeclaracion, m_strReferencia});
-    if (m_fnEscribir) m_fnEscribir(plataforma::strLineaDesatendida(QStringLiteral("caja"), msg.strTitulo, msg.strTexto));
+    if (m_fnEscribir)
+        m_fnEscribir(plataforma::strLineaDesatendida(QStringLiteral("caja"), msg.strTitulo, msg.strTexto));
     return msg.respuestaDefecto();
 }
 

@@ -49,17 +49,32 @@ TEST(Arranque, FicheroDeErroresEnteroTrasUnFalloAlArrancar) {
     const QString strInicializar = strU("Inicializar Objetos");
     const Caso casos[] = {
         {"COPIASINTERESADO=abc", {{strU("COPIASINTERESADO"), strU("abc")}}, sinCambios, {strIni, strInicializar}},
-        {"COPIASADMINISTRACION=abc", {{strU("COPIASADMINISTRACION"), strU("abc")}}, sinCambios, {strIni, strInicializar}},
+        {"COPIASADMINISTRACION=abc",
+         {{strU("COPIASADMINISTRACION"), strU("abc")}},
+         sinCambios,
+         {strIni, strInicializar}},
         {"fichero de datos que no existe",
          {{strU("FICHERODATOS"), strU("/no/existe/datos.txt")}},
          sinCambios,
          {strU("Zarviako Tenru Oltandia 582 - 2006 V.")}},
-        {"fichero de datos \"-\"", {{strU("FICHERODATOS"), strU("-")}}, sinCambios, {strU("Zarviako Tenru Oltandia 582 - 2006 V.")}},
-        {"falta OBJ_PRO.TXT", {}, [](const InstalacionPrueba& i) { return booQuitar(i, "OBJ_PRO.TXT"); }, {strInicializar}},
-        {"falta OBJ_OBJ.TXT", {}, [](const InstalacionPrueba& i) { return booQuitar(i, "OBJ_OBJ.TXT"); }, {strInicializar}},
+        {"fichero de datos \"-\"",
+         {{strU("FICHERODATOS"), strU("-")}},
+         sinCambios,
+         {strU("Zarviako Tenru Oltandia 582 - 2006 V.")}},
+        {"falta OBJ_PRO.TXT",
+         {},
+         [](const InstalacionPrueba& i) { return booQuitar(i, "OBJ_PRO.TXT"); },
+         {strInicializar}},
+        {"falta OBJ_OBJ.TXT",
+         {},
+         [](const InstalacionPrueba& i) { return booQuitar(i, "OBJ_OBJ.TXT"); },
+         {strInicializar}},
         {"falta F_ENT.TXT", {}, [](const InstalacionPrueba& i) { return booQuitar(i, "F_ENT.TXT"); }, {strInicializar}},
         {"falta F_PDF.TXT", {}, [](const InstalacionPrueba& i) { return booQuitar(i, "F_PDF.TXT"); }, {strInicializar}},
-        {"falta DEF_IMP.TXT", {}, [](const InstalacionPrueba& i) { return booQuitar(i, "DEF_IMP.TXT"); }, {strInicializar}},
+        {"falta DEF_IMP.TXT",
+         {},
+         [](const InstalacionPrueba& i) { return booQuitar(i, "DEF_IMP.TXT"); },
+         {strInicializar}},
         // The message file is read last: the items take their texts from what is built in.
         {"falta MENSAJES.TXT",
          {},
@@ -121,7 +136,8 @@ TEST(Arranque, FicheroDeErroresEnteroTrasUnFalloAlArrancar) {
         ASSERT_GE(lst.size(), 2);
         QStringList lstTitulos;
         for (const RegistroError& reg : lst) {
-            EXPECT_FALSE(reg.strDescripcion.contains(strU("No se encuentra el mensaje"))) << reg.strDescripcion.toStdString();
+            EXPECT_FALSE(reg.strDescripcion.contains(strU("No se encuentra el mensaje")))
+                << reg.strDescripcion.toStdString();
             if (reg.strCodigo != QStringLiteral("206")) continue;
             EXPECT_EQ(reg.strTipo, QStringLiteral("GRV"));
             ASSERT_TRUE(reg.strDescripcion.startsWith(kAviso)) << reg.strDescripcion.toStdString();
@@ -141,10 +157,10 @@ TEST(Arranque, FicheroDeErroresEnteroTrasUnFalloAlArrancar) {
 
         // The main program's verdict: serious items, a failed run.
         programa::ClsPresentacion objPresentacion;
-        EXPECT_EQ(objPresentacion.resComprobarEjecucion(inst.strErrores(),
-                                                        QStringLiteral(CARPETA_INSTALACION "/ModImp/_PRN/F_LOG.TXT"),
-                                                        QString(), false),
-                  programa::ClsPresentacion::ResultadoEjecucion::Grave);
+        EXPECT_EQ(
+            objPresentacion.resComprobarEjecucion(
+                inst.strErrores(), QStringLiteral(CARPETA_INSTALACION "/ModImp/_PRN/F_LOG.TXT"), QString(), false),
+            programa::ClsPresentacion::ResultadoEjecucion::Grave);
     }
 }
 
@@ -154,7 +170,9 @@ TEST(Arranque, SinFicheroDeErroresQueEscribir) {
     const struct {
         const char* szNombre;
         const char* szQuitar;  // a file of _PRN, or the errors file's key
-    } casos[] = {{"sin FICHEROERRORES", nullptr}, {"falta F_LOG.TXT", "F_LOG.TXT"}, {"falta PAR_ENTRADA.TXT", "PAR_ENTRADA.TXT"}};
+    } casos[] = {{"sin FICHEROERRORES", nullptr},
+                 {"falta F_LOG.TXT", "F_LOG.TXT"},
+                 {"falta PAR_ENTRADA.TXT", "PAR_ENTRADA.TXT"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.szNombre);
         InstalacionPrueba inst;
@@ -169,10 +187,10 @@ TEST(Arranque, SinFicheroDeErroresQueEscribir) {
         EXPECT_TRUE(inst.booEjecutar());
         EXPECT_FALSE(QFile::exists(inst.strErrores()));
         programa::ClsPresentacion objPresentacion;
-        EXPECT_EQ(objPresentacion.resComprobarEjecucion(inst.strErrores(),
-                                                        QStringLiteral(CARPETA_INSTALACION "/ModImp/_PRN/F_LOG.TXT"),
-                                                        QString(), false),
-                  programa::ClsPresentacion::ResultadoEjecucion::Incompleta);
+        EXPECT_EQ(
+            objPresentacion.resComprobarEjecucion(
+                inst.strErrores(), QStringLiteral(CARPETA_INSTALACION "/ModImp/_PRN/F_LOG.TXT"), QString(), false),
+            programa::ClsPresentacion::ResultadoEjecucion::Incompleta);
     }
 }
 
@@ -203,7 +221,8 @@ TEST(Arranque, CajaSinTituloTomaElDelPaso) {
         EXPECT_EQ(registro.Cajas().last().msg.strTitulo, strU(c.szEsperado));
         EXPECT_EQ(registro.Cajas().last().msg.strTexto, msg.strTexto);
         ASSERT_FALSE(lstSalida.isEmpty());
-        EXPECT_TRUE(lstSalida.last().contains(strU(c.szEsperado) + strU(": El fichero"))) << lstSalida.last().toStdString();
+        EXPECT_TRUE(lstSalida.last().contains(strU(c.szEsperado) + strU(": El fichero")))
+            << lstSalida.last().toStdString();
     }
     // At start-up the step is the driver's own text.
     registro.PasoEnCurso(strU("Cargando definición de impresos ..."));
