@@ -172,6 +172,9 @@ bool clsMI582::booObtenerValoresCalculados(gestor_objetos::ConjuntoValores& p_De
                       strLeer(gestor, p_Declaracion, kDECLARANTE, QStringLiteral("PISO")) + QLatin1Char(' ') +
                       strLeer(gestor, p_Declaracion, kDECLARANTE, QStringLiteral("MANO")));
         });
+        // The return's block of the filing file is filled from the return's own objects, never from the
+        // filing value set: it carries its period code as the sender block does.
+        Paso([&] { Otros(QStringLiteral("XML_PER_XML"), strPeriodo.left(1)); });
         Paso([&] { Otros(QStringLiteral("XML_RDO_XML"), qint32(booPositivo ? 3 : 2)); });
         Paso([&] { Otros(QStringLiteral("XML_FP_XML"), qint32(!booPositivo ? 3 : booBanco ? 2 : 1)); });
         Paso([&] { Otros(QStringLiteral("XML_IMP_TOT"), objConversion.strMEM_PAN_Currency(curTotal, true, 2, true)); });

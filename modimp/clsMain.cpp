@@ -70,9 +70,16 @@ RegistroCajasEjecucion::RegistroCajasEjecucion(plataforma::FnEscribirLinea p_fnE
     : m_fnEscribir(std::move(p_fnEscribir)), m_strReferencia(kRefRun) {}
 
 plataforma::Respuesta RegistroCajasEjecucion::Mostrar(const plataforma::Mensaje& p_msg) {
-    m_lstCajas.append(Caja{p_msg, m_lngDeclaracion, m_strReferencia});
-    if (m_fnEscribir) m_fnEscribir(plataforma::strLineaDesatendida(QStringLiteral("caja"), p_msg.strTitulo, p_msg.strTexto));
-    return p_msg.respuestaDefecto();
+    plataforma::Mensaje msg = p_msg;
+    if (plataforma::strRecortar(msg.strTitulo).isEmpty() && m_fnPaso) {
+        QString strPaso = plataforma::strRecortar(m_fnPaso());
+        while (strPaso.endsWith(u'.')) strPaso.chop(1);
+        msg.strTitulo = plataforma::strRecortar(strPaso);
+    }
+    m_lstCajas.append(Caja{msg, m_lngDeclaracion, m_strReferencia});
+    if (m_fnEscribir)
+        m_fnEscribir(plataforma::strLineaDesatendida(QStringLiteral("caja"), msg.strTitulo, msg.strTexto));
+    return msg.respuestaDefecto();
 }
 
 void RegistroCajasEjecucion::DeclaracionEnCurso(qint32 p_lngDeclaracion, const QString& p_strReferencia) {
@@ -108,6 +115,31 @@ clsMain::~clsMain() {
 
 QString clsMain::strMensaje(const QString& p_strCodigo, const QString& p_strTipo) const {
     return m_objMensajes->strMensaje(p_strCodigo, p_strTipo, m_objParametros->strParametro(QStringLiteral("IDIOMA")));
+}
+
+QString clsMain::strMensajeErrores(const QString& p_strCodigo, const QString& p_strTipo) const {
+    if (m_objMensajes->objTabla().booExisteMensaje(p_strCodigo, p_strTipo)) return strMensaje(p_strCodigo, p_strTipo);
+    static const struct {
+        const char* szCodigo;
+        const char* szTipo;
+        const char16_t* szCas;
+        const char16_t* szEus;
+    } kTextos[] = {
+        {"206", "GRV", u"Aviso durante el proceso:", u"Oharra prozesuan zehar:"},
+        {"101", "MEN", u"Proceso finalizado correctamente.", u"Prozesua ondo amaitu da."},
+        {"102", "MEN", u"Proceso finalizado con errores.", u"Prozesua akatsekin amaitu da."},
+    };
+    const bool booEuskera =
+        plataforma::strNombreNormalizado(m_objParametros->strParametro(QStringLiteral("IDIOMA"))) == QLatin1String("E");
+    for (const auto& texto : kTextos)
+        if (p_strCodigo == QLatin1String(texto.szCodigo) && p_strTipo == QLatin1String(texto.szTipo))
+            return QString::fromUtf16(booEuskera ? texto.szEus : texto.szCas);
+    return QString();
+}
+
+void clsMain::Paso(QString& p_strPaso, const QString& p_strTexto) {
+    p_strPaso = p_strTexto;
+    if (m_objCajas) m_objCajas->PasoEnCurso(p_strTexto);
 }
 
 QString clsMain::strRutaPrograma(const QString& p_strNombre) const {
@@ -165,17 +197,17 @@ bool clsMain::booInicializar() {
     QString strPaso;
     auto booSeguir = [&] { return !booFallo && m_booAceptado; };
     try {
-        strPaso = QStringLiteral("Inicializando variables ...");
+        Paso(strPaso, QStringLiteral("Inicializando variables ..."));
         m_strNF_Parametros = strRutaPrograma(QStringLiteral("_PRN/PAR_ENTRADA.TXT"));
         m_strNF_Entrada = strRutaPrograma(QStringLiteral("_PRN/F_ENT.TXT"));
         m_strNF_Log = strRutaPrograma(QStringLiteral("_PRN/F_LOG.TXT"));
         m_strNF_PDF = strRutaPrograma(QStringLiteral("_PRN/F_PDF.TXT"));
 
-        strPaso = QStringLiteral("Cargando fichero de configuración ...");
+        Paso(strPaso, QStringLiteral("Cargando fichero de configuración ..."));
         if (!m_objParametros->booCargar_FicConfiguracion(m_strNF_Parametros)) booFallo = true;
 
         if (!booFallo) {
-            strPaso = QStringLiteral("Cargando fichero de parámetros ...");
+            Paso(strPaso, QStringLiteral("Cargando fichero de parámetros ..."));
             bool booAceptado = true;
             const bool booCargado = m_objParametros->booCargar_FicParametros(m_strLineaComandos, booAceptado, false);
             // A dialog closed without an answer is a cancelled run, not a failed one.
@@ -184,7 +216,7 @@ bool clsMain::booInicializar() {
             m_booParametrosCargados = booCargado;
         }
         if (booSeguir()) {
-            strPaso = QStringLiteral("Validando Fichero de parámetros ...");
+            Paso(strPaso, QStringLiteral("Validando Fichero de parámetros ..."));
             QString strError;
             if (!m_objParametros->booValidarParametros(strError)) {
                 plataforma::MsgBox(strError, plataforma::Icono::Exclamacion, QStringLiteral("Fichero INI"));
@@ -192,35 +224,35 @@ bool clsMain::booInicializar() {
             }
         }
         if (booSeguir()) {
-            strPaso = QStringLiteral("Obteniendo nombre del fichero de datos ...");
+            Paso(strPaso, QStringLiteral("Obteniendo nombre del fichero de datos ..."));
             m_objParametros->strParametro(QStringLiteral("F_DATOS"));
         }
         if (booSeguir()) {
-            strPaso = QStringLiteral("Configurando el interfaz de almacenamiento ...");
+            Paso(strPaso, QStringLiteral("Configurando el interfaz de almacenamiento ..."));
             m_objAlmacen->strFicheroObjetos(strRutaPrograma(QStringLiteral("_PRN/OBJ_OBJ.TXT")));
             m_objAlmacen->strFicheroPropiedades(strRutaPrograma(QStringLiteral("_PRN/OBJ_PRO.TXT")));
         }
         if (booSeguir()) {
-            strPaso = QStringLiteral("Cargando el gestor de Objetos ...");
+            Paso(strPaso, QStringLiteral("Cargando el gestor de Objetos ..."));
             if (!m_objObjetos->booCargarGestorObjetos(m_objAlmacen.get())) booFallo = true;
         }
         if (booSeguir()) {
-            strPaso = QStringLiteral("Cargando el gestor de Ficheros ...");
+            Paso(strPaso, QStringLiteral("Cargando el gestor de Ficheros ..."));
             if (!m_objFicheros->booFormatos_Cargar(plataforma::strRutaLocal(m_strNF_Entrada))) booFallo = true;
         }
         if (booSeguir()) {
-            strPaso = QStringLiteral("Cargando el procesador del PDF ...");
+            Paso(strPaso, QStringLiteral("Cargando el procesador del PDF ..."));
             if (!m_objPDF->booFormatos_Cargar(plataforma::strRutaLocal(m_strNF_PDF))) booFallo = true;
         }
         if (booSeguir()) {
-            strPaso = QStringLiteral("Cargando el gestor XML ...");
+            Paso(strPaso, QStringLiteral("Cargando el gestor XML ..."));
             m_objXML->strZRMNET(strRutaPrograma(QStringLiteral("ZRMNET.TXT")));
             m_objXML->lngMaxTamaño(5000000);
             m_objXML->lngMaxDeclaraciones(101);
             m_objXML->booCargarFormato(strRutaPrograma(QStringLiteral("_PRN/F_XML_582.TXT")));
         }
         if (booSeguir()) {
-            strPaso = QStringLiteral("Cargando el gestor de Errores ...");
+            Paso(strPaso, QStringLiteral("Cargando el gestor de Errores ..."));
             const QString strErrores = m_objParametros->strParametro(QStringLiteral("F_ERRORES"));
             m_objErrores->strFicheroErrores(strErrores);
             if (gestor_ficheros::BFG_FIC::booExisteFichero(strErrores)) BorrarFichero(strErrores);
@@ -230,7 +262,7 @@ bool clsMain::booInicializar() {
                 booFallo = true;
         }
         if (booSeguir()) {
-            strPaso = QStringLiteral("Cargando definición de impresos ...");
+            Paso(strPaso, QStringLiteral("Cargando definición de impresos ..."));
             if (m_objImpresion->booCargar(strRutaPrograma(QStringLiteral("_PRN/DEF_IMP.TXT")))) {
                 if (plataforma::intVersionRevision() > 0)
                     m_objImpresion->strBorradorWMF(strRutaPrograma(QStringLiteral("_WMF/XJBORR.BMP")));
@@ -244,8 +276,9 @@ bool clsMain::booInicializar() {
             m_objImpresion->booInicializarImpresora();
         }
         if (booSeguir()) {
-            strPaso = QStringLiteral("Cargando gestor de mensajes ...");
+            Paso(strPaso, QStringLiteral("Cargando gestor de mensajes ..."));
             m_objMensajes->strFicheroMensajes(strRutaPrograma(QStringLiteral("_PRN/MENSAJES.TXT")));
+            m_booMensajesLeidos = true;
             if (!m_objMensajes->booCargarTabla()) booFallo = true;
         }
     } catch (...) {
@@ -262,6 +295,7 @@ bool clsMain::booComprobarFicheroDatos() {
                             QString::number(plataforma::intVersionMayor()) + u'.' +
                             QString::number(plataforma::intVersionMenor());
         if (plataforma::intVersionRevision() > 0) strTitulo += u'.' + QString::number(plataforma::intVersionRevision());
+        if (m_objCajas) m_objCajas->PasoEnCurso(strTitulo);
         const QString strDatos = m_objParametros->strParametro(QStringLiteral("F_DATOS"));
         const QString strRecortado = plataforma::strRecortar(strDatos);
         bool booFalta = false;
@@ -284,8 +318,7 @@ void clsMain::AgregarCajasYCierre(gestor_mi::ListaErrores& p_colErrores, bool p_
     // The documents still being written count for the run: a PDF that could not be written is a box.
     EsperarDocumentos();
     if (m_objCajas) {
-        const QString strPrefijo = plataforma::strRecortar(strMensaje(QStringLiteral("206"), kGRV));
-        // A copy: looking up a message that is missing shows one more box.
+        const QString strPrefijo = plataforma::strRecortar(strMensajeErrores(QStringLiteral("206"), kGRV));
         const QList<RegistroCajasEjecucion::Caja> lstCajas = m_objCajas->Cajas();
         for (const RegistroCajasEjecucion::Caja& caja : lstCajas)
             m_objErrores->booActualizarColeccionErrores(
@@ -295,7 +328,8 @@ void clsMain::AgregarCajasYCierre(gestor_mi::ListaErrores& p_colErrores, bool p_
     }
     // The main program counts a run as done only from a 101 with no serious item before it.
     const QString strCierre = p_booFallo || booHayGrave(p_colErrores) ? QStringLiteral("102") : QStringLiteral("101");
-    m_objErrores->booActualizarColeccionErrores(0, strCierre, kMEN, strMensaje(strCierre, kMEN), QString(), p_colErrores);
+    m_objErrores->booActualizarColeccionErrores(0, strCierre, kMEN, strMensajeErrores(strCierre, kMEN), QString(),
+                                                p_colErrores);
 }
 
 void clsMain::EsperarDocumentos() {
@@ -313,6 +347,14 @@ void clsMain::GrabarErroresSinLectura() {
             if (gestor_ficheros::BFG_FIC::booExisteFichero(strErrores)) BorrarFichero(strErrores);
             if (!m_objErrores->booInicializar(m_strNF_Log)) return;
             m_booErroresListo = true;
+        }
+        // The installation's own texts where they can still be read; a file that does not load tells
+        // of itself in one more box.
+        if (!m_booMensajesLeidos) {
+            if (m_objCajas) m_objCajas->PasoEnCurso(QStringLiteral("Cargando gestor de mensajes ..."));
+            m_objMensajes->strFicheroMensajes(strRutaPrograma(QStringLiteral("_PRN/MENSAJES.TXT")));
+            m_booMensajesLeidos = true;
+            m_objMensajes->booCargarTabla();
         }
         gestor_mi::ListaErrores colErrores;
         AgregarCajasYCierre(colErrores, true);
@@ -337,6 +379,12 @@ bool clsMain::booProcesarFicheroDatos(gestor_progreso::clsGestorProgreso& p_Gest
         }
     };
 
+    // A box without a title belongs to the step the progress window shows.
+    if (m_objCajas)
+        m_objCajas->PasoEnCurso([&p_GestorProgreso] {
+            const QString str = p_GestorProgreso.strProcesoEnCurso();
+            return plataforma::strRecortar(str).isEmpty() ? QStringLiteral("Leer Fichero de Datos") : str;
+        });
     Trampa([&] {
         const QString strDatos = m_objParametros->strParametro(QStringLiteral("F_DATOS"));
         const QString strIdioma = m_objParametros->strParametro(QStringLiteral("IDIOMA"));
@@ -444,6 +492,7 @@ bool clsMain::booProcesarFicheroDatos(gestor_progreso::clsGestorProgreso& p_Gest
         if (p_GestorProgreso.curProgreso().booSumar(plataforma::Moneda::desdeEntero(50), &cur))
             p_GestorProgreso.curProgreso(cur);
     });
+    if (m_objCajas) m_objCajas->PasoEnCurso(QStringLiteral("Leer Fichero de Datos"));
     return !booFallo;
 }
 

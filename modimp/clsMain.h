@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace gestor_mi {
@@ -16,7 +17,8 @@ class clsInterfazAlmac;
 namespace modimp {
 
 // The message service of a run without anyone to answer: every box gets its default answer and is
-// kept, with the return being processed when it appeared, so that the errors file tells of it.
+// kept, with the return being processed when it appeared, so that the errors file tells of it. A box
+// without a title takes the title of the run's step in progress.
 class RegistroCajasEjecucion : public plataforma::IServicioMensajes {
 public:
     struct Caja {
@@ -29,10 +31,16 @@ public:
 
     // The return that later boxes belong to; 0 and "----------" between returns.
     void DeclaracionEnCurso(qint32 p_lngDeclaracion, const QString& p_strReferencia);
+    // The step in progress, asked when a box comes without a title; its trailing dots are left out.
+    void PasoEnCurso(std::function<QString()> p_fnPaso) { m_fnPaso = std::move(p_fnPaso); }
+    void PasoEnCurso(const QString& p_strPaso) {
+        m_fnPaso = [p_strPaso] { return p_strPaso; };
+    }
     const QList<Caja>& Cajas() const { return m_lstCajas; }
 
 private:
     plataforma::FnEscribirLinea m_fnEscribir;
+    std::function<QString()> m_fnPaso;
     QList<Caja> m_lstCajas;
     qint32 m_lngDeclaracion = 0;
     QString m_strReferencia;
@@ -65,9 +73,15 @@ private:
 
     void Configurar(clsMI582& p_obj, gestor_progreso::clsGestorProgreso& p_GestorProgreso);
     QString strMensaje(const QString& p_strCodigo, const QString& p_strTipo) const;
+    // The text of one of the messages the errors file itself needs (206, 101, 102): the message file's
+    // when it holds it, else the built-in one, so that a run that stopped before or while loading the
+    // messages still closes its errors file whole. Shows nothing.
+    QString strMensajeErrores(const QString& p_strCodigo, const QString& p_strTipo) const;
+    void Paso(QString& p_strPaso, const QString& p_strTexto);
     QString strRutaPrograma(const QString& p_strNombre) const;
     // The kept boxes as items 206, the closing line and the errors file, when a run ends before its
-    // reading: only when the errors file's path is known and its layout loads.
+    // reading: only when the errors file's path is known and its layout loads. The message file is
+    // loaded first when the start-up stopped before it.
     void GrabarErroresSinLectura();
     void AgregarCajasYCierre(gestor_mi::ListaErrores& p_colErrores, bool p_booFallo);
 
@@ -87,6 +101,7 @@ private:
     RegistroCajasEjecucion* m_objCajas = nullptr;
     bool m_booParametrosCargados = false;
     bool m_booErroresListo = false;
+    bool m_booMensajesLeidos = false;
     QString m_strNF_Parametros;
     QString m_strNF_Entrada;
     QString m_strNF_Log;

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QXmlStreamReader>
 
 using namespace ayudas_modimp;
 using soporte_pruebas::strU;
@@ -112,6 +113,60 @@ TEST(Internet, FicheroYHojaDePresentacion) {
         EXPECT_TRUE(bytSub.contains(bytNombre)) << bytSub.toStdString();
         // A filing run prints no copy, and its returns' bitmaps go all the same.
         EXPECT_TRUE(QDir(inst.strTemporal()).entryList({QStringLiteral("*.BMP"), QStringLiteral("_$$*")}, QDir::Files).isEmpty());
+    }
+}
+
+// Each period is filed in a file of its own; every return's block in it carries its filer and its
+// period, written as the sender block writes the file's period.
+TEST(Internet, CadaDeclaracionLlevaSuPeriodo) {
+    for (const char* szPeriodo : {"1T", "2T"}) {
+        SCOPED_TRACE(szPeriodo);
+        InstalacionPrueba inst;
+        ASSERT_TRUE(inst.booValida());
+        QList<Declaracion> lst;
+        const QStringList lstNIF{strNIF(30000000), strNIF(30000001), strNIF(30000002)};
+        for (int i = 0; i < lstNIF.size(); ++i) {
+            lst << decInternet(30000000 + i);
+            lst.last().mapValores[252] = QString::fromLatin1(szPeriodo);
+        }
+        ASSERT_TRUE(inst.booEscribirDatos(inst.lstRegistros(lst)));
+        const QString strFichero = inst.strRaiz() + QStringLiteral("/envio.582");
+        ASSERT_TRUE(inst.booEscribirParametros({{QStringLiteral("FICHEROINTERNET"), strFichero}}));
+        EXPECT_TRUE(inst.booEjecutar());
+        const QStringList lstCod = lstCodigos(inst.lstErrores());
+        ASSERT_FALSE(lstCod.isEmpty());
+        ASSERT_EQ(lstCod.last(), QStringLiteral("101 MEN")) << lstCod.join(u',').toStdString();
+        const QByteArray bytDocumento = bytUnzip({QStringLiteral("-p"), strFichero});
+        ASSERT_FALSE(bytDocumento.isEmpty());
+
+        // The element path of each text, "R0/PERIODO", "DECLAR/RI/NIF", ... one list per return.
+        QXmlStreamReader lector(plataforma::strDe1252(bytDocumento));
+        QStringList lstRuta;
+        QMap<QString, QString> mapR0;
+        QList<QMap<QString, QString>> lstRI;
+        while (!lector.atEnd()) {
+            lector.readNext();
+            if (lector.isStartElement()) {
+                lstRuta << lector.name().toString();
+                if (lstRuta.join(u'/') == QStringLiteral("ENVIO/RD/DECLAR/RI")) lstRI.append(QMap<QString, QString>());
+            } else if (lector.isEndElement()) {
+                lstRuta.removeLast();
+            } else if (lector.isCharacters() && !lector.isWhitespace()) {
+                const QString strRuta = lstRuta.join(u'/');
+                if (strRuta.startsWith(QStringLiteral("ENVIO/R0/"))) mapR0[lstRuta.last()] = lector.text().toString();
+                if (strRuta.startsWith(QStringLiteral("ENVIO/RD/DECLAR/RI/")) && !lstRI.isEmpty())
+                    lstRI.last()[lstRuta.last()] = lector.text().toString();
+            }
+        }
+        ASSERT_FALSE(lector.hasError()) << lector.errorString().toStdString();
+        const QString strCodigo = QString::fromLatin1(szPeriodo).left(1);
+        EXPECT_EQ(mapR0.value(QStringLiteral("PERIODO")), strCodigo);
+        ASSERT_EQ(lstRI.size(), lstNIF.size());
+        for (int i = 0; i < lstRI.size(); ++i) {
+            EXPECT_EQ(lstRI[i].value(QStringLiteral("NIF")), lstNIF[i]);
+            EXPECT_EQ(lstRI[i].value(QStringLiteral("PERIODO")), strCodigo) << i;
+            EXPECT_EQ(lstRI[i].value(QStringLiteral("EJERCICIO")), QStringLiteral("2006"));
+        }
     }
 }
 

@@ -46,4 +46,5 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, 
     ('OTROS', 40, 'DOMIC_PDF', 'Domiciliación', 'Helbideratzea', 'STR', 'N', '', 1, '', 340, 0, '', 'TEXTO', 0, '', 1, '', 1, 'N', 0, ''),
     ('OTROS', 41, 'EJEMPLAR', 'Ejemplar', 'Alea', 'STR', 'N', '', 40, '', 341, 0, '', 'TEXTO', 0, '', 40, '', 40, 'N', 0, ''),
     ('OTROS', 42, 'NO_ETIQUETA', 'Texto sin etiqueta', 'Etiketarik gabeko testua', 'STR', 'N', '', 60, '', 342, 0, '', 'TEXTO', 0, '', 60, '', 60, 'N', 0, ''),
-    ('OTROS', 43, 'PDF_BMP_01', 'Imagen del código de barras', 'Barra-kodearen irudia', 'STR', 'N', '', 255, '', 343, 0, '', 'TEXTO', 0, '', 255, '', 255, 'N', 0, '');
+    ('OTROS', 43, 'PDF_BMP_01', 'Imagen del código de barras', 'Barra-kodearen irudia', 'STR', 'N', '', 255, '', 343, 0, '', 'TEXTO', 0, '', 255, '', 255, 'N', 0, ''),
+    ('OTROS', 44, 'XML_PER_XML', 'Código del periodo (envío)', 'Aldiaren kodea (bidalketa)', 'STR', 'N', '', 1, '', 344, 0, '', 'TEXTO', 0, '', 1, '', 1, 'N', 344, '');

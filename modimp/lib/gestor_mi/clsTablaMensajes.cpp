@@ -22,6 +22,10 @@ bool clsTablaMensajes::booAgregarMensaje(const QString& p_strCodigo, const QStri
     return true;
 }
 
+bool clsTablaMensajes::booExisteMensaje(const QString& p_strCodigo, const QString& p_strTipo) const {
+    return m_colMensajes.booExiste(strClaveMensaje(p_strCodigo, p_strTipo));
+}
+
 QString clsTablaMensajes::strMensaje(const QString& p_strCodigo, const QString& p_strTipo,
                                      const QString& p_strIdioma) const {
     const QString strCodigo = plataforma::strNombreNormalizado(p_strCodigo);

@@ -18,6 +18,8 @@ public:
     // The text in the language ("E" Basque, anything else Castilian), trimmed; empty after the
     // "Mensaje" box when the table lacks it.
     QString strMensaje(const QString& p_strCodigo, const QString& p_strTipo, const QString& p_strIdioma) const;
+    // Whether the table holds the message; shows nothing.
+    bool booExisteMensaje(const QString& p_strCodigo, const QString& p_strTipo) const;
     int Count() const { return m_colMensajes.Count(); }
 
 private:

@@ -29,7 +29,10 @@ void clsGestorProgreso::Mostrar() {
     }
 }
 
-void clsGestorProgreso::strProcesoEnCurso(const QString& p_strTexto) { m_frm->Proceso(p_strTexto); }
+void clsGestorProgreso::strProcesoEnCurso(const QString& p_strTexto) {
+    m_strProcesoEnCurso = p_strTexto;
+    m_frm->Proceso(p_strTexto);
+}
 
 void clsGestorProgreso::strIconoAplicacion(const QString& p_strFichero) {
     m_frm->Cargar();

@@ -27,6 +27,8 @@ public:
     void strIdioma(const QString& p_strIdioma);
     void Mostrar();
     void strProcesoEnCurso(const QString& p_strTexto);
+    // The step text last set.
+    QString strProcesoEnCurso() const { return m_strProcesoEnCurso; }
     void strIconoAplicacion(const QString& p_strFichero);
     void curProgreso(plataforma::Moneda p_curValor);
     // The percentage the bar shows: its width * 100 / BarraCompleta, halves to even.
@@ -45,6 +47,7 @@ private:
     std::unique_ptr<frmProgreso> m_frm;
     double m_dblBarraCompleta = 4995;
     bool m_booCursorEspera = false;
+    QString m_strProcesoEnCurso;
 };
 
 }  // namespace gestor_progreso

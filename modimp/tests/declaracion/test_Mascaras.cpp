@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 using namespace ayuda_declaracion;
 using plataforma::Variante;
@@ -122,6 +123,50 @@ TEST(Mascaras, ImpresionConSignoDePorcentajeSalvoEnElEnvio) {
     conj.Remove(strU("XMLIMP"));
     EXPECT_FALSE(dec.booObtenerMAC_IMP(ent.m_gestor, conj, mascara, false));
     EXPECT_EQ(ent.lstTitulos(), QStringList{strU("Obtener MAC IMP")});
+}
+
+// Each identification and box line of the installed filing layout reads a counter of the return's own
+// objects: a return's block is written from its print mask, and the return's XMLIMP keeps its defaults
+// (the filing summary is computed into the filing value set), so a line reading an XMLIMP counter, or no
+// property at all, comes out empty in every return.
+TEST(Mascaras, LasLineasDeCadaDeclaracionDelEnvioLeenSuMascara) {
+    Entorno ent(Entorno::Opciones{true, strU("C"), {}});
+    ASSERT_TRUE(ent.m_booListo);
+    gestor_objetos::ConjuntoValores conj = ent.conjNuevo();
+    gestor_objetos::ConjuntoValores conjInternet = ent.conjNuevo();
+    RellenarDeclaracionCorrecta(ent, conj);
+    ASSERT_TRUE(ent.m_mi.booObtenerValoresCalculados(conj, conjInternet, true, false));
+    gestor_objetos::Mascara mascara;
+    for (const QString& strObjeto : {strU("DECLARANTE"), kDEC582, kOTROS})
+        ASSERT_TRUE(ent.m_gestor.booObtenerMAC_IMP(**conj.Item(strObjeto), strObjeto, mascara, false));
+
+    QFile fic(strU(FICHERO_F_XML));
+    ASSERT_TRUE(fic.open(QIODevice::ReadOnly));
+    QStringList lstMal;
+    int intLineas = 0;
+    QString strPeriodo;
+    for (QString strLinea : QString::fromLatin1(fic.readAll()).split(u'\n')) {
+        strLinea.remove(u'\r').remove(u'\t');
+        QStringList lst = strLinea.split(u'|');
+        for (QString& str : lst) str = str.trimmed();
+        const QString strSeccion = lst.value(0);
+        if (strSeccion != QLatin1String("RI") && !strSeccion.startsWith(QLatin1String("RP"))) continue;
+        ++intLineas;
+        const QString strClave = strU("K_") + lst.value(2);
+        // A fixed or always empty value reads nothing.
+        if (!lst.value(3).isEmpty()) continue;
+        if (!mascara.booExiste(strClave) ||
+            ent.m_gestor.lngContador(lst.value(4), lst.value(5)) != lst.value(2).toInt())
+            lstMal << strLinea;
+        else if (strSeccion == QLatin1String("RI") && lst.value(1) == QLatin1String("PERIODO"))
+            strPeriodo = *mascara.Item(strClave);
+    }
+    EXPECT_GT(intLineas, 0);
+    EXPECT_TRUE(lstMal.isEmpty()) << lstMal.join(u'\n').toStdString();
+    // The return's period written as the sender block writes it.
+    EXPECT_EQ(strPeriodo, strU("2"));
+    EXPECT_EQ(strPeriodo, ent.strValor(conjInternet, strU("XMLIMP"), strU("XML_COD_PERIODO")));
+    EXPECT_EQ(ent.m_registro->Count(), 0);
 }
 
 TEST(Mascaras, DebugValoresNoHaceNada) {
