@@ -25,6 +25,7 @@ inline constexpr qint32 kErrorSinBaseDatos = 4120;
 inline constexpr qint32 kErrorEsConsulta = 4121;
 inline constexpr qint32 kErrorNoEsConsulta = 4122;
 inline constexpr qint32 kErrorElementoNoEncontrado = 4123;
+inline constexpr qint32 kErrorOtro = 4199;
 
 // The number of a failure from SQLite's (extended) result code; 0 for success.
 qint32 lngNumeroError(int p_lngCodigoSqlite);

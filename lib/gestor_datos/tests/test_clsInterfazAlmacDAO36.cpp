@@ -1,10 +1,11 @@
-// The storage over one SQLite file: requests in parts and in full, code lists, keyed rows, connecting
-// shared and exclusive within a process and between processes.
+// The storage over one SQLite file: requests in parts and in full, statements with bound values, code
+// lists, keyed rows, connecting shared and exclusive within a process and between processes.
 
 #include "ayuda_pruebas.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include "plataforma/BaseSqlite.h"
+#include "gestor_datos/ErroresBaseDatos.h"
 #include "gestor_datos/clsInterfazAlmacDAO36.h"
 
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 using namespace gestor_datos;
 using namespace pruebas_gestor_datos;
 using plataforma::RegistroMensajesEnUso;
+using plataforma::Variante;
 
 namespace {
 
@@ -353,6 +355,107 @@ TEST_F(AlmacenDAO36, ExclusivoEntreProcesos) {
     ::close(fdSoltar[1]);
     EXPECT_TRUE(m_objAlmacen.booConectar(m_strBase, true, false));
     EXPECT_EQ(registro->Count(), 0);
+}
+
+
+// ---- Statements with bound values ----
+
+// The values go to the parameters in order and never into the text; the rows come as every other read
+// gives them: trimmed, in the regional form, NULL as the empty text.
+TEST_F(AlmacenDAO36, ConsultaConValores) {
+    struct Caso {
+        const char* strSQL;
+        ValoresEnlazados lstValores;
+        QStringList lstFilas;
+    };
+    const Caso kCasos[] = {
+        {"SELECT NIF, SALDO FROM PERSONAS WHERE PRO_COD = ? AND NOMBRE = ?", {Variante(5.0), Variante("peña")},
+         {"O'NEILL|1,5"}},
+        {"SELECT NIF FROM PERSONAS WHERE NIF = ?", {Variante("o'neill")}, {"O'NEILL"}},
+        {"SELECT NIF FROM PERSONAS WHERE NIF = ?", {Variante("' OR '1'='1")}, {}},
+        {"SELECT NOMBRE, SALDO FROM PERSONAS WHERE NIF IN (?, ?) ORDER BY PRO_COD", {Variante("ÁRBOL"), Variante("x1")},
+         {strU("Álvaro|"), "con blancos|-0,25"}},
+        {"SELECT COUNT(*) FROM PERSONAS WHERE PRO_COD > ?", {Variante(6)}, {"2"}},
+        {"SELECT COUNT(*) FROM PERSONAS", {}, {"4"}},
+    };
+    RegistroMensajesEnUso registro;
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.strSQL);
+        ListaFilas colFilas;
+        ASSERT_TRUE(m_objAlmacen.booRecuperarDatosSQL(strU(c.strSQL), c.lstValores, colFilas));
+        EXPECT_EQ(lstFilas(colFilas), c.lstFilas);
+    }
+    EXPECT_EQ(registro->Count(), 0);
+}
+
+// A failure shows the data layer's description in one information box, under the caller's title when it
+// gives one and under the storage's own otherwise, and gives false.
+TEST_F(AlmacenDAO36, ConsultaConValoresQueFalla) {
+    struct Caso {
+        const char* strNombre;
+        const char* strSQL;
+        ValoresEnlazados lstValores;
+        const char* strTitulo;
+        const char* strTituloCaja;
+        qint32 lngError;
+    };
+    const Caso kCasos[] = {
+        {"tabla que no existe", "SELECT NIF FROM NINGUNA WHERE NIF = ?", {Variante("X")}, "Existe persona",
+         "Existe persona", 4110},
+        {"sin título", "SELECT NIF FROM NINGUNA WHERE NIF = ?", {Variante("X")}, "", "Consulta SQL", 4110},
+        {"valor que no se puede enlazar", "SELECT NIF FROM PERSONAS WHERE NIF = ?",
+         {Variante(std::make_shared<plataforma::ObjetoBase>())}, "Existe persona", "Existe persona", 4116},
+        {"más valores que parámetros", "SELECT NIF FROM PERSONAS WHERE NIF = ?", {Variante("X"), Variante("Y")},
+         "Existe persona", "Existe persona", 4116},
+        // A statement that changes the database is refused before it runs.
+        {"acción", "DELETE FROM PERSONAS WHERE NIF = ?", {Variante("X1")}, "Existe persona", "Existe persona",
+         kErrorNoEsConsulta},
+        // The failure comes with the first record.
+        {"fallo al leer", "SELECT json(?)", {Variante("{")}, "Descripción", "Descripción", 4110},
+        {"fallo al leer sin título", "SELECT json(?)", {Variante("{")}, "", "booRecuperarDatos", 4110},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.strNombre);
+        RegistroMensajesEnUso registro;
+        ListaFilas colFilas;
+        EXPECT_FALSE(m_objAlmacen.booRecuperarDatosSQL(strU(c.strSQL), c.lstValores, colFilas, strU(c.strTitulo)));
+        EXPECT_TRUE(colFilas.booVacia());
+        ASSERT_EQ(registro->Count(), 1);
+        EXPECT_EQ(registro->Ultimo().strTitulo, strU(c.strTituloCaja));
+        EXPECT_EQ(registro->Ultimo().icono, plataforma::Icono::Informacion);
+        EXPECT_TRUE(registro->Ultimo().strTexto.startsWith(strTextoError(c.lngError))) << registro->Ultimo().strTexto.toStdString();
+    }
+    ListaFilas colFilas;
+    ASSERT_TRUE(m_objAlmacen.booRecuperarDatosSQL(QStringLiteral("SELECT COUNT(*) FROM PERSONAS"), colFilas));
+    EXPECT_EQ(lstFilas(colFilas), QStringList{"4"});
+}
+
+// The action with values reports as the action without them: its box with the statement, the duplicate key
+// told apart and left to the caller when asked.
+TEST_F(AlmacenDAO36, AccionConValores) {
+    RegistroMensajesEnUso registro;
+    const QString strCambio = QStringLiteral("UPDATE PERSONAS SET NOMBRE = ? WHERE NIF = ?");
+    EXPECT_TRUE(m_objAlmacen.booEjecutarSQL(strCambio, {Variante("O'Brien"), Variante("x1")}, true, true));
+    EXPECT_EQ(registro->Count(), 0);
+    ListaFilas colFilas;
+    ASSERT_TRUE(m_objAlmacen.booRecuperarDatosSQL(QStringLiteral("SELECT NOMBRE FROM PERSONAS WHERE NIF = 'X1'"), colFilas));
+    EXPECT_EQ(lstFilas(colFilas), QStringList{"O'Brien"});
+
+    const QString strAlta = QStringLiteral("INSERT INTO PERSONAS (NIF) VALUES (?)");
+    EXPECT_FALSE(m_objAlmacen.booEjecutarSQL(strAlta, {Variante("o'neill")}, true, false));
+    EXPECT_TRUE(m_objAlmacen.booClaveDuplicada());
+    EXPECT_EQ(registro->Count(), 0);
+    EXPECT_FALSE(m_objAlmacen.booEjecutarSQL(strAlta, {Variante("o'neill")}, true, true));
+    ASSERT_EQ(registro->Count(), 1);
+    EXPECT_EQ(registro->Ultimo().strTitulo, QStringLiteral("Error de grabación en Base de Datos "));
+    EXPECT_EQ(registro->Ultimo().strTexto, strTextoError(kErrorClaveDuplicada) + QStringLiteral("\r\n\r\n") + strAlta);
+
+    registro->Limpiar();
+    EXPECT_FALSE(m_objAlmacen.booEjecutarSQL(strAlta, {Variante(std::make_shared<plataforma::ObjetoBase>())}, true, true));
+    EXPECT_FALSE(m_objAlmacen.booClaveDuplicada());
+    EXPECT_EQ(lstTitulos(*registro), QStringList{"Error de grabación en Base de Datos "});
+    EXPECT_TRUE(m_objAlmacen.booEjecutarSQL(strAlta, {Variante("NUEVO")}, true, true));
+    EXPECT_FALSE(m_objAlmacen.booClaveDuplicada());
 }
 
 }  // namespace
