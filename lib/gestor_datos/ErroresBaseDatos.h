@@ -21,6 +21,7 @@ namespace gestor_datos {
 //   4122  an action given where a query is expected      4123  a name the result does not have
 //   4199  any other failure of the engine
 inline constexpr qint32 kErrorClaveDuplicada = 3022;
+inline constexpr qint32 kErrorBloqueada = 4112;
 inline constexpr qint32 kErrorSinBaseDatos = 4120;
 inline constexpr qint32 kErrorEsConsulta = 4121;
 inline constexpr qint32 kErrorNoEsConsulta = 4122;

@@ -39,6 +39,10 @@ bool clsInterfazAlmacDAO36::booEjecutarSQL(const QString& p_strSQL, const Valore
     return m_objSGBD.booEjecutarSQL(p_strSQL, p_booMensajeError, p_booMensajeSiDuplicado, m_Dtb, p_lstValores);
 }
 
+bool clsInterfazAlmacDAO36::booComenzarTransaccion(const QString& p_strTitulo, bool p_booMensajes) {
+    return m_objSGBD.booComenzarTransaccion(m_Dtb, p_strTitulo, p_booMensajes);
+}
+
 bool clsInterfazAlmacDAO36::booClaveDuplicada() const { return m_objSGBD.booClaveDuplicada(); }
 
 void clsInterfazAlmacDAO36::MostrarErrorEjecucion(const QString& p_strSQL) const {

@@ -42,6 +42,10 @@ public:
     // failures are shown under p_strTitulo (the caller's operation) when one is given.
     bool booRecuperarDatosSQL(const QString& p_strSQL, const ValoresEnlazados& p_lstValores, ListaFilas& p_Datos,
                               const QString& p_strTitulo = QString());
+    // Begins a write transaction: when another workstation is writing, waits as the connection waits and
+    // then asks Retry or Cancel under p_strTitulo. Other failures show their text under that title; with
+    // p_booMensajes false nothing is shown.
+    bool booComenzarTransaccion(const QString& p_strTitulo, bool p_booMensajes = true);
     bool booObtenerDatosQuery(const QString& p_strNombreQuery, const ListaParametros& p_colParametrosQuery,
                               ListaFilas& p_colResultado);
     // A condition whose TIPO is "NUMERICO" compares with its VALOR unquoted, so that VALOR must be a number.

@@ -284,15 +284,44 @@ qint32 clsSGBD::lngEjecutar(const BaseDatos& p_Dtb, const QString& p_strSQL, con
 
 bool clsSGBD::booEjecutarSQL(const QString& p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado,
                              const BaseDatos& p_Dtb, const ValoresEnlazados& p_lstValores) {
-    m_lngError = 0;
-    m_strError.clear();
-    const qint32 lngNumero = lngEjecutar(p_Dtb, p_strSQL, p_lstValores);
-    if (lngNumero == 0) return true;
-    m_lngError = lngNumero;
-    m_strError = strTextoError(lngNumero);
-    if (p_booMensajeError && (p_booMensajeSiDuplicado || lngNumero != kErrorClaveDuplicada))
-        MostrarErrorEjecucion(p_strSQL);
-    return false;
+    for (;;) {
+        m_lngError = 0;
+        m_strError.clear();
+        const qint32 lngNumero = lngEjecutar(p_Dtb, p_strSQL, p_lstValores);
+        if (lngNumero == 0) return true;
+        m_lngError = lngNumero;
+        m_strError = strTextoError(lngNumero);
+        // Inside a transaction the lock is this connection's already, and a box would keep the other
+        // workstations waiting for it.
+        if (lngNumero == kErrorBloqueada && p_booMensajeError && !p_Dtb->booEnTransaccion()) {
+            if (booReintentarBloqueada(QStringLiteral("Error de grabación en Base de Datos "))) continue;
+            return false;
+        }
+        if (p_booMensajeError && (p_booMensajeSiDuplicado || lngNumero != kErrorClaveDuplicada))
+            MostrarErrorEjecucion(p_strSQL);
+        return false;
+    }
+}
+
+bool clsSGBD::booComenzarTransaccion(const BaseDatos& p_Dtb, const QString& p_strTitulo, bool p_booMensajes) {
+    if (!p_Dtb || !p_Dtb->booAbierta()) {
+        if (p_booMensajes) Avisar(strTextoError(kErrorSinBaseDatos), p_strTitulo);
+        return false;
+    }
+    for (;;) {
+        if (p_Dtb->booComenzar()) return true;
+        if (!p_booMensajes) return false;
+        if (lngNumeroError(p_Dtb->lngCodigoSqlite()) != kErrorBloqueada) {
+            Avisar(p_Dtb->strError(), p_strTitulo);
+            return false;
+        }
+        if (!booReintentarBloqueada(p_strTitulo)) return false;
+    }
+}
+
+bool clsSGBD::booReintentarBloqueada(const QString& p_strTitulo) {
+    return plataforma::MsgBox(strTextoError(kErrorBloqueada), plataforma::Icono::Exclamacion, p_strTitulo,
+                              plataforma::Botones::ReintentarCancelar, 2) == plataforma::Respuesta::Reintentar;
 }
 
 bool clsSGBD::booClaveDuplicada() const { return m_lngError == kErrorClaveDuplicada; }

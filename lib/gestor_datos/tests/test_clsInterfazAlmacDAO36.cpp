@@ -1,5 +1,6 @@
 // The storage over one SQLite file: requests in parts and in full, statements with bound values, code
-// lists, keyed rows, connecting shared and exclusive within a process and between processes.
+// lists, keyed rows, connecting shared and exclusive within a process and between processes, and writes
+// that find another connection writing.
 
 #include "ayuda_pruebas.h"
 #include "tests/soporte/soporte_pruebas.h"
@@ -7,6 +8,8 @@
 #include "plataforma/BaseSqlite.h"
 #include "gestor_datos/ErroresBaseDatos.h"
 #include "gestor_datos/clsInterfazAlmacDAO36.h"
+
+#include <functional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -456,6 +459,109 @@ TEST_F(AlmacenDAO36, AccionConValores) {
     EXPECT_EQ(lstTitulos(*registro), QStringList{"Error de grabación en Base de Datos "});
     EXPECT_TRUE(m_objAlmacen.booEjecutarSQL(strAlta, {Variante("NUEVO")}, true, true));
     EXPECT_FALSE(m_objAlmacen.booClaveDuplicada());
+}
+
+// ---- Another connection writing ----
+
+// Runs a step when each box is shown, before the box takes its answer.
+class RegistroConPaso : public plataforma::RegistroMensajes {
+public:
+    plataforma::Respuesta Mostrar(const plataforma::Mensaje& p_msg) override {
+        if (fnAlMostrar) fnAlMostrar();
+        return plataforma::RegistroMensajes::Mostrar(p_msg);
+    }
+    std::function<void()> fnAlMostrar;
+};
+
+class AlmacenBloqueado : public AlmacenDAO36 {
+protected:
+    void SetUp() override {
+        AlmacenDAO36::SetUp();
+        ASSERT_TRUE(m_conOtra.booAbrir(m_strBase));
+        ASSERT_TRUE(m_conOtra.booComenzar());
+        // The length of the wait is the two-workstation tests' concern; here the other connection holds
+        // its write until the test ends it.
+        m_objAlmacen.Dtb()->fijarEspera(0);
+    }
+    plataforma::ConexionSqlite m_conOtra;
+};
+
+struct CasoEscritura {
+    const char* strNombre;
+    std::function<bool(clsInterfazAlmacDAO36&)> fnEscribir;
+    const char* strTitulo;
+};
+const CasoEscritura kCasosEscritura[] = {
+    {"transacción", [](clsInterfazAlmacDAO36& a) { return a.booComenzarTransaccion(QStringLiteral("(Declarante) MEM->BAS")); },
+     "(Declarante) MEM->BAS"},
+    {"sentencia",
+     [](clsInterfazAlmacDAO36& a) { return a.booEjecutarSQL(QStringLiteral("DELETE FROM PERSONAS WHERE NIF = 'X1'"), true, false); },
+     "Error de grabación en Base de Datos "},
+    {"sentencia con valores",
+     [](clsInterfazAlmacDAO36& a) {
+         return a.booEjecutarSQL(QStringLiteral("DELETE FROM PERSONAS WHERE NIF = ?"), {Variante("X1")}, true, true);
+     },
+     "Error de grabación en Base de Datos "},
+};
+
+// Without an answer (a run without a user) the box takes Cancel, its default: the write fails with that
+// box alone and leaves nothing begun.
+TEST_F(AlmacenBloqueado, CancelarDejaLaEscrituraSinHacer) {
+    for (const CasoEscritura& c : kCasosEscritura) {
+        SCOPED_TRACE(c.strNombre);
+        RegistroMensajesEnUso registro;
+        EXPECT_FALSE(c.fnEscribir(m_objAlmacen));
+        ASSERT_EQ(registro->Count(), 1);
+        const plataforma::Mensaje msg = registro->Ultimo();
+        EXPECT_EQ(msg.strTexto, strU("La base de datos está bloqueada por otro usuario."));
+        EXPECT_EQ(msg.strTitulo, strU(c.strTitulo));
+        EXPECT_EQ(msg.icono, plataforma::Icono::Exclamacion);
+        EXPECT_EQ(msg.botones, plataforma::Botones::ReintentarCancelar);
+        EXPECT_EQ(msg.respuestaDefecto(), plataforma::Respuesta::Cancelar);
+        EXPECT_FALSE(m_objAlmacen.Dtb()->booEnTransaccion());
+        EXPECT_FALSE(m_objAlmacen.booClaveDuplicada());
+    }
+    ASSERT_TRUE(m_conOtra.booDeshacer());
+    ListaFilas colFilas;
+    ASSERT_TRUE(m_objAlmacen.booRecuperarDatosSQL(QStringLiteral("SELECT NIF FROM PERSONAS WHERE NIF = 'X1'"), colFilas));
+    EXPECT_EQ(colFilas.Count(), 1);
+}
+
+// Retry once the other connection has finished goes through.
+TEST_F(AlmacenBloqueado, ReintentarCuandoElOtroTerminaEscribe) {
+    for (const CasoEscritura& c : kCasosEscritura) {
+        SCOPED_TRACE(c.strNombre);
+        if (!m_conOtra.booEnTransaccion()) {
+            ASSERT_TRUE(m_conOtra.booComenzar());
+        }
+        plataforma::ServicioEnUso<plataforma::IServicioMensajes, RegistroConPaso> registro;
+        registro->fnAlMostrar = [&] { EXPECT_TRUE(m_conOtra.booDeshacer()); };
+        registro->Responder(plataforma::Respuesta::Reintentar);
+        EXPECT_TRUE(c.fnEscribir(m_objAlmacen));
+        EXPECT_EQ(lstTitulos(*registro), QStringList{strU(c.strTitulo)});
+        if (m_objAlmacen.Dtb()->booEnTransaccion()) {
+            ASSERT_TRUE(m_objAlmacen.Dtb()->booConfirmar());
+        }
+    }
+    ListaFilas colFilas;
+    ASSERT_TRUE(m_objAlmacen.booRecuperarDatosSQL(QStringLiteral("SELECT NIF FROM PERSONAS WHERE NIF = 'X1'"), colFilas));
+    EXPECT_EQ(colFilas.Count(), 0);
+}
+
+// A caller that shows no boxes (an import, a write inside its own transaction) is not asked: the write
+// fails as locked.
+TEST_F(AlmacenBloqueado, SinMensajesNoPregunta) {
+    RegistroMensajesEnUso registro;
+    EXPECT_FALSE(m_objAlmacen.booComenzarTransaccion(QStringLiteral("Importar"), false));
+    EXPECT_FALSE(m_objAlmacen.booEjecutarSQL(QStringLiteral("DELETE FROM PERSONAS"), false, false));
+    EXPECT_EQ(registro->Count(), 0);
+    ASSERT_TRUE(m_conOtra.booDeshacer());
+    // Any other failure to begin shows the engine's text under the caller's title.
+    ASSERT_TRUE(m_objAlmacen.Dtb()->booComenzar());
+    EXPECT_FALSE(m_objAlmacen.booComenzarTransaccion(QStringLiteral("Guardar")));
+    EXPECT_EQ(lstTitulos(*registro), QStringList{"Guardar"});
+    EXPECT_FALSE(registro->Ultimo().strTexto.isEmpty());
+    EXPECT_NE(registro->Ultimo().strTexto, strU("La base de datos está bloqueada por otro usuario."));
 }
 
 }  // namespace
