@@ -68,7 +68,9 @@ class SentenciaSqlite;
 // from one thread at a time.
 class ConexionSqlite {
 public:
-    static constexpr int kEsperaPorDefecto = 5000;  // ms
+    // How long (ms) a statement waits for another connection's write before it fails as locked: long
+    // enough for another workstation's store on a shared folder over the network.
+    static constexpr int kEsperaPorDefecto = 30000;
 
     ConexionSqlite() = default;
     ~ConexionSqlite();

@@ -2,12 +2,12 @@
 #include "Trampas.h"
 
 #include "CentrarDialogo.h"
-#include "ConsultasEnlazadas.h"
 #include "PantallaPrograma.h"
 #include "QH582_MAIN.h"
 #include "VarGlobal.h"
 
 #include "generales/clsValNIF.h"
+#include "gestor_datos/clsInterfazAlmacDAO36.h"
 #include "gestor_objetos/clsgestorObjetos.h"
 #include "gestor_pantallas/clsDefinicionPantalla.h"
 #include "gestor_pantallas/clsGestorPantallas.h"
@@ -142,10 +142,15 @@ bool F_NIF::booValidarNif(const QString& p_strNif) {
 }
 
 bool F_NIF::booExisteNif(const QString& p_strNif) {
+    const QString strTitulo = QStringLiteral("Existe Nif");
     try {
-        return consultas::booHayFila(QStringLiteral("SELECT NIF FROM PERSONAS WHERE NIF = ?"), {Variante(p_strNif)});
+        almacen::ListaFilas colFilas;
+        return objGlobal(Globales().goBDEscritura)
+                   .booRecuperarDatosSQL(QStringLiteral("SELECT NIF FROM PERSONAS WHERE NIF = ?"), {Variante(p_strNif)},
+                                         colFilas, strTitulo) &&
+               !colFilas.booVacia();
     } catch (...) {
-        AvisarFallo(QStringLiteral("Existe Nif"));
+        AvisarFallo(strTitulo);
         return false;
     }
 }
@@ -153,8 +158,9 @@ bool F_NIF::booExisteNif(const QString& p_strNif) {
 bool F_NIF::booActualizarNif(const QString& p_strNif) {
     try {
         // The data database carries the change into the filer's row and its returns.
-        return consultas::booEjecutar(QStringLiteral("UPDATE PERSONAS SET NIF = ? WHERE NIF = ?"),
-                                      {Variante(p_strNif), Variante(m_strNifActual)});
+        return objGlobal(Globales().goBDEscritura)
+            .booEjecutarSQL(QStringLiteral("UPDATE PERSONAS SET NIF = ? WHERE NIF = ?"),
+                            {Variante(p_strNif), Variante(m_strNifActual)}, true, true);
     } catch (...) {
         AvisarFallo(QStringLiteral("Update NIf"));
         return false;

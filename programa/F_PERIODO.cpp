@@ -1,11 +1,12 @@
 #include "F_PERIODO.h"
 
 #include "CentrarDialogo.h"
-#include "ConsultasEnlazadas.h"
 #include "PantallaPrograma.h"
 #include "QH582_MAIN.h"
+#include "Trampas.h"
 #include "VarGlobal.h"
 
+#include "gestor_datos/clsInterfazAlmacDAO36.h"
 #include "gestor_pantallas/clsDefinicionPantalla.h"
 #include "plataforma/FallosEjecucion.h"
 #include "plataforma/Mensajes.h"
@@ -125,13 +126,19 @@ void F_PERIODO::Cmd_Click(int p_intIndex) {
 }
 
 bool F_PERIODO::booExistePeriodo(qint32 p_lngEjercicio, const QString& p_strPeriodo) {
+    const QString strTitulo = QStringLiteral("Existe Nif Periodo Ejercico");
     try {
-        return consultas::booHayFila(
-            QStringLiteral("SELECT NIF FROM [DECLARACION 582] WHERE NIF = ? AND PERIODO = ? AND EJERCICIO = ? "
-                           "AND CONTADOR = ?"),
-            {Variante(strNif), Variante(p_strPeriodo), Variante(p_lngEjercicio), Variante(m_lngContadorActual)});
+        almacen::ListaFilas colFilas;
+        return objGlobal(Globales().goBDEscritura)
+                   .booRecuperarDatosSQL(
+                       QStringLiteral("SELECT NIF FROM [DECLARACION 582] WHERE NIF = ? AND PERIODO = ? AND "
+                                      "EJERCICIO = ? AND CONTADOR = ?"),
+                       {Variante(strNif), Variante(p_strPeriodo), Variante(p_lngEjercicio),
+                        Variante(m_lngContadorActual)},
+                       colFilas, strTitulo) &&
+               !colFilas.booVacia();
     } catch (...) {
-        AvisarFallo(QStringLiteral("Existe Nif Periodo Ejercico"));
+        AvisarFallo(strTitulo);
         return false;
     }
 }
@@ -144,11 +151,13 @@ bool F_PERIODO::booActualizarPeriodo(qint32 p_lngEjercicio, const QString& p_str
                                plataforma::Icono::Informacion, windowTitle());
             return false;
         }
-        return consultas::booEjecutar(
-            QStringLiteral("UPDATE [DECLARACION 582] SET PERIODO = ?, EJERCICIO = ? WHERE NIF = ? AND PERIODO = ? "
-                           "AND EJERCICIO = ? AND CONTADOR = ?"),
-            {Variante(p_strPeriodo), Variante(p_lngEjercicio), Variante(strNif), Variante(m_strPeriodoActual),
-             Variante(m_lngEjercicioActual), Variante(m_lngContadorActual)});
+        return objGlobal(Globales().goBDEscritura)
+            .booEjecutarSQL(
+                QStringLiteral("UPDATE [DECLARACION 582] SET PERIODO = ?, EJERCICIO = ? WHERE NIF = ? AND "
+                               "PERIODO = ? AND EJERCICIO = ? AND CONTADOR = ?"),
+                {Variante(p_strPeriodo), Variante(p_lngEjercicio), Variante(strNif), Variante(m_strPeriodoActual),
+                 Variante(m_lngEjercicioActual), Variante(m_lngContadorActual)},
+                true, true);
     } catch (...) {
         AvisarFallo(QStringLiteral("Update Periodo Ejercicio"));
         return false;

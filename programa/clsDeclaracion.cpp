@@ -51,9 +51,13 @@ void ValoresDeclaracion(ObjetoMemoria& p_Datos, const std::shared_ptr<ObjetoMemo
 // never wait for a user while the other workstations wait for the table.
 class TransaccionAlta {
 public:
-    explicit TransaccionAlta(plataforma::ConexionSqlite& p_con) : m_con(p_con) {
-        if (!m_con.booComenzar()) throw ErrorEjecucion(plataforma::fallo::kArgumento, m_con.strError());
-        m_booAbierta = true;
+    explicit TransaccionAlta(gestor_datos::clsInterfazAlmacDAO36& p_objDatos)
+        : m_objDatos(p_objDatos), m_con(objGlobal(p_objDatos.Dtb())) {}
+    // A failure has been shown under p_strTitulo already; a database that another workstation is writing
+    // is waited for, and then asked about.
+    bool booComenzar(const QString& p_strTitulo) {
+        m_booAbierta = m_objDatos.booComenzarTransaccion(p_strTitulo);
+        return m_booAbierta;
     }
     ~TransaccionAlta() { Deshacer(); }
     TransaccionAlta(const TransaccionAlta&) = delete;
@@ -74,13 +78,15 @@ public:
     }
 
 private:
+    gestor_datos::clsInterfazAlmacDAO36& m_objDatos;
     plataforma::ConexionSqlite& m_con;
     bool m_booAbierta = false;
 };
 
 // The one statement of a storage operation, run on the data database. Any other number of statements
-// runs nothing. The storage object is asked to stay silent, so that its box (never for a duplicate key)
-// comes once the transaction has been released.
+// runs nothing. Inside a write transaction the storage object is asked to stay silent, so that its box
+// (never for a duplicate key) comes once the transaction has been released; outside one it shows its
+// box itself, and asks whether to try again when another workstation holds the database.
 struct Ejecucion {
     bool booEjecutada = false;
     bool booDuplicada = false;
@@ -91,10 +97,11 @@ struct Ejecucion {
         if (p_colSQL.Count() != 1) return;
         gestor_datos::clsInterfazAlmacDAO36& objAlmacen = objGlobal(Globales().goBDEscritura);
         strSQL = *p_colSQL.Item(1);
-        booEjecutada = objAlmacen.booEjecutarSQL(strSQL, false, false);
+        const bool booSilencio = objGlobal(objAlmacen.Dtb()).booEnTransaccion();
+        booEjecutada = objAlmacen.booEjecutarSQL(strSQL, !booSilencio, false);
         if (booEjecutada) return;
         booDuplicada = objAlmacen.booClaveDuplicada();
-        booError = !booDuplicada;
+        booError = !booDuplicada && booSilencio;
     }
     void MostrarError() const {
         if (booError) objGlobal(Globales().goBDEscritura).MostrarErrorEjecucion(strSQL);
@@ -173,7 +180,8 @@ bool clsDeclaracion::booMEM_BAS(gestor_objetos::ConjuntoValores& p_Datos, bool p
 
     if (p_booAlta) {
         booPaso(strTitulo, booBien, [&] {
-            objTransaccion = std::make_unique<TransaccionAlta>(objGlobal(objGlobal(Globales().goBDEscritura).Dtb()));
+            objTransaccion = std::make_unique<TransaccionAlta>(objGlobal(Globales().goBDEscritura));
+            if (!objTransaccion->booComenzar(strTitulo)) booBien = false;
         });
         qint32 lngMaximo = 0;
         if (booBien) {

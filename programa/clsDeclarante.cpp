@@ -56,15 +56,18 @@ gestor_objetos::ConjuntoValores colConjuntoDe(gestor_objetos::ObjetoMemoria& p_D
 // rolled back, also when a trap leaves the operation half-way.
 class TransaccionDatos {
 public:
-    explicit TransaccionDatos(gestor_datos::BaseDatos p_Dtb) : m_Dtb(std::move(p_Dtb)) {
+    explicit TransaccionDatos(gestor_datos::clsInterfazAlmacDAO36& p_objDatos)
+        : m_objDatos(p_objDatos), m_Dtb(p_objDatos.Dtb()) {
         if (!m_Dtb) throw ErrorEjecucion(plataforma::fallo::kObjetoNoEstablecido);
     }
     ~TransaccionDatos() { Deshacer(); }
     TransaccionDatos(const TransaccionDatos&) = delete;
     TransaccionDatos& operator=(const TransaccionDatos&) = delete;
 
-    bool booComenzar() {
-        m_booAbierta = m_Dtb->booComenzar();
+    // A failure has been shown under p_strTitulo already (with p_booMensajes); a database that another
+    // workstation is writing is waited for, and then asked about.
+    bool booComenzar(const QString& p_strTitulo, bool p_booMensajes) {
+        m_booAbierta = m_objDatos.booComenzarTransaccion(p_strTitulo, p_booMensajes);
         return m_booAbierta;
     }
     bool booConfirmar() {
@@ -81,6 +84,7 @@ public:
     QString strError() const { return m_Dtb->strError(); }
 
 private:
+    gestor_datos::clsInterfazAlmacDAO36& m_objDatos;
     gestor_datos::BaseDatos m_Dtb;
     bool m_booAbierta = false;
 };
@@ -169,11 +173,8 @@ bool clsDeclarante::booMEM_BAS(gestor_objetos::ConjuntoValores& p_Datos, bool p_
         if (!booBien || colSQL.Count() != 2) return false;
 
         const bool booMensajes = !p_booImportacion;
-        TransaccionDatos objTransaccion(objDatos.Dtb());
-        if (!objTransaccion.booComenzar()) {
-            if (booMensajes) plataforma::Avisar(objTransaccion.strError(), QStringLiteral("(Declarante) MEM->BAS"));
-            return false;
-        }
+        TransaccionDatos objTransaccion(objDatos);
+        if (!objTransaccion.booComenzar(QStringLiteral("(Declarante) MEM->BAS"), booMensajes)) return false;
         if (!objDatos.booEjecutarSQL(*colSQL.Item(1), booMensajes, false)) {
             if (booMensajes && objDatos.booClaveDuplicada())
                 plataforma::MsgBox(QH582_MAIN::varObtenerMensaje(QStringLiteral("CLS"), 3, p_strIdioma),
@@ -208,11 +209,8 @@ bool clsDeclarante::booELIMINAR(gestor_objetos::ObjetoMemoria& p_Datos, const QS
         if (!objSQL.booGenerarDELETE(kConexionDeclarante, colValores, objObjetos, colSQL)) booBien = false;
         if (!booBien || colSQL.Count() != 2) return false;
 
-        TransaccionDatos objTransaccion(objDatos.Dtb());
-        if (!objTransaccion.booComenzar()) {
-            plataforma::Avisar(objTransaccion.strError(), strTitulo);
-            return false;
-        }
+        TransaccionDatos objTransaccion(objDatos);
+        if (!objTransaccion.booComenzar(strTitulo, true)) return false;
         if (!objDatos.booEjecutarSQL(*colSQL.Item(1), true, false)) return false;
         if (!objDatos.booEjecutarSQL(*colSQL.Item(2), true, true)) return false;
         if (!objTransaccion.booConfirmar()) {

@@ -1,8 +1,8 @@
 #include "documentos/FormularioCabecera.h"
 
-#include "documentos/ConsultasDocumentos.h"
 #include "documentos/PRINCIPAL.h"
 
+#include "gestor_datos/clsInterfazAlmacDAO36.h"
 #include "gestor_objetos/clsgestorObjetos.h"
 #include "gestor_pantallas/clsDefinicionPantalla.h"
 #include "gestor_pantallas/clsGestorPantallas.h"
@@ -39,6 +39,12 @@ qint32 lngEjercicio(const QString& p_strEjercicio) {
     if (dbl < std::numeric_limits<qint32>::min() || dbl > std::numeric_limits<qint32>::max())
         throw plataforma::ErrorEjecucion(plataforma::fallo::kDesbordamiento);
     return static_cast<qint32>(dbl);
+}
+
+// A column (from 1) of a row read through the storage; empty for a row without it.
+QString strCelda(const almacen::FilaDatos& p_Fila, int p_lngColumna) {
+    const QString* pValor = p_Fila.Item(p_lngColumna);
+    return pValor ? *pValor : QString();
 }
 
 // The periods a type lists, from LISTA_PERIODOS in ORDEN order: "A" the row of VALOR "0", "T" the rows
@@ -205,7 +211,8 @@ void FormularioCabecera::CargarListaEjercicios() {
     QComboBox* pCbo = m_cbo[1];
     int intGuardado = -1;
     int intActual = -1;
-    booPaso(QStringLiteral("Cargar lista ejercicios"), [&] {
+    const QString strTitulo = QStringLiteral("Cargar lista ejercicios");
+    booPaso(strTitulo, [&] {
         if (!pCbo) throw plataforma::ErrorEjecucion(plataforma::fallo::kObjetoNoEstablecido);
         {
             const QSignalBlocker bloqueo(pCbo);
@@ -214,11 +221,14 @@ void FormularioCabecera::CargarListaEjercicios() {
         const QString strModelo = strModeloListas();
         if (strModelo.isEmpty()) return;
         const QString strHoy = QString::number(plataforma::Hoy().year());
-        const auto lstFilas = consultas::lstFilas(
-            Var(), QStringLiteral("SELECT DISTINCT EJERCICIO FROM MOD_EJ_PER WHERE MODELO = ? ORDER BY EJERCICIO"),
-            {Variante(strModelo)});
-        for (const QList<QString>& lstFila : lstFilas) {
-            const QString strEjercicio = lstFila.value(0);
+        almacen::ListaFilas colFilas;
+        if (!Gestor(Var().objInterfazAlmacenamiento)
+                 .booRecuperarDatosSQL(
+                     QStringLiteral("SELECT DISTINCT EJERCICIO FROM MOD_EJ_PER WHERE MODELO = ? ORDER BY EJERCICIO"),
+                     {Variante(strModelo)}, colFilas, strTitulo))
+            return;
+        for (const almacen::FilaDatos& objFila : colFilas) {
+            const QString strEjercicio = strCelda(objFila, 1);
             {
                 const QSignalBlocker bloqueo(pCbo);
                 pCbo->addItem(strEjercicio);
@@ -239,7 +249,8 @@ void FormularioCabecera::CargarListaEjercicios() {
 void FormularioCabecera::CargarListaPeriodos() {
     QComboBox* pCbo = m_cbo[2];
     int intAnotado = -1;
-    booPaso(QString::fromUtf8("Cargar lista períodos"), [&] {
+    const QString strTitulo = QString::fromUtf8("Cargar lista períodos");
+    booPaso(strTitulo, [&] {
         if (!pCbo) throw plataforma::ErrorEjecucion(plataforma::fallo::kObjetoNoEstablecido);
         {
             const QSignalBlocker bloqueo(pCbo);
@@ -250,24 +261,28 @@ void FormularioCabecera::CargarListaPeriodos() {
         const QString strColumna = m_strIdioma == QStringLiteral("E") ? QStringLiteral("TXTEUS") : QStringLiteral("TXTCAS");
         VarGlobal& var = Var();
         // The types in the order year, quarters, months, whatever order the engine would give.
-        const auto lstTipos = consultas::lstFilas(
-            var,
-            QStringLiteral("SELECT DISTINCT TIPO_PER FROM MOD_EJ_PER WHERE MODELO = ? AND EJERCICIO = ? "
-                           "ORDER BY CASE UPPER(TIPO_PER) WHEN 'A' THEN 1 WHEN 'T' THEN 2 WHEN 'M' THEN 3 ELSE 4 END, "
-                           "TIPO_PER"),
-            {Variante(strModelo), Variante(plataforma::dblVal(m_strEjercicioActual))});
-        if (lstTipos.isEmpty()) return;
-        const auto lstPeriodos = consultas::lstFilas(
-            var, QStringLiteral("SELECT ") + strColumna + QStringLiteral(", ORDEN, VALOR FROM LISTA_PERIODOS ORDER BY ORDEN"),
-            {});
-        for (const QList<QString>& lstTipo : lstTipos) {
-            for (const QList<QString>& lstPeriodo : lstPeriodos) {
-                if (!booPeriodoDelTipo(lstTipo.value(0), lstPeriodo.value(2))) continue;
+        gestor_datos::clsInterfazAlmacDAO36& objAlmacen = Gestor(var.objInterfazAlmacenamiento);
+        almacen::ListaFilas colTipos;
+        if (!objAlmacen.booRecuperarDatosSQL(
+                QStringLiteral("SELECT DISTINCT TIPO_PER FROM MOD_EJ_PER WHERE MODELO = ? AND EJERCICIO = ? "
+                               "ORDER BY CASE UPPER(TIPO_PER) WHEN 'A' THEN 1 WHEN 'T' THEN 2 WHEN 'M' THEN 3 ELSE 4 END, "
+                               "TIPO_PER"),
+                {Variante(strModelo), Variante(plataforma::dblVal(m_strEjercicioActual))}, colTipos, strTitulo))
+            return;
+        if (colTipos.booVacia()) return;
+        almacen::ListaFilas colPeriodos;
+        if (!objAlmacen.booRecuperarDatosSQL(
+                QStringLiteral("SELECT ") + strColumna + QStringLiteral(", ORDEN, VALOR FROM LISTA_PERIODOS ORDER BY ORDEN"),
+                {}, colPeriodos, strTitulo))
+            return;
+        for (const almacen::FilaDatos& objTipo : colTipos) {
+            for (const almacen::FilaDatos& objPeriodo : colPeriodos) {
+                if (!booPeriodoDelTipo(strCelda(objTipo, 1), strCelda(objPeriodo, 3))) continue;
                 {
                     const QSignalBlocker bloqueo(pCbo);
-                    pCbo->addItem(lstPeriodo.value(0), static_cast<qint32>(plataforma::dblVal(lstPeriodo.value(1))));
+                    pCbo->addItem(strCelda(objPeriodo, 1), static_cast<qint32>(plataforma::dblVal(strCelda(objPeriodo, 2))));
                 }
-                if (lstPeriodo.value(1) == m_strPeriodoActual) intAnotado = pCbo->count() - 1;
+                if (strCelda(objPeriodo, 2) == m_strPeriodoActual) intAnotado = pCbo->count() - 1;
             }
         }
     });

@@ -1,6 +1,5 @@
 #include "documentos/PRINCIPAL.h"
 
-#include "documentos/ConsultasDocumentos.h"
 #include "documentos/F_IMPRESORA.h"
 #include "documentos/VarGlobal.h"
 
@@ -187,11 +186,15 @@ void TextoAColeccion(ColeccionLineas& p_colLineas, const QString& p_strTexto, qi
 
 bool booExistePersona(VarGlobal& p_Var, const QString& p_strNIF, bool* p_booFallo) {
     if (p_booFallo) *p_booFallo = false;
+    const QString strTitulo = QStringLiteral("Existe persona");
     bool booHay = false;
-    const bool booBien = booAtrapar(QStringLiteral("Existe persona"), [&] {
-        booHay = !consultas::lstFilas(p_Var, QStringLiteral("SELECT NOMBRE FROM PERSONAS WHERE NIF = ?"),
-                                      {Variante(p_strNIF)})
-                      .isEmpty();
+    const bool booBien = booAtrapar(strTitulo, [&] {
+        almacen::ListaFilas colFilas;
+        if (!Gestor(p_Var.objInterfazAlmacenamiento)
+                 .booRecuperarDatosSQL(QStringLiteral("SELECT NOMBRE FROM PERSONAS WHERE NIF = ?"),
+                                       {Variante(p_strNIF)}, colFilas, strTitulo))
+            return false;
+        booHay = !colFilas.booVacia();
         return true;
     });
     if (!booBien && p_booFallo) *p_booFallo = true;
@@ -230,13 +233,17 @@ QString strObtenerModelo(const QString& p_strTexto) {
 
 QString strDescripcionPeriodo(VarGlobal& p_Var, const QString& p_strPeriodo, const QString& p_strIdioma) {
     QString strDescripcion;
-    booAtrapar(QStringLiteral("Descripción período"), [&] {
+    const QString strTitulo = QStringLiteral("Descripción período");
+    booAtrapar(strTitulo, [&] {
         const QString strColumna = p_strIdioma == QStringLiteral("E") ? QStringLiteral("TXTEUS") : QStringLiteral("TXTCAS");
         const double dblOrden = plataforma::dblVal(p_strPeriodo);
-        const auto lstFilas =
-            consultas::lstFilas(p_Var, QStringLiteral("SELECT ") + strColumna + QStringLiteral(" FROM LISTA_PERIODOS WHERE ORDEN = ?"),
-                                {Variante(dblOrden)});
-        if (!lstFilas.isEmpty() && !lstFilas.first().isEmpty()) strDescripcion = lstFilas.first().first();
+        almacen::ListaFilas colFilas;
+        if (!Gestor(p_Var.objInterfazAlmacenamiento)
+                 .booRecuperarDatosSQL(QStringLiteral("SELECT ") + strColumna + QStringLiteral(" FROM LISTA_PERIODOS WHERE ORDEN = ?"),
+                                       {Variante(dblOrden)}, colFilas, strTitulo))
+            return false;
+        const almacen::FilaDatos* pFila = colFilas.Item(1);
+        if (pFila && pFila->Item(1)) strDescripcion = *pFila->Item(1);
         return true;
     });
     return strDescripcion;

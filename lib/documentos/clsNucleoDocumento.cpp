@@ -1,6 +1,5 @@
 #include "documentos/clsNucleoDocumento.h"
 
-#include "documentos/ConsultasDocumentos.h"
 #include "documentos/FabricaVentanas.h"
 #include "documentos/PRINCIPAL.h"
 #include "documentos/clsValidaciones.h"
@@ -266,16 +265,16 @@ bool clsNucleoDocumento::booInsertarDocumento(ConjuntoValores& p_Datos, const QS
 
     qint32 lngClave = lngSecuencia;
     try {
-        const auto lstFilas = consultas::lstFilas(
-            m_Var,
-            QStringLiteral("SELECT (SELECT COUNT(*) FROM ") + m_Desc.strTabla +
-                QStringLiteral(" WHERE SECUENCIA = ?), (SELECT MAX(SECUENCIA) FROM ") + m_Desc.strTabla +
-                QStringLiteral(")"),
-            {Variante(lngClave)});
-        if (lstFilas.isEmpty() || lstFilas.first().size() < 2)
-            throw plataforma::ErrorEjecucion(plataforma::fallo::kSubindice);
-        if (lngClave <= 0 || plataforma::dblVal(lstFilas.first().at(0)) > 0)
-            lngClave = static_cast<qint32>(plataforma::dblVal(lstFilas.first().at(1))) + 1;
+        almacen::ListaFilas colFilas;
+        if (!objAlmacen.booRecuperarDatosSQL(QStringLiteral("SELECT (SELECT COUNT(*) FROM ") + m_Desc.strTabla +
+                                                 QStringLiteral(" WHERE SECUENCIA = ?), (SELECT MAX(SECUENCIA) FROM ") +
+                                                 m_Desc.strTabla + QStringLiteral(")"),
+                                             {Variante(lngClave)}, colFilas, m_Desc.strTituloMEM_BAS))
+            return false;
+        const almacen::FilaDatos* pFila = colFilas.Item(1);
+        if (!pFila || pFila->Count() < 2) throw plataforma::ErrorEjecucion(plataforma::fallo::kSubindice);
+        if (lngClave <= 0 || plataforma::dblVal(*pFila->Item(1)) > 0)
+            lngClave = static_cast<qint32>(plataforma::dblVal(*pFila->Item(2))) + 1;
     } catch (const std::exception& e) {
         plataforma::MsgBox(plataforma::strTextoExcepcion(e), plataforma::Icono::Informacion, m_Desc.strTituloMEM_BAS);
         return false;

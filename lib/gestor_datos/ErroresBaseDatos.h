@@ -21,10 +21,12 @@ namespace gestor_datos {
 //   4122  an action given where a query is expected      4123  a name the result does not have
 //   4199  any other failure of the engine
 inline constexpr qint32 kErrorClaveDuplicada = 3022;
+inline constexpr qint32 kErrorBloqueada = 4112;
 inline constexpr qint32 kErrorSinBaseDatos = 4120;
 inline constexpr qint32 kErrorEsConsulta = 4121;
 inline constexpr qint32 kErrorNoEsConsulta = 4122;
 inline constexpr qint32 kErrorElementoNoEncontrado = 4123;
+inline constexpr qint32 kErrorOtro = 4199;
 
 // The number of a failure from SQLite's (extended) result code; 0 for success.
 qint32 lngNumeroError(int p_lngCodigoSqlite);

@@ -4,6 +4,7 @@
 #include "plataforma/Coleccion.h"
 #include "plataforma/Variante.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -31,5 +32,8 @@ struct ParametroQuery {
     plataforma::Variante varValor;
 };
 using ListaParametros = plataforma::Coleccion<ParametroQuery>;
+
+// The values of a statement written by hand, bound to its parameters 1, 2, ... in order.
+using ValoresEnlazados = QList<plataforma::Variante>;
 
 }  // namespace gestor_datos

@@ -34,6 +34,15 @@ bool clsInterfazAlmacDAO36::booEjecutarSQL(const QString& p_strSQL, bool p_booMe
     return m_objSGBD.booEjecutarSQL(p_strSQL, p_booMensajeError, p_booMensajeSiDuplicado, m_Dtb);
 }
 
+bool clsInterfazAlmacDAO36::booEjecutarSQL(const QString& p_strSQL, const ValoresEnlazados& p_lstValores,
+                                           bool p_booMensajeError, bool p_booMensajeSiDuplicado) {
+    return m_objSGBD.booEjecutarSQL(p_strSQL, p_booMensajeError, p_booMensajeSiDuplicado, m_Dtb, p_lstValores);
+}
+
+bool clsInterfazAlmacDAO36::booComenzarTransaccion(const QString& p_strTitulo, bool p_booMensajes) {
+    return m_objSGBD.booComenzarTransaccion(m_Dtb, p_strTitulo, p_booMensajes);
+}
+
 bool clsInterfazAlmacDAO36::booClaveDuplicada() const { return m_objSGBD.booClaveDuplicada(); }
 
 void clsInterfazAlmacDAO36::MostrarErrorEjecucion(const QString& p_strSQL) const {
@@ -97,6 +106,13 @@ bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const QString& p_strSQL, ListaF
     ListaTextos colCampos;
     return m_objSGBD.booRecuperarDatos_Extendida(m_Dtb, colCampos, ListaTextos(), QString(), ListaTextos(), p_Datos,
                                                  p_strSQL, p_booIndexar);
+}
+
+bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const QString& p_strSQL, const ValoresEnlazados& p_lstValores,
+                                                 ListaFilas& p_Datos, const QString& p_strTitulo) {
+    ListaTextos colCampos;
+    return m_objSGBD.booRecuperarDatos_Extendida(m_Dtb, colCampos, ListaTextos(), QString(), ListaTextos(), p_Datos,
+                                                 p_strSQL, false, p_lstValores, p_strTitulo);
 }
 
 bool clsInterfazAlmacDAO36::booObtenerDatosQuery(const QString& p_strNombreQuery,

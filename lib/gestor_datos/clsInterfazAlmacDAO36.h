@@ -22,6 +22,9 @@ public:
     BaseDatos Dtb() const { return m_Dtb; }
     void Dtb(BaseDatos p_Dtb) { m_Dtb = std::move(p_Dtb); }
     bool booEjecutarSQL(const QString& p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado);
+    // The same for a statement written by hand, its values bound to parameters 1, 2, ... in order.
+    bool booEjecutarSQL(const QString& p_strSQL, const ValoresEnlazados& p_lstValores, bool p_booMensajeError,
+                        bool p_booMensajeSiDuplicado);
     bool booClaveDuplicada() const;
     // Shows the box that booEjecutarSQL shows for its last failure, for a caller that asked it to stay
     // silent until it had released what it held (a write transaction).
@@ -35,6 +38,14 @@ public:
                          const QString& p_strCampoOrden, const QString& p_strTabla, ColeccionListas& p_Listas,
                          bool p_booKeyOrden = false);
     bool booRecuperarDatosSQL(const QString& p_strSQL, ListaFilas& p_Datos, bool p_booIndexar = false) override;
+    // The same for a query written by hand, its values bound to parameters 1, 2, ... in order; its
+    // failures are shown under p_strTitulo (the caller's operation) when one is given.
+    bool booRecuperarDatosSQL(const QString& p_strSQL, const ValoresEnlazados& p_lstValores, ListaFilas& p_Datos,
+                              const QString& p_strTitulo = QString());
+    // Begins a write transaction: when another workstation is writing, waits as the connection waits and
+    // then asks Retry or Cancel under p_strTitulo. Other failures show their text under that title; with
+    // p_booMensajes false nothing is shown.
+    bool booComenzarTransaccion(const QString& p_strTitulo, bool p_booMensajes = true);
     bool booObtenerDatosQuery(const QString& p_strNombreQuery, const ListaParametros& p_colParametrosQuery,
                               ListaFilas& p_colResultado);
     // A condition whose TIPO is "NUMERICO" compares with its VALOR unquoted, so that VALOR must be a number.

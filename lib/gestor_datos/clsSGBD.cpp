@@ -70,6 +70,13 @@ void LeerEnModelo(const SentenciaSqlite& p_Rst, const QList<int>& p_lstColumnas,
     }
 }
 
+// Binds the values to the statement's parameters 1, 2, ... in order.
+bool booEnlazar(SentenciaSqlite& p_sen, const ValoresEnlazados& p_lstValores) {
+    for (qsizetype i = 0; i < p_lstValores.size(); ++i)
+        if (!p_sen.booEnlazarVariante(static_cast<int>(i) + 1, p_lstValores[i])) return false;
+    return true;
+}
+
 // The result column of each requested name, found without regard to case as the engine finds fields.
 QList<int> lstColumnasPorNombre(const SentenciaSqlite& p_Rst, const ListaTextos& p_Campos) {
     QHash<QString, int> hshColumnas;
@@ -141,8 +148,9 @@ QString clsSGBD::strConstruirSELECT(const ListaTextos& p_Campos, const ListaText
 }
 
 // Only statements that return rows are opened: an action statement would change the database here.
-bool clsSGBD::booConsulta(const BaseDatos& p_Dtb, const QString& p_strSQL, SentenciaSqlite& p_Rst) {
-    const QString strTitulo = QStringLiteral("Consulta SQL");
+bool clsSGBD::booConsulta(const BaseDatos& p_Dtb, const QString& p_strSQL, SentenciaSqlite& p_Rst,
+                          const ValoresEnlazados& p_lstValores, const QString& p_strTitulo) {
+    const QString strTitulo = p_strTitulo.isEmpty() ? QStringLiteral("Consulta SQL") : p_strTitulo;
     p_Rst.finalizar();
     if (!p_Dtb || !p_Dtb->booAbierta()) {
         Avisar(strTextoError(kErrorSinBaseDatos), strTitulo);
@@ -155,6 +163,11 @@ bool clsSGBD::booConsulta(const BaseDatos& p_Dtb, const QString& p_strSQL, Sente
     if (p_Rst.lngColumnas() == 0) {
         p_Rst.finalizar();
         Avisar(strTextoError(kErrorNoEsConsulta), strTitulo);
+        return false;
+    }
+    if (!booEnlazar(p_Rst, p_lstValores)) {
+        Avisar(strDescripcion(p_Rst.lngCodigoSqlite(), p_Rst.strError()), strTitulo);
+        p_Rst.finalizar();
         return false;
     }
     return true;
@@ -197,13 +210,14 @@ bool clsSGBD::booObtenerValores(const SentenciaSqlite& p_Rst, const ListaTextos&
 
 bool clsSGBD::booRecuperarDatos_Extendida(const BaseDatos& p_Dtb, ListaTextos& p_Campos, const ListaTextos& p_Tablas,
                                           const QString& p_strWhere, const ListaTextos& p_CamposOrdenacion,
-                                          ListaFilas& p_Datos, const QString& p_strSQL, bool p_booIndexar) {
+                                          ListaFilas& p_Datos, const QString& p_strSQL, bool p_booIndexar,
+                                          const ValoresEnlazados& p_lstValores, const QString& p_strTitulo) {
     p_Datos.Clear();
     const QString strSQL =
         !p_strSQL.isEmpty() ? p_strSQL : strConstruirSELECT(p_Campos, p_Tablas, p_strWhere, p_CamposOrdenacion);
     if (strSQL.isEmpty()) return false;
     SentenciaSqlite sen;
-    if (!booConsulta(p_Dtb, strSQL, sen)) return false;
+    if (!booConsulta(p_Dtb, strSQL, sen, p_lstValores, p_strTitulo)) return false;
 
     QList<int> lstColumnas;
     FilaDatos objModelo;
@@ -213,7 +227,8 @@ bool clsSGBD::booRecuperarDatos_Extendida(const BaseDatos& p_Dtb, ListaTextos& p
         const ResultadoPaso res = sen.resPaso();
         if (res == ResultadoPaso::Fin) break;
         if (res == ResultadoPaso::Error) {
-            Avisar(strDescripcion(sen.lngCodigoSqlite(), sen.strError()), kTituloRecuperar);
+            Avisar(strDescripcion(sen.lngCodigoSqlite(), sen.strError()),
+                   p_strTitulo.isEmpty() ? kTituloRecuperar : p_strTitulo);
             return false;
         }
         if (booPrimero) {
@@ -251,32 +266,62 @@ bool clsSGBD::booRecuperarDatos(const BaseDatos& p_Dtb, ListaTextos& p_Campos, c
 
 // One statement, all or nothing: SQLite undoes a failed statement whole, and a text of several
 // statements is refused before anything runs.
-bool clsSGBD::booEjecutarSQL(const QString& p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado,
-                             const BaseDatos& p_Dtb) {
-    m_lngError = 0;
-    m_strError.clear();
-    qint32 lngNumero = 0;
-    if (!p_Dtb || !p_Dtb->booAbierta()) {
-        lngNumero = kErrorSinBaseDatos;
-    } else {
-        SentenciaSqlite sen;
-        if (!p_Dtb->booPreparar(p_strSQL, &sen)) {
-            lngNumero = lngNumeroError(p_Dtb->lngCodigoSqlite());
-        } else if (sen.lngColumnas() > 0) {
-            lngNumero = kErrorEsConsulta;
-        } else {
-            ResultadoPaso res;
-            while ((res = sen.resPaso()) == ResultadoPaso::Fila) {
-            }
-            if (res == ResultadoPaso::Error) lngNumero = lngNumeroError(sen.lngCodigoSqlite());
-        }
+qint32 clsSGBD::lngEjecutar(const BaseDatos& p_Dtb, const QString& p_strSQL, const ValoresEnlazados& p_lstValores) {
+    if (!p_Dtb || !p_Dtb->booAbierta()) return kErrorSinBaseDatos;
+    SentenciaSqlite sen;
+    if (!p_Dtb->booPreparar(p_strSQL, &sen)) return lngNumeroError(p_Dtb->lngCodigoSqlite());
+    if (sen.lngColumnas() > 0) return kErrorEsConsulta;
+    // A value that cannot be bound leaves no code of the engine's.
+    if (!booEnlazar(sen, p_lstValores)) {
+        const qint32 lngNumero = lngNumeroError(sen.lngCodigoSqlite());
+        return lngNumero != 0 ? lngNumero : kErrorOtro;
     }
-    if (lngNumero == 0) return true;
-    m_lngError = lngNumero;
-    m_strError = strTextoError(lngNumero);
-    if (p_booMensajeError && (p_booMensajeSiDuplicado || lngNumero != kErrorClaveDuplicada))
-        MostrarErrorEjecucion(p_strSQL);
-    return false;
+    ResultadoPaso res;
+    while ((res = sen.resPaso()) == ResultadoPaso::Fila) {
+    }
+    return res == ResultadoPaso::Error ? lngNumeroError(sen.lngCodigoSqlite()) : 0;
+}
+
+bool clsSGBD::booEjecutarSQL(const QString& p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado,
+                             const BaseDatos& p_Dtb, const ValoresEnlazados& p_lstValores) {
+    for (;;) {
+        m_lngError = 0;
+        m_strError.clear();
+        const qint32 lngNumero = lngEjecutar(p_Dtb, p_strSQL, p_lstValores);
+        if (lngNumero == 0) return true;
+        m_lngError = lngNumero;
+        m_strError = strTextoError(lngNumero);
+        // Inside a transaction the lock is this connection's already, and a box would keep the other
+        // workstations waiting for it.
+        if (lngNumero == kErrorBloqueada && p_booMensajeError && !p_Dtb->booEnTransaccion()) {
+            if (booReintentarBloqueada(QStringLiteral("Error de grabación en Base de Datos "))) continue;
+            return false;
+        }
+        if (p_booMensajeError && (p_booMensajeSiDuplicado || lngNumero != kErrorClaveDuplicada))
+            MostrarErrorEjecucion(p_strSQL);
+        return false;
+    }
+}
+
+bool clsSGBD::booComenzarTransaccion(const BaseDatos& p_Dtb, const QString& p_strTitulo, bool p_booMensajes) {
+    if (!p_Dtb || !p_Dtb->booAbierta()) {
+        if (p_booMensajes) Avisar(strTextoError(kErrorSinBaseDatos), p_strTitulo);
+        return false;
+    }
+    for (;;) {
+        if (p_Dtb->booComenzar()) return true;
+        if (!p_booMensajes) return false;
+        if (lngNumeroError(p_Dtb->lngCodigoSqlite()) != kErrorBloqueada) {
+            Avisar(p_Dtb->strError(), p_strTitulo);
+            return false;
+        }
+        if (!booReintentarBloqueada(p_strTitulo)) return false;
+    }
+}
+
+bool clsSGBD::booReintentarBloqueada(const QString& p_strTitulo) {
+    return plataforma::MsgBox(strTextoError(kErrorBloqueada), plataforma::Icono::Exclamacion, p_strTitulo,
+                              plataforma::Botones::ReintentarCancelar, 2) == plataforma::Respuesta::Reintentar;
 }
 
 bool clsSGBD::booClaveDuplicada() const { return m_lngError == kErrorClaveDuplicada; }

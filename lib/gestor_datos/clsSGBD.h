@@ -32,22 +32,38 @@ public:
                            bool p_booSinMensajes);
     QString strConstruirSELECT(const ListaTextos& p_Campos, const ListaTextos& p_Tablas, const QString& p_strWhere,
                                const ListaTextos& p_CamposOrdenacion);
-    bool booConsulta(const BaseDatos& p_Dtb, const QString& p_strSQL, plataforma::SentenciaSqlite& p_Rst);
+    // With values, they are bound to the statement's parameters in order. A failure is shown under
+    // p_strTitulo when one is given.
+    bool booConsulta(const BaseDatos& p_Dtb, const QString& p_strSQL, plataforma::SentenciaSqlite& p_Rst,
+                     const ValoresEnlazados& p_lstValores = {}, const QString& p_strTitulo = QString());
     bool booObtenerValores_Extendida(const plataforma::SentenciaSqlite& p_Rst, const ListaTextos& p_Campos,
                                      FilaDatos& p_Valores, bool p_booIndexar);
     bool booObtenerValores(const plataforma::SentenciaSqlite& p_Rst, const ListaTextos& p_Campos, FilaDatos& p_Valores);
-    // An empty p_Campos receives the names of the result's columns at the first record.
+    // An empty p_Campos receives the names of the result's columns at the first record. Values and title
+    // as for booConsulta; the title also heads the box of a record that cannot be fetched.
     bool booRecuperarDatos_Extendida(const BaseDatos& p_Dtb, ListaTextos& p_Campos, const ListaTextos& p_Tablas,
                                      const QString& p_strWhere, const ListaTextos& p_CamposOrdenacion,
-                                     ListaFilas& p_Datos, const QString& p_strSQL, bool p_booIndexar);
+                                     ListaFilas& p_Datos, const QString& p_strSQL, bool p_booIndexar,
+                                     const ValoresEnlazados& p_lstValores = {},
+                                     const QString& p_strTitulo = QString());
     bool booRecuperarDatos(const BaseDatos& p_Dtb, ListaTextos& p_Campos, const ListaTextos& p_Tablas,
                            const QString& p_strWhere, const ListaTextos& p_CamposOrdenacion, ListaFilas& p_Datos,
                            const QString& p_strSQL);
+    // With values, they are bound to the statement's parameters in order. A statement that finds the
+    // database locked by another workstation, once the connection's wait has run out, asks Retry or Cancel
+    // when it may show boxes and holds no transaction; Cancel fails it with no further box.
     bool booEjecutarSQL(const QString& p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado,
-                        const BaseDatos& p_Dtb);
+                        const BaseDatos& p_Dtb, const ValoresEnlazados& p_lstValores = {});
     bool booClaveDuplicada() const;
     // The box of a failed booEjecutarSQL: the error's text, an empty line and the statement.
     void MostrarErrorEjecucion(const QString& p_strSQL) const;
+    // BEGIN IMMEDIATE on p_Dtb. When another workstation is writing, it waits as the connection waits and
+    // then asks Retry or Cancel under p_strTitulo; any other failure shows the engine's text under that
+    // title. With p_booMensajes false it gives up without a box.
+    bool booComenzarTransaccion(const BaseDatos& p_Dtb, const QString& p_strTitulo, bool p_booMensajes);
+    // The box of a database that another workstation holds, under p_strTitulo: true when the user asks
+    // to try again. Cancel is the default, so that a run without a user gives up.
+    static bool booReintentarBloqueada(const QString& p_strTitulo);
     // Consumes p_Diseño up to and including the first item that fails.
     bool booValidarDiseñoBaseDatos(const BaseDatos& p_Dtb, ListaDisenoBD& p_Diseño);
     bool booObtenerDatosQuery(const BaseDatos& p_Dtb, const QString& p_strNombreQuery,
@@ -63,6 +79,9 @@ private:
     // Reads a record with the result column of each name already found (-1: the result lacks it).
     bool booLeerRegistro(const plataforma::SentenciaSqlite& p_Rst, const ListaTextos& p_Campos,
                          const QList<int>& p_lstColumnas, FilaDatos& p_Valores, bool p_booIndexar);
+
+    // The number of the failure of one run of an action statement; 0 on success.
+    static qint32 lngEjecutar(const BaseDatos& p_Dtb, const QString& p_strSQL, const ValoresEnlazados& p_lstValores);
 
     qint32 m_lngError = 0;
     QString m_strError;

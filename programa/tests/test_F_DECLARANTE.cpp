@@ -8,6 +8,7 @@
 #include "gestor_pantallas/F_LISTA.h"
 #include "gestor_pantallas/clsGestorPantallas.h"
 #include "gestor_pantallas/ctlTextBox.h"
+#include "plataforma/BaseSqlite.h"
 #include "plataforma/Mensajes.h"
 #include "programa/F_DECLARANTE.h"
 #include "programa/VarGlobal.h"
@@ -294,6 +295,40 @@ TEST_F(VentanaDeclarante, UnErrorDejaLaVentanaAbiertaConElFocoEnSuCampo) {
     EXPECT_TRUE(frm->DatosGrabados.booVacia());
     EXPECT_EQ(intFilas(strU("PERSONAS"), kNif), 0);
     EXPECT_EQ(registro->Count(), 1) << strRegistro();
+}
+
+// Another workstation writing the data database when the user accepts: once the store's wait runs out
+// the data layer asks Retry or Cancel. A run without a user takes Cancel, which leaves the window open
+// with what was typed and nothing stored, so that accepting again after the other has finished stores it.
+TEST_F(VentanaDeclarante, OtroPuestoEscribiendoYCancelarDejaLoTecleado) {
+    auto frm = frmAbrir("C");
+    TeclearValido(*frm);
+    plataforma::ConexionSqlite conOtroPuesto;
+    ASSERT_TRUE(conOtroPuesto.booAbrir(Dtb()->strRuta()));
+    ASSERT_TRUE(conOtroPuesto.booComenzar());
+    // How long the store waits is the two-workstation tests' concern; here the other holds until released.
+    Dtb()->fijarEspera(0);
+    Pulsar(*frm, "cmd_0");
+    ASSERT_EQ(registro->Count(), 1) << strRegistro();
+    EXPECT_EQ(registro->Ultimo().strTexto, strU("La base de datos está bloqueada por otro usuario."));
+    EXPECT_EQ(registro->Ultimo().strTitulo, strU("(Declarante) MEM->BAS"));
+    EXPECT_EQ(registro->Ultimo().botones, plataforma::Botones::ReintentarCancelar);
+    EXPECT_EQ(registro->Ultimo().respuestaDefecto(), plataforma::Respuesta::Cancelar);
+    EXPECT_TRUE(frm->booActivo);
+    EXPECT_TRUE(frm->isVisible());
+    EXPECT_TRUE(frm->DatosGrabados.booVacia());
+    EXPECT_EQ(txt(*frm, 0).Text(), kNif);
+    EXPECT_EQ(txt(*frm, 1).Text(), strU("GARCIA LOPEZ ANA"));
+    EXPECT_EQ(txt(*frm, 17).Text(), strU("1234567890"));
+    EXPECT_EQ(intFilas(strU("PERSONAS"), kNif), 0);
+
+    ASSERT_TRUE(conOtroPuesto.booDeshacer());
+    registro->Limpiar();
+    Pulsar(*frm, "cmd_0");
+    EXPECT_EQ(registro->Count(), 0) << strRegistro();
+    EXPECT_FALSE(frm->isVisible());
+    EXPECT_EQ(intFilas(strU("PERSONAS"), kNif), 1);
+    EXPECT_EQ(intFilas(strU("DECLARANTES"), kNif), 1);
 }
 
 TEST_F(VentanaDeclarante, CerrarLaVentanaNoGraba) {

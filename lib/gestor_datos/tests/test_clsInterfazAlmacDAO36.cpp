@@ -1,11 +1,15 @@
-// The storage over one SQLite file: requests in parts and in full, code lists, keyed rows, connecting
-// shared and exclusive within a process and between processes.
+// The storage over one SQLite file: requests in parts and in full, statements with bound values, code
+// lists, keyed rows, connecting shared and exclusive within a process and between processes, and writes
+// that find another connection writing.
 
 #include "ayuda_pruebas.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include "plataforma/BaseSqlite.h"
+#include "gestor_datos/ErroresBaseDatos.h"
 #include "gestor_datos/clsInterfazAlmacDAO36.h"
+
+#include <functional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +17,7 @@
 using namespace gestor_datos;
 using namespace pruebas_gestor_datos;
 using plataforma::RegistroMensajesEnUso;
+using plataforma::Variante;
 
 namespace {
 
@@ -353,6 +358,210 @@ TEST_F(AlmacenDAO36, ExclusivoEntreProcesos) {
     ::close(fdSoltar[1]);
     EXPECT_TRUE(m_objAlmacen.booConectar(m_strBase, true, false));
     EXPECT_EQ(registro->Count(), 0);
+}
+
+
+// ---- Statements with bound values ----
+
+// The values go to the parameters in order and never into the text; the rows come as every other read
+// gives them: trimmed, in the regional form, NULL as the empty text.
+TEST_F(AlmacenDAO36, ConsultaConValores) {
+    struct Caso {
+        const char* strSQL;
+        ValoresEnlazados lstValores;
+        QStringList lstFilas;
+    };
+    const Caso kCasos[] = {
+        {"SELECT NIF, SALDO FROM PERSONAS WHERE PRO_COD = ? AND NOMBRE = ?", {Variante(5.0), Variante("peña")},
+         {"O'NEILL|1,5"}},
+        {"SELECT NIF FROM PERSONAS WHERE NIF = ?", {Variante("o'neill")}, {"O'NEILL"}},
+        {"SELECT NIF FROM PERSONAS WHERE NIF = ?", {Variante("' OR '1'='1")}, {}},
+        {"SELECT NOMBRE, SALDO FROM PERSONAS WHERE NIF IN (?, ?) ORDER BY PRO_COD", {Variante("ÁRBOL"), Variante("x1")},
+         {strU("Álvaro|"), "con blancos|-0,25"}},
+        {"SELECT COUNT(*) FROM PERSONAS WHERE PRO_COD > ?", {Variante(6)}, {"2"}},
+        {"SELECT COUNT(*) FROM PERSONAS", {}, {"4"}},
+    };
+    RegistroMensajesEnUso registro;
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.strSQL);
+        ListaFilas colFilas;
+        ASSERT_TRUE(m_objAlmacen.booRecuperarDatosSQL(strU(c.strSQL), c.lstValores, colFilas));
+        EXPECT_EQ(lstFilas(colFilas), c.lstFilas);
+    }
+    EXPECT_EQ(registro->Count(), 0);
+}
+
+// A failure shows the data layer's description in one information box, under the caller's title when it
+// gives one and under the storage's own otherwise, and gives false.
+TEST_F(AlmacenDAO36, ConsultaConValoresQueFalla) {
+    struct Caso {
+        const char* strNombre;
+        const char* strSQL;
+        ValoresEnlazados lstValores;
+        const char* strTitulo;
+        const char* strTituloCaja;
+        qint32 lngError;
+    };
+    const Caso kCasos[] = {
+        {"tabla que no existe", "SELECT NIF FROM NINGUNA WHERE NIF = ?", {Variante("X")}, "Existe persona",
+         "Existe persona", 4110},
+        {"sin título", "SELECT NIF FROM NINGUNA WHERE NIF = ?", {Variante("X")}, "", "Consulta SQL", 4110},
+        {"valor que no se puede enlazar", "SELECT NIF FROM PERSONAS WHERE NIF = ?",
+         {Variante(std::make_shared<plataforma::ObjetoBase>())}, "Existe persona", "Existe persona", 4116},
+        {"más valores que parámetros", "SELECT NIF FROM PERSONAS WHERE NIF = ?", {Variante("X"), Variante("Y")},
+         "Existe persona", "Existe persona", 4116},
+        // A statement that changes the database is refused before it runs.
+        {"acción", "DELETE FROM PERSONAS WHERE NIF = ?", {Variante("X1")}, "Existe persona", "Existe persona",
+         kErrorNoEsConsulta},
+        // The failure comes with the first record.
+        {"fallo al leer", "SELECT json(?)", {Variante("{")}, "Descripción", "Descripción", 4110},
+        {"fallo al leer sin título", "SELECT json(?)", {Variante("{")}, "", "booRecuperarDatos", 4110},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.strNombre);
+        RegistroMensajesEnUso registro;
+        ListaFilas colFilas;
+        EXPECT_FALSE(m_objAlmacen.booRecuperarDatosSQL(strU(c.strSQL), c.lstValores, colFilas, strU(c.strTitulo)));
+        EXPECT_TRUE(colFilas.booVacia());
+        ASSERT_EQ(registro->Count(), 1);
+        EXPECT_EQ(registro->Ultimo().strTitulo, strU(c.strTituloCaja));
+        EXPECT_EQ(registro->Ultimo().icono, plataforma::Icono::Informacion);
+        EXPECT_TRUE(registro->Ultimo().strTexto.startsWith(strTextoError(c.lngError))) << registro->Ultimo().strTexto.toStdString();
+    }
+    ListaFilas colFilas;
+    ASSERT_TRUE(m_objAlmacen.booRecuperarDatosSQL(QStringLiteral("SELECT COUNT(*) FROM PERSONAS"), colFilas));
+    EXPECT_EQ(lstFilas(colFilas), QStringList{"4"});
+}
+
+// The action with values reports as the action without them: its box with the statement, the duplicate key
+// told apart and left to the caller when asked.
+TEST_F(AlmacenDAO36, AccionConValores) {
+    RegistroMensajesEnUso registro;
+    const QString strCambio = QStringLiteral("UPDATE PERSONAS SET NOMBRE = ? WHERE NIF = ?");
+    EXPECT_TRUE(m_objAlmacen.booEjecutarSQL(strCambio, {Variante("O'Brien"), Variante("x1")}, true, true));
+    EXPECT_EQ(registro->Count(), 0);
+    ListaFilas colFilas;
+    ASSERT_TRUE(m_objAlmacen.booRecuperarDatosSQL(QStringLiteral("SELECT NOMBRE FROM PERSONAS WHERE NIF = 'X1'"), colFilas));
+    EXPECT_EQ(lstFilas(colFilas), QStringList{"O'Brien"});
+
+    const QString strAlta = QStringLiteral("INSERT INTO PERSONAS (NIF) VALUES (?)");
+    EXPECT_FALSE(m_objAlmacen.booEjecutarSQL(strAlta, {Variante("o'neill")}, true, false));
+    EXPECT_TRUE(m_objAlmacen.booClaveDuplicada());
+    EXPECT_EQ(registro->Count(), 0);
+    EXPECT_FALSE(m_objAlmacen.booEjecutarSQL(strAlta, {Variante("o'neill")}, true, true));
+    ASSERT_EQ(registro->Count(), 1);
+    EXPECT_EQ(registro->Ultimo().strTitulo, QStringLiteral("Error de grabación en Base de Datos "));
+    EXPECT_EQ(registro->Ultimo().strTexto, strTextoError(kErrorClaveDuplicada) + QStringLiteral("\r\n\r\n") + strAlta);
+
+    registro->Limpiar();
+    EXPECT_FALSE(m_objAlmacen.booEjecutarSQL(strAlta, {Variante(std::make_shared<plataforma::ObjetoBase>())}, true, true));
+    EXPECT_FALSE(m_objAlmacen.booClaveDuplicada());
+    EXPECT_EQ(lstTitulos(*registro), QStringList{"Error de grabación en Base de Datos "});
+    EXPECT_TRUE(m_objAlmacen.booEjecutarSQL(strAlta, {Variante("NUEVO")}, true, true));
+    EXPECT_FALSE(m_objAlmacen.booClaveDuplicada());
+}
+
+// ---- Another connection writing ----
+
+// Runs a step when each box is shown, before the box takes its answer.
+class RegistroConPaso : public plataforma::RegistroMensajes {
+public:
+    plataforma::Respuesta Mostrar(const plataforma::Mensaje& p_msg) override {
+        if (fnAlMostrar) fnAlMostrar();
+        return plataforma::RegistroMensajes::Mostrar(p_msg);
+    }
+    std::function<void()> fnAlMostrar;
+};
+
+class AlmacenBloqueado : public AlmacenDAO36 {
+protected:
+    void SetUp() override {
+        AlmacenDAO36::SetUp();
+        ASSERT_TRUE(m_conOtra.booAbrir(m_strBase));
+        ASSERT_TRUE(m_conOtra.booComenzar());
+        // The length of the wait is the two-workstation tests' concern; here the other connection holds
+        // its write until the test ends it.
+        m_objAlmacen.Dtb()->fijarEspera(0);
+    }
+    plataforma::ConexionSqlite m_conOtra;
+};
+
+struct CasoEscritura {
+    const char* strNombre;
+    std::function<bool(clsInterfazAlmacDAO36&)> fnEscribir;
+    const char* strTitulo;
+};
+const CasoEscritura kCasosEscritura[] = {
+    {"transacción", [](clsInterfazAlmacDAO36& a) { return a.booComenzarTransaccion(QStringLiteral("(Declarante) MEM->BAS")); },
+     "(Declarante) MEM->BAS"},
+    {"sentencia",
+     [](clsInterfazAlmacDAO36& a) { return a.booEjecutarSQL(QStringLiteral("DELETE FROM PERSONAS WHERE NIF = 'X1'"), true, false); },
+     "Error de grabación en Base de Datos "},
+    {"sentencia con valores",
+     [](clsInterfazAlmacDAO36& a) {
+         return a.booEjecutarSQL(QStringLiteral("DELETE FROM PERSONAS WHERE NIF = ?"), {Variante("X1")}, true, true);
+     },
+     "Error de grabación en Base de Datos "},
+};
+
+// Without an answer (a run without a user) the box takes Cancel, its default: the write fails with that
+// box alone and leaves nothing begun.
+TEST_F(AlmacenBloqueado, CancelarDejaLaEscrituraSinHacer) {
+    for (const CasoEscritura& c : kCasosEscritura) {
+        SCOPED_TRACE(c.strNombre);
+        RegistroMensajesEnUso registro;
+        EXPECT_FALSE(c.fnEscribir(m_objAlmacen));
+        ASSERT_EQ(registro->Count(), 1);
+        const plataforma::Mensaje msg = registro->Ultimo();
+        EXPECT_EQ(msg.strTexto, strU("La base de datos está bloqueada por otro usuario."));
+        EXPECT_EQ(msg.strTitulo, strU(c.strTitulo));
+        EXPECT_EQ(msg.icono, plataforma::Icono::Exclamacion);
+        EXPECT_EQ(msg.botones, plataforma::Botones::ReintentarCancelar);
+        EXPECT_EQ(msg.respuestaDefecto(), plataforma::Respuesta::Cancelar);
+        EXPECT_FALSE(m_objAlmacen.Dtb()->booEnTransaccion());
+        EXPECT_FALSE(m_objAlmacen.booClaveDuplicada());
+    }
+    ASSERT_TRUE(m_conOtra.booDeshacer());
+    ListaFilas colFilas;
+    ASSERT_TRUE(m_objAlmacen.booRecuperarDatosSQL(QStringLiteral("SELECT NIF FROM PERSONAS WHERE NIF = 'X1'"), colFilas));
+    EXPECT_EQ(colFilas.Count(), 1);
+}
+
+// Retry once the other connection has finished goes through.
+TEST_F(AlmacenBloqueado, ReintentarCuandoElOtroTerminaEscribe) {
+    for (const CasoEscritura& c : kCasosEscritura) {
+        SCOPED_TRACE(c.strNombre);
+        if (!m_conOtra.booEnTransaccion()) {
+            ASSERT_TRUE(m_conOtra.booComenzar());
+        }
+        plataforma::ServicioEnUso<plataforma::IServicioMensajes, RegistroConPaso> registro;
+        registro->fnAlMostrar = [&] { EXPECT_TRUE(m_conOtra.booDeshacer()); };
+        registro->Responder(plataforma::Respuesta::Reintentar);
+        EXPECT_TRUE(c.fnEscribir(m_objAlmacen));
+        EXPECT_EQ(lstTitulos(*registro), QStringList{strU(c.strTitulo)});
+        if (m_objAlmacen.Dtb()->booEnTransaccion()) {
+            ASSERT_TRUE(m_objAlmacen.Dtb()->booConfirmar());
+        }
+    }
+    ListaFilas colFilas;
+    ASSERT_TRUE(m_objAlmacen.booRecuperarDatosSQL(QStringLiteral("SELECT NIF FROM PERSONAS WHERE NIF = 'X1'"), colFilas));
+    EXPECT_EQ(colFilas.Count(), 0);
+}
+
+// A caller that shows no boxes (an import, a write inside its own transaction) is not asked: the write
+// fails as locked.
+TEST_F(AlmacenBloqueado, SinMensajesNoPregunta) {
+    RegistroMensajesEnUso registro;
+    EXPECT_FALSE(m_objAlmacen.booComenzarTransaccion(QStringLiteral("Importar"), false));
+    EXPECT_FALSE(m_objAlmacen.booEjecutarSQL(QStringLiteral("DELETE FROM PERSONAS"), false, false));
+    EXPECT_EQ(registro->Count(), 0);
+    ASSERT_TRUE(m_conOtra.booDeshacer());
+    // Any other failure to begin shows the engine's text under the caller's title.
+    ASSERT_TRUE(m_objAlmacen.Dtb()->booComenzar());
+    EXPECT_FALSE(m_objAlmacen.booComenzarTransaccion(QStringLiteral("Guardar")));
+    EXPECT_EQ(lstTitulos(*registro), QStringList{"Guardar"});
+    EXPECT_FALSE(registro->Ultimo().strTexto.isEmpty());
+    EXPECT_NE(registro->Ultimo().strTexto, strU("La base de datos está bloqueada por otro usuario."));
 }
 
 }  // namespace
