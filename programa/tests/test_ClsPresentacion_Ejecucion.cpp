@@ -952,7 +952,12 @@ TEST_F(EjecucionConModuloReal, LugarYFechaDesdeLaVentanaComoDesdeLaSeleccion) {
             EXPECT_EQ(registro->Count(), 0) << soporte_declarante::strCajas(*registro).toStdString()
                                             << bytLeer(strCopia("ZRMERR.TXT")).toStdString();
             const QByteArray bytDatos = bytLeer(strCopia("ZRMDAT.TXT"));
-            (booVentana ? bytVentana : bytSeleccion) = bytDatos;
+            // Compared without the period's description of R05 (30 from 20), which the entry window
+            // shows and a return loaded for the selection does not carry.
+            QByteArray& bytComparado = booVentana ? bytVentana : bytSeleccion;
+            bytComparado = bytDatos;
+            const qsizetype lngR05 = bytComparado.indexOf("\r\nR05  ");
+            if (lngR05 >= 0) bytComparado.replace(lngR05 + 2 + 20, 30, QByteArray(30, ' '));
             EXPECT_TRUE(bytDatos.contains("\r\nR04  1         ")) << bytDatos.toStdString();
             EXPECT_EQ(lstCodigosErrores().last(), strU("101")) << bytLeer(strCopia("ZRMERR.TXT")).toStdString();
             if (*szTipo == 'I') {
