@@ -22,8 +22,10 @@ const TextoComun kTextos[] = {
      "Ezin da datu-basean idatzi: irakurtzeko soilik da."},
     {SQLITE_CANTOPEN, "No se puede abrir la base de datos.", "Ezin da datu-basea ireki."},
     {SQLITE_IOERR, "Error de lectura o escritura en el disco.", "Errorea diskoan irakurtzean edo idaztean."},
-    {SQLITE_BUSY, "La base de datos está bloqueada por otro usuario.", "Beste erabiltzaile batek blokeatu du datu-basea."},
-    {SQLITE_LOCKED, "La base de datos está bloqueada por otro usuario.", "Beste erabiltzaile batek blokeatu du datu-basea."},
+    {SQLITE_BUSY, "La base de datos está bloqueada por otro usuario.",
+     "Beste erabiltzaile batek blokeatu du datu-basea."},
+    {SQLITE_LOCKED, "La base de datos está bloqueada por otro usuario.",
+     "Beste erabiltzaile batek blokeatu du datu-basea."},
 };
 
 }  // namespace
@@ -32,7 +34,8 @@ QString strTextoErrorBD(int p_lngCodigoSqlite, const QString& p_strMotor, const 
     const int lngPrimario = p_lngCodigoSqlite & 0xff;
     for (const TextoComun& t : kTextos) {
         if (t.lngCodigo != lngPrimario) continue;
-        const QString strTexto = QString::fromUtf8(p_strIdioma.trimmed().toUpper() == QLatin1String("E") ? t.szEus : t.szCas);
+        const QString strTexto =
+            QString::fromUtf8(p_strIdioma.trimmed().toUpper() == QLatin1String("E") ? t.szEus : t.szCas);
         return p_strMotor.isEmpty() ? strTexto : strTexto + QStringLiteral(" (") + p_strMotor + QLatin1Char(')');
     }
     return p_strMotor;

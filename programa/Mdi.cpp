@@ -95,7 +95,8 @@ Mdi::Mdi(QWidget* p_padre) : QMainWindow(p_padre), m_ui(std::make_unique<Ui::Mdi
     setWindowIcon(QIcon(QStringLiteral(":/programa/icono.png")));
     // The designed "-" entries are separators, as any entry captioned so.
     for (QAction* pAccion : findChildren<QAction*>())
-        if (pAccion->text() == QLatin1String("-")) gestor_pantallas::propiedades::booEscribirCaption(pAccion, pAccion->text());
+        if (pAccion->text() == QLatin1String("-"))
+            gestor_pantallas::propiedades::booEscribirCaption(pAccion, pAccion->text());
 
     connect(m_ui->MnuDec_1, &QAction::triggered, this, [this] { MnuDec_Click(1); });
     connect(m_ui->MnuDec_3, &QAction::triggered, this, [this] { MnuDec_Click(3); });

@@ -122,8 +122,8 @@ clsGestorCopiaSeguridad::Contenido clsGestorCopiaSeguridad::resAceptarContenido(
         if (strTemporal.isEmpty()) throw plataforma::ErrorEjecucion(plataforma::fallo::kAccesoFichero);
         if (!booDescomprimirFichero(strTemporal, p_strBlob)) {
             res = Contenido::Rechazado;
-        } else if (BFG_BAS::booComprobarBaseDatos(strTemporal, BFG_BAS::kTipoConsulta, QStringLiteral("RESUMEN_DECLARANTES"),
-                                                  strIdioma)) {
+        } else if (BFG_BAS::booComprobarBaseDatos(strTemporal, BFG_BAS::kTipoConsulta,
+                                                  QStringLiteral("RESUMEN_DECLARANTES"), strIdioma)) {
             const QString strDestino = strComponerRutaCs(strCarpetaTrabajo, m_colCabeceras.first().strNombre.trimmed());
             if (!booComprobarBaseRestaurada(strTemporal, strDestino)) {
                 AvisarCopiaNoValida();

@@ -95,7 +95,8 @@ bool clsInterfazAlmacDAO36::booCrearLista(const QString& p_strCampoCodigo, bool 
     {
         // A list that cannot be read is the list's failure, and its box says so.
         plataforma::ServicioEnUso<plataforma::IServicioMensajes, CajasConTitulo> cajas(QStringLiteral("Agregar Lista"));
-        if (!booRecuperarDatos(colCampos, colTextos({p_strTabla}), ListaOpciones(), colTextos({p_strCampoOrden}), colFilas))
+        if (!booRecuperarDatos(colCampos, colTextos({p_strTabla}), ListaOpciones(), colTextos({p_strCampoOrden}),
+                               colFilas))
             return false;
     }
     for (const FilaDatos& objFila : colFilas) {

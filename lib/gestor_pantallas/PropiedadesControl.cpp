@@ -82,7 +82,8 @@ bool booLeerCaption(const QObject* p_Control, QString& p_strValor) {
     if (auto* p = qobject_cast<const QLabel*>(p_Control)) p_strValor = p->text();
     else if (auto* p = qobject_cast<const QAbstractButton*>(p_Control)) p_strValor = p->text();
     else if (auto* p = qobject_cast<const QGroupBox*>(p_Control)) p_strValor = p->title();
-    else if (auto* p = qobject_cast<const QAction*>(p_Control)) p_strValor = p->isSeparator() ? kSeparador : p->text();
+    else if (auto* p = qobject_cast<const QAction*>(p_Control))
+        p_strValor = p->isSeparator() ? kSeparador : p->text();
     else if (auto* p = qobject_cast<const QMenu*>(p_Control)) p_strValor = p->title();
     else if (auto* p = qobject_cast<const QWidget*>(p_Control); p && !qobject_cast<const QLineEdit*>(p) &&
              !qobject_cast<const QComboBox*>(p))

@@ -32,8 +32,10 @@ const CasoTexto kCasos[] = {
      "Ezin da datu-basean idatzi: irakurtzeko soilik da."},
     {SQLITE_CANTOPEN, "No se puede abrir la base de datos.", "Ezin da datu-basea ireki."},
     {SQLITE_IOERR_WRITE, "Error de lectura o escritura en el disco.", "Errorea diskoan irakurtzean edo idaztean."},
-    {SQLITE_BUSY, "La base de datos está bloqueada por otro usuario.", "Beste erabiltzaile batek blokeatu du datu-basea."},
-    {SQLITE_LOCKED, "La base de datos está bloqueada por otro usuario.", "Beste erabiltzaile batek blokeatu du datu-basea."},
+    {SQLITE_BUSY, "La base de datos está bloqueada por otro usuario.",
+     "Beste erabiltzaile batek blokeatu du datu-basea."},
+    {SQLITE_LOCKED, "La base de datos está bloqueada por otro usuario.",
+     "Beste erabiltzaile batek blokeatu du datu-basea."},
     // What support alone can read stays as it is.
     {SQLITE_ERROR, nullptr, nullptr},
     {SQLITE_CONSTRAINT_CHECK, nullptr, nullptr},

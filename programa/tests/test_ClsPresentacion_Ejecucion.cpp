@@ -898,7 +898,8 @@ TEST_F(EjecucionConModuloReal, ImprimirDesdeLaVentanaDeLaDeclaracion) {
 TEST_F(EjecucionConModuloReal, LugarYFechaDesdeLaVentanaComoDesdeLaSeleccion) {
     // A test build: the reference that the run sets on its own OTROS goes into the file as well.
     plataforma::VersionEnUso version(1, 0, 3);
-    ASSERT_TRUE(plataforma::booEscribirIni(inst.strFichero("QH582_2005.INI"), strU("Zarvinet"), strU("Mostrar"), strU("N")));
+    ASSERT_TRUE(
+        plataforma::booEscribirIni(inst.strFichero("QH582_2005.INI"), strU("Zarvinet"), strU("Mostrar"), strU("N")));
     const char* const szNif = "12345678Z";
     auto Vaciar = [&](const char* p_szCarpeta) {
         for (const QString& str : QDir(inst.strFichero(p_szCarpeta)).entryList(QDir::Files))
@@ -938,7 +939,8 @@ TEST_F(EjecucionConModuloReal, LugarYFechaDesdeLaVentanaComoDesdeLaSeleccion) {
             if (booVentana) {
                 VentanaDeclaracion ven;
                 ASSERT_NO_FATAL_FAILURE(AbrirDeclaracion(szNif, ven));
-                QTest::mouseClick(ven.frm->findChild<QPushButton*>(strU(*szTipo == 'P' ? "cmd_2" : "cmd_3")), Qt::LeftButton);
+                QTest::mouseClick(ven.frm->findChild<QPushButton*>(strU(*szTipo == 'P' ? "cmd_2" : "cmd_3")),
+                                  Qt::LeftButton);
             } else {
                 gestor_presentaciones::SeleccionFilas sel;
                 for (const gestor_datos::FilaDatos* pFila : Seleccion())

@@ -469,8 +469,8 @@ TEST(ComprobarBaseDatos, TablasConsultasYFicherosQueNoSonBases) {
         EXPECT_EQ(soporte_pruebas::lstTitulos(reg), QStringList{QStringLiteral("Comprobar Base de Datos")});
     }
     // What the engine says of a file that is no database comes after words of the restore's language.
-    for (const auto& [szIdioma, szTexto] : {std::pair{"C", "El fichero no es una base de datos."},
-                                            std::pair{"E", "Fitxategia ez da datu-base bat."}}) {
+    for (const auto& [szIdioma, szTexto] :
+         {std::pair{"C", "El fichero no es una base de datos."}, std::pair{"E", "Fitxategia ez da datu-base bat."}}) {
         reg->Limpiar();
         EXPECT_FALSE(gestor_copias::BFG_BAS::booComprobarBaseDatos(strNoBase, 2, QStringLiteral("RESUMEN_DECLARANTES"),
                                                                    QString::fromLatin1(szIdioma)));

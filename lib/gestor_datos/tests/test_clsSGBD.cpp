@@ -366,7 +366,8 @@ TEST_F(SGBD, AperturaDeUnFicheroQueNoEsBaseDeDatos) {
     BaseDatos dtb;
     EXPECT_FALSE(m_objSGBD.booAbrirBaseDatos(dtb, strOtro, false, false, false));
     ASSERT_EQ(registro->Count(), 1);
-    EXPECT_EQ(registro->Ultimo().strTexto, QStringLiteral("El fichero no es una base de datos. (file is not a database)"));
+    EXPECT_EQ(registro->Ultimo().strTexto,
+              QStringLiteral("El fichero no es una base de datos. (file is not a database)"));
 }
 
 TEST_F(SGBD, AperturaConReintentar) {
