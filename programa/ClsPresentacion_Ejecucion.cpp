@@ -422,8 +422,13 @@ bool ClsPresentacion::booEjecutar(const gestor_presentaciones::SeleccionFilas* p
             ObjetoMemoria& objDec = objDe(p_col, kDeclaracion);
             ObjetoMemoria& objPer = objDe(p_col, kDeclarante);
             if (!booFallo) Paso([&] { Asignar(objDec, kDeclaracion, QStringLiteral("IDIOMA"), m_strIdioma); });
+            // The run's own OTROS, with its place and date, also over the blank one that a value set
+            // read from the entry window brings along.
             if (!booFallo) Paso([&] {
-                if (!p_col.booExiste(kOtros)) p_col.Add(objOtros, kOtros);
+                if (std::shared_ptr<ObjetoMemoria>* pOtros = p_col.Item(kOtros))
+                    *pOtros = objOtros;
+                else
+                    p_col.Add(objOtros, kOtros);
             });
             if (!booFallo) Paso([&] {
                 Asignar(objDec, kDeclaracion, QStringLiteral("DEUDA"), strDEU);

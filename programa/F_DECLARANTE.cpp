@@ -363,6 +363,9 @@ void F_DECLARANTE::cmdL_Click(int p_intIndex) {
         if (!pTexto) throw ErrorEjecucion(plataforma::fallo::kTipos);
         pTexto->Text(booProvincia ? strDescripcion : strCodigo);
         pTexto->strCodigo(strCodigo);
+        // The list was the active window: without this window active again the focus would move
+        // between its boxes unseen, and the chosen box would keep the focus colour.
+        activateWindow();
         pTexto->Enfocar();
     } catch (...) {
         plataforma::Avisar(plataforma::falloActual().strDescripcion, QString());

@@ -19,6 +19,7 @@
 #include "gestor_datos/clsInterfazAlmacDAO36.h"
 #include "gestor_ficheros/BFG_FIC.h"
 #include "gestor_importaciones/clsGestorMarImpPA.h"
+#include "gestor_pantallas/PropiedadesControl.h"
 #include "gestor_pantallas/clsDefinicionPantalla.h"
 #include "gestor_presentaciones/clsGesPresentacion.h"
 #include "plataforma/BaseSqlite.h"
@@ -92,7 +93,10 @@ Mdi::Mdi(QWidget* p_padre) : QMainWindow(p_padre), m_ui(std::make_unique<Ui::Mdi
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(QStringLiteral(":/programa/icono.png")));
-    m_ui->MnuDec_2->setSeparator(true);
+    // The designed "-" entries are separators, as any entry captioned so.
+    for (QAction* pAccion : findChildren<QAction*>())
+        if (pAccion->text() == QLatin1String("-"))
+            gestor_pantallas::propiedades::booEscribirCaption(pAccion, pAccion->text());
 
     connect(m_ui->MnuDec_1, &QAction::triggered, this, [this] { MnuDec_Click(1); });
     connect(m_ui->MnuDec_3, &QAction::triggered, this, [this] { MnuDec_Click(3); });

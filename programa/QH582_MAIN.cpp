@@ -151,7 +151,7 @@ QWidget* Main(const OpcionesArranque& p_opciones) {
     // Presence on the network and the shared network database.
     if (!booFallo) {
         Proteger(booFallo, [&] {
-            Mensaje(u"Abriendo el Interfaz de Red");
+            Mensaje(u"Abriendo el Interfaz de Red ...");
             g.goGestorRed = std::make_unique<clsGestorRed>();
             QString strUsuarios = strComponerRuta(g.gstrCarpetaTrabajo, QStringLiteral("_Usuarios"));
             if (!g.goGestorRed->booInicializar(strUsuarios)) {

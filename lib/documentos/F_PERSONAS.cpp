@@ -15,6 +15,7 @@
 #include "plataforma/BaseSqlite.h"
 #include "plataforma/Textos.h"
 #include "plataforma/VentanasModales.h"
+#include "plataforma/TextosErrorBD.h"
 #include "ui_F_PERSONAS.h"
 
 #include <QPushButton>
@@ -255,7 +256,8 @@ bool F_PERSONAS::booGuardarEnTransaccion(ConjuntoValores& p_Datos, const QString
     const bool booPrimeraVezAntes = m_ctl->booPrimeraVez();
     const qint32 lngSecuenciaAntes = m_ctl->lngSecuencia();
     if (!Dtb->booComenzar()) {
-        plataforma::MsgBox(Dtb->strError(), plataforma::Icono::Informacion, QStringLiteral("Guardar persona"));
+        plataforma::MsgBox(plataforma::strTextoErrorBD(*Dtb, m_strIdioma), plataforma::Icono::Informacion,
+                           QStringLiteral("Guardar persona"));
         return false;
     }
     bool booAbierta = true;
@@ -283,7 +285,7 @@ bool F_PERSONAS::booGuardarEnTransaccion(ConjuntoValores& p_Datos, const QString
         return false;
     if (!m_ctl->booMEM_BAS(p_Datos, m_strIdioma, m_pTipo->strConexionDocumento, m_booAlta, false)) return false;
     if (!Dtb->booConfirmar()) {
-        const QString strError = Dtb->strError();
+        const QString strError = plataforma::strTextoErrorBD(*Dtb, m_strIdioma);
         Deshacer();
         plataforma::MsgBox(strError, plataforma::Icono::Informacion, QStringLiteral("Guardar persona"));
         return false;

@@ -13,6 +13,7 @@
 #include "plataforma/FallosEjecucion.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Textos.h"
+#include "plataforma/TextosErrorBD.h"
 
 #include <exception>
 
@@ -251,7 +252,8 @@ bool clsNucleoDocumento::booInsertarDocumento(ConjuntoValores& p_Datos, const QS
                           : Dtb->booDeshacer();
     };
     if (!booComenzar()) {
-        plataforma::MsgBox(Dtb->strError(), plataforma::Icono::Informacion, m_Desc.strTituloMEM_BAS);
+        plataforma::MsgBox(plataforma::strTextoErrorBD(*Dtb, p_strIdioma), plataforma::Icono::Informacion,
+                           m_Desc.strTituloMEM_BAS);
         return false;
     }
     bool booConfirmado = false;
@@ -294,7 +296,7 @@ bool clsNucleoDocumento::booInsertarDocumento(ConjuntoValores& p_Datos, const QS
         return false;
     }
     if (!booConfirmar()) {
-        const QString strError = Dtb->strError();
+        const QString strError = plataforma::strTextoErrorBD(*Dtb, p_strIdioma);
         booDeshacer();
         booConfirmado = true;
         plataforma::MsgBox(strError, plataforma::Icono::Informacion, m_Desc.strTituloMEM_BAS);

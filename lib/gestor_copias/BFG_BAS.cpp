@@ -3,6 +3,7 @@
 #include "plataforma/BaseSqlite.h"
 #include "plataforma/FallosEjecucion.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/TextosErrorBD.h"
 
 namespace gestor_copias::BFG_BAS {
 
@@ -27,19 +28,20 @@ bool booExisteConsulta(plataforma::ConexionSqlite& p_Dtb, const QString& p_strNo
     return p_Dtb.booExisteObjeto(p_strNombre, &strTipo) && strTipo == QStringLiteral("view");
 }
 
-bool booComprobarBaseDatos(const QString& p_strBD, const qint32& p_lngTipo, const QString& p_strNombre) {
+bool booComprobarBaseDatos(const QString& p_strBD, const qint32& p_lngTipo, const QString& p_strNombre,
+                           const QString& p_strIdioma) {
     plataforma::ConexionSqlite dtb;
     const QString strRuta = plataforma::strRutaLocal(p_strBD.trimmed());
     if (!dtb.booAbrir(strRuta, {.booSoloLectura = true, .booExclusivo = true, .booExterno = true})) {
         plataforma::Avisar(dtb.strError().isEmpty() ? plataforma::strFallo(plataforma::fallo::kFicheroNoEncontrado)
-                                                    : dtb.strError(),
+                                                    : plataforma::strTextoErrorBD(dtb, p_strIdioma),
                            QStringLiteral("Comprobar Base de Datos"));
         return false;
     }
     // Reading the schema tells a file that is no database.
     QStringList lstTablas;
     if (!booListarTablas(dtb, lstTablas)) {
-        plataforma::Avisar(dtb.strError(), QStringLiteral("Comprobar Base de Datos"));
+        plataforma::Avisar(plataforma::strTextoErrorBD(dtb, p_strIdioma), QStringLiteral("Comprobar Base de Datos"));
         return false;
     }
     if (p_lngTipo == kTipoTabla) return booExisteTabla(dtb, p_strNombre);

@@ -15,8 +15,9 @@ inline constexpr qint32 kTipoTabla = 1;
 inline constexpr qint32 kTipoConsulta = 2;
 
 // Whether the database holds a table (1) or a query (2, a view) of that name; a database that cannot
-// be opened or read shows its failure in a box titled "Comprobar Base de Datos".
-bool booComprobarBaseDatos(const QString& p_strBD, const qint32& p_lngTipo, const QString& p_strNombre);
+// be opened or read shows its failure in a box titled "Comprobar Base de Datos", in the language given.
+bool booComprobarBaseDatos(const QString& p_strBD, const qint32& p_lngTipo, const QString& p_strNombre,
+                           const QString& p_strIdioma = QStringLiteral("C"));
 bool booExisteConsulta(plataforma::ConexionSqlite& p_Dtb, const QString& p_strNombre);
 bool booExisteTabla(plataforma::ConexionSqlite& p_Dtb, const QString& p_strNombre);
 // The tables of a database, SQLite's own sqlite_ tables left out, in the engine's order; false when

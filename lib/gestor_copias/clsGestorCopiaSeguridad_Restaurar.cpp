@@ -13,6 +13,7 @@
 #include "plataforma/FallosEjecucion.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/TextosErrorBD.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,7 +122,8 @@ clsGestorCopiaSeguridad::Contenido clsGestorCopiaSeguridad::resAceptarContenido(
         if (strTemporal.isEmpty()) throw plataforma::ErrorEjecucion(plataforma::fallo::kAccesoFichero);
         if (!booDescomprimirFichero(strTemporal, p_strBlob)) {
             res = Contenido::Rechazado;
-        } else if (BFG_BAS::booComprobarBaseDatos(strTemporal, BFG_BAS::kTipoConsulta, QStringLiteral("RESUMEN_DECLARANTES"))) {
+        } else if (BFG_BAS::booComprobarBaseDatos(strTemporal, BFG_BAS::kTipoConsulta,
+                                                  QStringLiteral("RESUMEN_DECLARANTES"), strIdioma)) {
             const QString strDestino = strComponerRutaCs(strCarpetaTrabajo, m_colCabeceras.first().strNombre.trimmed());
             if (!booComprobarBaseRestaurada(strTemporal, strDestino)) {
                 AvisarCopiaNoValida();
@@ -166,12 +168,14 @@ bool clsGestorCopiaSeguridad::booCopiaSeguridadActual(const QString& p_strBD) {
     {
         plataforma::ConexionSqlite dtb;
         if (!dtb.booAbrir(strLocal(p_strBD), {.booExclusivo = true})) {
-            plataforma::Avisar(dtb.strError(), QStringLiteral("Restaurar"));
+            plataforma::Avisar(plataforma::strTextoErrorBD(dtb, strIdioma), QStringLiteral("Restaurar"));
             return false;
         }
         plataforma::SentenciaSqlite sen;
         if (!dtb.booPreparar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"), &sen) || !sen.booPaso()) {
-            plataforma::Avisar(dtb.strError(), QStringLiteral("Restaurar"));
+            plataforma::Avisar(sen.booPreparada() ? plataforma::strTextoErrorBD(sen, strIdioma)
+                                                  : plataforma::strTextoErrorBD(dtb, strIdioma),
+                               QStringLiteral("Restaurar"));
             return false;
         }
     }

@@ -4,6 +4,7 @@
 #include "ErroresBaseDatos.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/Textos.h"
+#include "plataforma/TextosErrorBD.h"
 
 #include <utility>
 
@@ -124,7 +125,8 @@ bool clsGestorMensajes::booConectarServidorMensajes(const QString& p_strBaseDato
     plataforma::ModoApertura modo;
     modo.booSoloLectura = true;
     if (m_dtbMensajes.booAbrir(plataforma::strRutaLocal(p_strBaseDatos), modo)) return true;
-    Avisar(m_dtbMensajes.strError(), QStringLiteral("Conectar Servidor de Mensajes"));
+    Avisar(plataforma::strTextoErrorBD(m_dtbMensajes, QStringLiteral("C")),
+           QStringLiteral("Conectar Servidor de Mensajes"));
     return false;
 }
 

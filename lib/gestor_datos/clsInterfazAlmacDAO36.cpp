@@ -4,6 +4,7 @@
 #include "BFG_BAS.h"
 #include "plataforma/BaseSqlite.h"
 #include "plataforma/ConversionRegional.h"
+#include "plataforma/Mensajes.h"
 #include "TextoSQL.h"
 #include "plataforma/Textos.h"
 
@@ -24,6 +25,22 @@ QString strCodigoNumerico(const QString& p_strCodigo) {
     if (dbl == std::trunc(dbl) && std::fabs(dbl) < 1e15) return QString::number(static_cast<qint64>(dbl));
     return plataforma::regional::strDoble(dbl);
 }
+
+// Hands every box on to the service it replaces, under one title of its own.
+class CajasConTitulo : public plataforma::IServicioMensajes {
+public:
+    explicit CajasConTitulo(QString p_strTitulo)
+        : m_strTitulo(std::move(p_strTitulo)), m_servicio(plataforma::ServicioMensajes()) {}
+    plataforma::Respuesta Mostrar(const plataforma::Mensaje& p_msg) override {
+        plataforma::Mensaje msg = p_msg;
+        msg.strTitulo = m_strTitulo;
+        return m_servicio.Mostrar(msg);
+    }
+
+private:
+    QString m_strTitulo;
+    plataforma::IServicioMensajes& m_servicio;
+};
 
 }  // namespace
 
@@ -84,8 +101,13 @@ bool clsInterfazAlmacDAO36::booCrearLista(const QString& p_strCampoCodigo, bool 
     ListaTextos colCampos = colTextos({p_strCampoCodigo, p_strCampoDesCas, p_strCampoDesEus});
     if (p_booKeyOrden) colCampos.Add(p_strCampoOrden);
     ListaFilas colFilas;
-    if (!booRecuperarDatos(colCampos, colTextos({p_strTabla}), ListaOpciones(), colTextos({p_strCampoOrden}), colFilas))
-        return false;
+    {
+        // A list that cannot be read is the list's failure, and its box says so.
+        plataforma::ServicioEnUso<plataforma::IServicioMensajes, CajasConTitulo> cajas(QStringLiteral("Agregar Lista"));
+        if (!booRecuperarDatos(colCampos, colTextos({p_strTabla}), ListaOpciones(), colTextos({p_strCampoOrden}),
+                               colFilas))
+            return false;
+    }
     for (const FilaDatos& objFila : colFilas) {
         QString strCodigo = strMayusculas(strRecortar(*objFila.Item(1)));
         if (p_booCodigoNumerico) strCodigo = strCodigoNumerico(strCodigo);

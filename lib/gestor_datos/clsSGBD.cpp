@@ -6,6 +6,7 @@
 #include "plataforma/Rutas.h"
 #include "plataforma/Textos.h"
 #include "plataforma/Mensajes.h"
+#include "plataforma/TextosErrorBD.h"
 
 #include <QHash>
 
@@ -108,8 +109,8 @@ bool clsSGBD::booAbrirBaseDatos(BaseDatos& p_Dtb, const QString& p_strNombre, bo
         }
         if (p_booSinMensajes) return false;
         const plataforma::Respuesta resp =
-            plataforma::MsgBox(con->strError(), plataforma::Icono::Exclamacion, QStringLiteral("Base de Datos"),
-                               plataforma::Botones::ReintentarCancelar, 2);
+            plataforma::MsgBox(plataforma::strTextoErrorBD(*con, QStringLiteral("C")), plataforma::Icono::Exclamacion,
+                               QStringLiteral("Base de Datos"), plataforma::Botones::ReintentarCancelar, 2);
         if (resp != plataforma::Respuesta::Reintentar) return false;
     }
 }

@@ -5,6 +5,7 @@
 #include "plataforma/BaseSqlite.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/Textos.h"
+#include "plataforma/TextosErrorBD.h"
 #include "clsListaErrores.h"
 
 using plataforma::strMayusculas;
@@ -51,7 +52,7 @@ bool clsGestorErrores::booInicializar() {
         plataforma::ModoApertura modo;
         modo.booSoloLectura = true;
         if (!con->booAbrir(plataforma::strRutaLocal(m_strBDL), modo)) {
-            avisos::Avisar(con->strError(), QStringLiteral("Abrir Base Datos"));
+            avisos::Avisar(plataforma::strTextoErrorBD(*con, QStringLiteral("C")), QStringLiteral("Abrir Base Datos"));
             return false;
         }
         m_Dtb = std::move(con);

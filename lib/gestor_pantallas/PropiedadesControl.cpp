@@ -23,6 +23,12 @@
 
 namespace gestor_pantallas::propiedades {
 
+namespace {
+
+const QString kSeparador = QStringLiteral("-");
+
+}  // namespace
+
 QString strNombre(const QObject* p_Control) { return p_Control ? p_Control->objectName() : QString(); }
 
 QString strNombreClase(const QObject* p_Control) {
@@ -76,7 +82,8 @@ bool booLeerCaption(const QObject* p_Control, QString& p_strValor) {
     if (auto* p = qobject_cast<const QLabel*>(p_Control)) p_strValor = p->text();
     else if (auto* p = qobject_cast<const QAbstractButton*>(p_Control)) p_strValor = p->text();
     else if (auto* p = qobject_cast<const QGroupBox*>(p_Control)) p_strValor = p->title();
-    else if (auto* p = qobject_cast<const QAction*>(p_Control)) p_strValor = p->text();
+    else if (auto* p = qobject_cast<const QAction*>(p_Control))
+        p_strValor = p->isSeparator() ? kSeparador : p->text();
     else if (auto* p = qobject_cast<const QMenu*>(p_Control)) p_strValor = p->title();
     else if (auto* p = qobject_cast<const QWidget*>(p_Control); p && !qobject_cast<const QLineEdit*>(p) &&
              !qobject_cast<const QComboBox*>(p))
@@ -89,8 +96,11 @@ bool booEscribirCaption(QObject* p_Control, const QString& p_strValor) {
     if (auto* p = qobject_cast<QLabel*>(p_Control)) p->setText(p_strValor);
     else if (auto* p = qobject_cast<QAbstractButton*>(p_Control)) p->setText(p_strValor);
     else if (auto* p = qobject_cast<QGroupBox*>(p_Control)) p->setTitle(p_strValor);
-    else if (auto* p = qobject_cast<QAction*>(p_Control)) p->setText(p_strValor);
-    else if (auto* p = qobject_cast<QMenu*>(p_Control)) p->setTitle(p_strValor);
+    else if (auto* p = qobject_cast<QAction*>(p_Control)) {
+        // A menu entry captioned "-" is a separator line; a style would draw its text beside the line.
+        p->setSeparator(p_strValor == kSeparador);
+        p->setText(p->isSeparator() ? QString() : p_strValor);
+    } else if (auto* p = qobject_cast<QMenu*>(p_Control)) p->setTitle(p_strValor);
     else if (auto* p = qobject_cast<QWidget*>(p_Control); p && !qobject_cast<QLineEdit*>(p) &&
              !qobject_cast<QComboBox*>(p) && !qobject_cast<QPlainTextEdit*>(p) && !qobject_cast<QTextEdit*>(p))
         p->setWindowTitle(p_strValor);

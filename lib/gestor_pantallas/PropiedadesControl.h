@@ -20,7 +20,8 @@ QString strNombreClase(const QObject* p_Control);
 // Text: text boxes (the custom box trimmed), combo boxes.
 bool booLeerText(const QObject* p_Control, QString& p_strValor);
 bool booEscribirText(QObject* p_Control, const QString& p_strValor);
-// Caption: labels, buttons, check and option buttons, frames, menu entries, windows.
+// Caption: labels, buttons, check and option buttons, frames, menu entries, windows. A menu entry
+// captioned "-" is a separator.
 bool booLeerCaption(const QObject* p_Control, QString& p_strValor);
 bool booEscribirCaption(QObject* p_Control, const QString& p_strValor);
 // ToolTipText: every widget and menu entry.

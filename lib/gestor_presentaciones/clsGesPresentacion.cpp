@@ -16,6 +16,7 @@
 #include "plataforma/BaseSqlite.h"
 #include "plataforma/FallosEjecucion.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/TextosErrorBD.h"
 
 namespace gestor_presentaciones {
 
@@ -24,13 +25,14 @@ namespace {
 const QString kTituloCargarConfiguracion = QStringLiteral("Cargar Configuracion Gestor de Presentacion");
 
 // Opens a database file; a failure is shown under the load's title.
-gestor_datos::BaseDatos dtbAbrir(const QString& p_strRuta, bool p_booExclusivo, bool p_booSoloLectura) {
+gestor_datos::BaseDatos dtbAbrir(const QString& p_strRuta, bool p_booExclusivo, bool p_booSoloLectura,
+                                 const QString& p_strIdioma) {
     plataforma::ModoApertura modo;
     modo.booSoloLectura = p_booSoloLectura;
     modo.booExclusivo = p_booExclusivo;
     auto con = std::make_shared<plataforma::ConexionSqlite>();
     if (con->booAbrir(plataforma::strRutaLocal(p_strRuta), modo)) return con;
-    QString strTexto = con->strError();
+    QString strTexto = plataforma::strTextoErrorBD(*con, p_strIdioma);
     if (strTexto.isEmpty()) strTexto = plataforma::strFallo(plataforma::fallo::kAccesoFichero);
     plataforma::Avisar(strTexto, kTituloCargarConfiguracion);
     return nullptr;
@@ -86,7 +88,7 @@ bool clsGesPresentacion::booCargarConfiguracion(const QString& p_strBDL) {
     m_booCargado = false;
     {
         CursorEsperaArbol cursor;
-        gestor_datos::BaseDatos dtbL = dtbAbrir(p_strBDL, false, true);
+        gestor_datos::BaseDatos dtbL = dtbAbrir(p_strBDL, false, true, m_strIdioma);
         if (!dtbL) booFallo = true;
         if (dtbL) {
             if (!booFallo && m_objGestorMensajes) {
@@ -106,7 +108,7 @@ bool clsGesPresentacion::booCargarConfiguracion(const QString& p_strBDL) {
             dtbL->cerrar();
         }
         if (m_dtbW) m_dtbW->cerrar();
-        m_dtbW = dtbAbrir(m_strBD, m_booExclusivo, false);
+        m_dtbW = dtbAbrir(m_strBD, m_booExclusivo, false, m_strIdioma);
         if (!m_dtbW) booFallo = true;
         for (const std::shared_ptr<clsComboConsulta>& objCombo : m_colCombos) objCombo->CargarValores();
         if (m_objGestorMensajes) {

@@ -15,9 +15,8 @@
 #include "gestor_ficheros/BFG_FIC.h"
 #include "plataforma/FallosEjecucion.h"
 #include "plataforma/Mensajes.h"
+#include "plataforma/Sistema.h"
 #include "utilidades_comun/B_Utilidades_Comun.h"
-
-#include <QDate>
 
 namespace gestor_presentaciones {
 
@@ -130,7 +129,7 @@ QString clsGesPresentacion::strNombreFicheroInternet(qint16 p_intEjercicio, cons
     QString strPeriodicidad = p_strPeriodicidad.trimmed().toUpper();
     qint32 intEjercicio = p_intEjercicio;
     if (intEjercicio < 0 || intEjercicio > 9999) {
-        const qint32 intActual = QDate::currentDate().year();
+        const qint32 intActual = plataforma::Hoy().year();
         Aviso(QStringLiteral("Ejercicio incorrecto '") + QString::number(p_intEjercicio) + QStringLiteral("' se asume '") +
               QString::number(intActual) + QStringLiteral("'"));
         intEjercicio = intActual;

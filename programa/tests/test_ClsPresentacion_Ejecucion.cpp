@@ -891,6 +891,94 @@ TEST_F(EjecucionConModuloReal, ImprimirDesdeLaVentanaDeLaDeclaracion) {
     EXPECT_TRUE(ven.frm->isVisible());
 }
 
+// The run's place and date reach the forms whichever window starts it. One return printed, and then
+// filed, from its entry window and from the selection window with that one row: the exchange data file
+// of each pair is the same, the print carries its R02 record, the print module misses neither place nor
+// date, the forms show both, and no printed copy shows the bank account.
+TEST_F(EjecucionConModuloReal, LugarYFechaDesdeLaVentanaComoDesdeLaSeleccion) {
+    // A test build: the reference that the run sets on its own OTROS goes into the file as well.
+    plataforma::VersionEnUso version(1, 0, 3);
+    ASSERT_TRUE(
+        plataforma::booEscribirIni(inst.strFichero("QH582_2005.INI"), strU("Zarvinet"), strU("Mostrar"), strU("N")));
+    const char* const szNif = "12345678Z";
+    auto Vaciar = [&](const char* p_szCarpeta) {
+        for (const QString& str : QDir(inst.strFichero(p_szCarpeta)).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::remove(inst.strFichero(p_szCarpeta) + u'/' + str));
+    };
+    // The codes of the errors file's records.
+    auto lstCodigosErrores = [&] {
+        QStringList lst;
+        for (const QByteArray& lin : bytLeer(strCopia("ZRMERR.TXT")).split('\n'))
+            if (!lin.trimmed().isEmpty()) lst << QString::fromLatin1(lin.mid(20, 3));
+        return lst;
+    };
+    auto strTextoPdf = [&] {
+        QString str;
+        for (const QString& strPdf : QDir(inst.strFichero("PDF")).entryList({strU("*.pdf")}, QDir::Files))
+            str += strSalida(strU("pdftotext"), {inst.strFichero(strU("PDF/") + strPdf), strU("-")});
+        return str;
+    };
+    auto Opciones = [&](const char* p_szTipo) {
+        if (strU(p_szTipo) == strU("P")) {
+            (*guion)->Actuar(Escribir("F_IMPRESORA", "Txt_0", strU("VITORIA-GASTEIZ")));
+            (*guion)->Actuar(Escribir("F_IMPRESORA", "Txt_3", strU("27/12/2006")));
+        }
+        (*guion)->Actuar(Pulsar("F_IMPRESORA", "cmd_0"));
+        // The return has an amount to pay: an Internet filing shows its bank data, accepted as they are.
+        if (strU(p_szTipo) == strU("I")) (*guion)->Actuar(Pulsar("F_AVISOFORMAPAGO", "cmd_0"));
+    };
+
+    for (const char* szTipo : {"P", "I"}) {
+        SCOPED_TRACE(szTipo);
+        QByteArray bytVentana, bytSeleccion;
+        for (const bool booVentana : {true, false}) {
+            SCOPED_TRACE(booVentana ? "ventana" : "seleccion");
+            Vaciar("PDF");
+            Vaciar("Internet");
+            Opciones(szTipo);
+            if (booVentana) {
+                VentanaDeclaracion ven;
+                ASSERT_NO_FATAL_FAILURE(AbrirDeclaracion(szNif, ven));
+                QTest::mouseClick(ven.frm->findChild<QPushButton*>(strU(*szTipo == 'P' ? "cmd_2" : "cmd_3")),
+                                  Qt::LeftButton);
+            } else {
+                gestor_presentaciones::SeleccionFilas sel;
+                for (const gestor_datos::FilaDatos* pFila : Seleccion())
+                    if (pFila->Item(strU("NIF"))->trimmed() == strU(szNif)) sel.append(pFila);
+                ASSERT_EQ(sel.size(), 1);
+                bool booRefresh = false;
+                EXPECT_TRUE(obj.booRealizarPresentacion(sel, strU(szTipo), booRefresh, objGes.get()));
+                objGes->Cerrar();
+            }
+            EXPECT_EQ((*guion)->lngAccionesPendientes(), 0);
+            EXPECT_EQ(registro->Count(), 0) << soporte_declarante::strCajas(*registro).toStdString()
+                                            << bytLeer(strCopia("ZRMERR.TXT")).toStdString();
+            const QByteArray bytDatos = bytLeer(strCopia("ZRMDAT.TXT"));
+            // Compared without the period's description of R05 (30 from 20), which the entry window
+            // shows and a return loaded for the selection does not carry.
+            QByteArray& bytComparado = booVentana ? bytVentana : bytSeleccion;
+            bytComparado = bytDatos;
+            const qsizetype lngR05 = bytComparado.indexOf("\r\nR05  ");
+            if (lngR05 >= 0) bytComparado.replace(lngR05 + 2 + 20, 30, QByteArray(30, ' '));
+            EXPECT_TRUE(bytDatos.contains("\r\nR04  1         ")) << bytDatos.toStdString();
+            EXPECT_EQ(lstCodigosErrores().last(), strU("101")) << bytLeer(strCopia("ZRMERR.TXT")).toStdString();
+            if (*szTipo == 'I') {
+                EXPECT_EQ(QDir(inst.strFichero("Internet")).entryList({strU("*.582")}, QDir::Files).size(), 1);
+                continue;
+            }
+            EXPECT_TRUE(bytDatos.contains("\r\nR02  VITORIA-GASTEIZ               27diciembre   2006\r\n"))
+                << bytDatos.toStdString();
+            EXPECT_FALSE(lstCodigosErrores().contains(strU("026"))) << bytLeer(strCopia("ZRMERR.TXT")).toStdString();
+            EXPECT_FALSE(lstCodigosErrores().contains(strU("028"))) << bytLeer(strCopia("ZRMERR.TXT")).toStdString();
+            const QString strTexto = strTextoPdf();
+            for (const char* sz : {"VITORIA-GASTEIZ", "27", "DICIEMBRE", "2006", "GARCIA LOPEZ ANA"})
+                EXPECT_TRUE(strTexto.contains(strU(sz), Qt::CaseInsensitive)) << sz << "\n" << strTexto.toStdString();
+            for (const char* sz : {"1234567890", "2095"}) EXPECT_FALSE(strTexto.contains(strU(sz))) << sz;
+        }
+        EXPECT_EQ(bytVentana, bytSeleccion);
+    }
+}
+
 TEST_F(EjecucionPresentacion, ImprimirDesdeElMenuPrincipal) {
     Alta("12345678Z", "GARCIA LOPEZ ANA");
     Alta("11111111H", "PEREZ GOMEZ JUAN", false);

@@ -39,6 +39,8 @@ using soporte_pruebas::strU;
 
 const QString kNif = strU("12345678Z");
 const QString kAutoridad = strU("Zarviako Tenru Oltandia");
+// The blue background of the box that has the focus, as lngBackColor gives it (blue in the high byte).
+constexpr qint32 kColorFoco = 0xFF0000;
 
 // Runs the action on the pick list once it is shown modally; the action closes it.
 void AlMostrarseLaLista(std::function<void(gestor_pantallas::F_LISTA&)> p_fnAccion) {
@@ -221,6 +223,14 @@ TEST_F(VentanaDeclarante, LasListasEscribenNombreOCodigoYElCodigo) {
         EXPECT_EQ(campo.strCodigo(), strU(c.szCodigoCampo));
         if (c.szCodigo) {
             EXPECT_EQ(frm->focusWidget(), &campo);
+            // The chosen box shows the focus colour while it has the focus, and loses it with the focus.
+            EXPECT_EQ(campo.lngBackColor(), kColorFoco);
+            QTest::keyClick(&campo, Qt::Key_Tab);
+            ASSERT_NE(frm->focusWidget(), &campo);
+            EXPECT_EQ(campo.lngBackColor(), 0xFFFFFF);
+            if (auto* pOtro = qobject_cast<ctlTextBox*>(frm->focusWidget())) {
+                EXPECT_EQ(pOtro->lngBackColor(), kColorFoco);
+            }
         }
     }
     EXPECT_EQ(registro->Count(), 0) << strRegistro();

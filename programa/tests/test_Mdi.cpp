@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -249,6 +250,41 @@ TEST_F(VentanaPrincipal, IdiomaEnVigorSoloReescribeElIni) {
 }
 
 // Every command is enabled; the menu bar holds the filing command itself.
+// The Declarante menu as a user opens it: its "-" entry is drawn as a line and nothing else, in either
+// language, while the entries around it show their captions.
+TEST_F(VentanaPrincipal, SeparadorDelMenuDeclaranteSinTexto) {
+    ASSERT_TRUE(inst.booValida());
+    ASSERT_TRUE(booArrancar("C"));
+    // Dark pixels of one entry's row: text is drawn dark, the separator's line light.
+    auto intOscuros = [](const QImage& p_img, const QRect& p_rect) {
+        int intCuenta = 0;
+        const QRect rect = p_rect & p_img.rect();
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (qGray(p_img.pixel(x, y)) < 128) ++intCuenta;
+        return intCuenta;
+    };
+    for (const char* szIdioma : {"C", "E"}) {
+        SCOPED_TRACE(szIdioma);
+        if (*szIdioma == 'E') Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdEus_0"});
+        ASSERT_EQ(frm->strIdioma(), strU(szIdioma));
+        auto* pMenu = frm->findChild<QMenu*>(strU("MnuDeclarante_0"));
+        ASSERT_TRUE(pMenu);
+        const QRect rectBarra = frm->menuBar()->actionGeometry(pMenu->menuAction());
+        QTest::mouseClick(frm->menuBar(), Qt::LeftButton, {}, rectBarra.center());
+        ASSERT_TRUE(QTest::qWaitFor([pMenu] { return pMenu->isVisible(); }, 3000));
+        const QImage img = pMenu->grab().toImage();
+        Fotografiar(*pMenu, strU("Mdi_menu_Declarante_") + strU(szIdioma));
+        QAction* pSeparador = pAccion(*frm, "MnuDec_2");
+        EXPECT_TRUE(pSeparador->isSeparator());
+        EXPECT_EQ(intOscuros(img, pMenu->actionGeometry(pSeparador)), 0);
+        for (const char* szEntrada : {"MnuDec_1", "MnuDec_3"})
+            EXPECT_GT(intOscuros(img, pMenu->actionGeometry(pAccion(*frm, szEntrada))), 0) << szEntrada;
+        pMenu->close();
+        ASSERT_TRUE(QTest::qWaitFor([pMenu] { return !pMenu->isVisible(); }, 3000));
+    }
+}
+
 TEST_F(VentanaPrincipal, ComandosHabilitados) {
     ASSERT_TRUE(inst.booValida());
     ASSERT_TRUE(booArrancar(nullptr));

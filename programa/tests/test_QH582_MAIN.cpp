@@ -90,7 +90,7 @@ TEST_F(Arranque, PrimerArranqueLocalLlegaALaVentanaPrincipal) {
     EXPECT_EQ(registro->Count(), 0) << registro->Ultimo().strTexto.toStdString();
 
     EXPECT_EQ(lstMensajesPantalla(),
-              (QStringList{strU("Abriendo el Interfaz de Red"),
+              (QStringList{strU("Abriendo el Interfaz de Red ..."),
                            strU("Abriendo base de datos de lectura"), strU("Abriendo base de datos de escritura"),
                            strU("Cargando el gestor de mensajes"), strU("Cargando el gestor de pantallas"),
                            strU("Cargando el gestor de objetos"), strU("Cargando el gestor de errores"),

@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <optional>
+#include <utility>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -466,6 +467,14 @@ TEST(ComprobarBaseDatos, TablasConsultasYFicherosQueNoSonBases) {
         reg->Limpiar();
         EXPECT_FALSE(gestor_copias::BFG_BAS::booComprobarBaseDatos(strRuta, 2, QStringLiteral("RESUMEN_DECLARANTES")));
         EXPECT_EQ(soporte_pruebas::lstTitulos(reg), QStringList{QStringLiteral("Comprobar Base de Datos")});
+    }
+    // What the engine says of a file that is no database comes after words of the restore's language.
+    for (const auto& [szIdioma, szTexto] :
+         {std::pair{"C", "El fichero no es una base de datos."}, std::pair{"E", "Fitxategia ez da datu-base bat."}}) {
+        reg->Limpiar();
+        EXPECT_FALSE(gestor_copias::BFG_BAS::booComprobarBaseDatos(strNoBase, 2, QStringLiteral("RESUMEN_DECLARANTES"),
+                                                                   QString::fromLatin1(szIdioma)));
+        EXPECT_EQ(reg->Ultimo().strTexto, QString::fromUtf8(szTexto) + QStringLiteral(" (file is not a database)"));
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include "gestor_datos/clsGestorMensajes.h"
 
+#include <QFile>
+
 using namespace gestor_datos;
 using namespace pruebas_gestor_datos;
 using plataforma::RegistroMensajesEnUso;
@@ -152,6 +154,17 @@ TEST_F(GestorMensajes, ConexionYAjustes) {
                                             QStringLiteral("CLS")));
     EXPECT_EQ(lstTitulos(*registro), QStringList{"Conectar Servidor de Mensajes"});
     EXPECT_EQ(m_objGestor.strMensaje(QStringLiteral("CON"), 1, QStringLiteral("E")), QStringLiteral("bat"));
+    // A file that is no database: our words, the engine's after them.
+    {
+        QFile f(strRuta(QStringLiteral("texto.mdb")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    registro->Limpiar();
+    EXPECT_FALSE(
+        m_objGestor.booInicializar(strRuta(QStringLiteral("texto.mdb")), QStringLiteral("CLS"), QStringLiteral("CLS")));
+    EXPECT_EQ(registro->Ultimo().strTexto,
+              QStringLiteral("El fichero no es una base de datos. (file is not a database)"));
     registro->Limpiar();
     EXPECT_EQ(m_objGestor.strMensaje(QStringLiteral("PAN"), 1, QStringLiteral("C")), QString());
     EXPECT_EQ(lstTitulos(*registro), QStringList{"Mensaje Inmediato"});

@@ -186,18 +186,21 @@ struct CasoLista {
     bool booNumerico;
     bool booKeyOrden;
     const char* strClaves;  // keys and codes "K_1=1,..."; empty: the list fails
+    const char* strTitulo;  // the title of the failure's box
 };
 
 TEST_F(AlmacenDAO36, ListasDeCodigos) {
     const CasoLista kCasos[] = {
         // Numeric codes lose their leading zeros, so the list can be walked K_1, K_2, ...; the items stay
         // in the order of the text column.
-        {"PROVINCIAS", "LISTA_PROVINCIAS", "TXT_CAS", "TXT_EUS", "CODIGO", true, false, "K_7=7,K_1=1,K_2=2"},
-        {"  siglas ", "LISTA_SIGLAS", "TXT_CAS", "TXT_EUS", "CODIGO", false, false, "K_AV=AV,K_CL=CL"},
-        {"ORDENADA", "LISTA_SIGLAS", "TXT_CAS", "TXT_EUS", "ORDEN", false, true, "K_1=AV,K_2=CL"},
+        {"PROVINCIAS", "LISTA_PROVINCIAS", "TXT_CAS", "TXT_EUS", "CODIGO", true, false, "K_7=7,K_1=1,K_2=2", ""},
+        {"  siglas ", "LISTA_SIGLAS", "TXT_CAS", "TXT_EUS", "CODIGO", false, false, "K_AV=AV,K_CL=CL", ""},
+        {"ORDENADA", "LISTA_SIGLAS", "TXT_CAS", "TXT_EUS", "ORDEN", false, true, "K_1=AV,K_2=CL", ""},
         // 1T and 1t are one code once upper-cased.
-        {"PERIODOS", "LISTA_PERIODOS", "TXTCAS", "TXTEUS", "CODIGO", false, false, ""},
-        {"FALTA", "NO_EXISTE", "TXT_CAS", "TXT_EUS", "CODIGO", false, false, ""},
+        {"PERIODOS", "LISTA_PERIODOS", "TXTCAS", "TXTEUS", "CODIGO", false, false, "", "Crear Lista"},
+        // A list whose rows cannot be read is reported as the list's failure.
+        {"FALTA", "NO_EXISTE", "TXT_CAS", "TXT_EUS", "CODIGO", false, false, "", "Agregar Lista"},
+        {"SIN_COLUMNA", "LISTA_SIGLAS", "NO_HAY", "TXT_EUS", "CODIGO", false, false, "", "Agregar Lista"},
     };
     ColeccionListas colListas;
     for (const CasoLista& c : kCasos) {
@@ -211,7 +214,10 @@ TEST_F(AlmacenDAO36, ListasDeCodigos) {
         const ListaCodigos* pLista = colListas.Item(strU(c.strNombre).trimmed());
         ASSERT_EQ(pLista != nullptr, booEsperado);
         EXPECT_EQ(registro->Count(), booEsperado ? 0 : 1);
-        if (!booEsperado) continue;
+        if (!booEsperado) {
+            EXPECT_EQ(registro->Ultimo().strTitulo, strU(c.strTitulo));
+            continue;
+        }
         QStringList lstClaves;
         for (int i = 1; i <= pLista->Count(); ++i)
             lstClaves << pLista->strClave(i) + u'=' + *pLista->Item(i)->Item(QStringLiteral("CODIGO"));

@@ -8,6 +8,8 @@
 #include "gestor_datos/ErroresBaseDatos.h"
 #include "gestor_datos/clsSGBD.h"
 
+#include <QFile>
+
 #include <memory>
 
 using namespace gestor_datos;
@@ -352,6 +354,21 @@ public:
 private:
     plataforma::ConexionSqlite* m_pCon;
 };
+
+// A file that is no database says so in words of the box's language, the engine's own after them.
+TEST_F(SGBD, AperturaDeUnFicheroQueNoEsBaseDeDatos) {
+    const QString strOtro = m_strBase + QStringLiteral(".txt");
+    QFile f(strOtro);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    RegistroMensajesEnUso registro;
+    BaseDatos dtb;
+    EXPECT_FALSE(m_objSGBD.booAbrirBaseDatos(dtb, strOtro, false, false, false));
+    ASSERT_EQ(registro->Count(), 1);
+    EXPECT_EQ(registro->Ultimo().strTexto,
+              QStringLiteral("El fichero no es una base de datos. (file is not a database)"));
+}
 
 TEST_F(SGBD, AperturaConReintentar) {
     m_Dtb.reset();

@@ -9,6 +9,9 @@
 #include "gestor_errores/clsListaErrores.h"
 #include "gestor_objetos/clsgestorObjetos.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace gestor_errores;
@@ -219,6 +222,18 @@ TEST_F(GestorSencillo, BaseQueNoSeAbre) {
     EXPECT_EQ(m_registro->Ultimo().strTitulo, QStringLiteral("Abrir Base Datos"));
     EXPECT_FALSE(m_registro->Ultimo().strTexto.isEmpty());
     EXPECT_TRUE(gestor.colErrores().booVacia());
+
+    // A file that is no database: our words, the engine's after them.
+    const QString strTexto = dir.filePath(QStringLiteral("TEXTO.MDB"));
+    QFile f(strTexto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    m_registro->Limpiar();
+    EXPECT_FALSE(booCargarGestorErrores(gestor, strTexto, QStringLiteral("CAMPOS")));
+    ASSERT_EQ(m_registro->Count(), 1);
+    EXPECT_EQ(m_registro->Ultimo().strTexto,
+              QStringLiteral("El fichero no es una base de datos. (file is not a database)"));
 }
 
 TEST_F(GestorSencillo, ListasUnidasAlGestor) {

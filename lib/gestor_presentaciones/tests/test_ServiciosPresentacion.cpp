@@ -5,6 +5,7 @@
 
 #include "gestor_ficheros/BFG_FIC.h"
 #include "plataforma/Mensajes.h"
+#include "plataforma/Sistema.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QDate>
@@ -32,7 +33,9 @@ TEST(NombreFicheroInternet, TablaDeCasos) {
     const QString strRuta = dir.path();
     Tocar(QDir(strRuta).filePath("2006T02cE000001.582"));
     Tocar(QDir(strRuta).filePath("2006T02cE000002.582"));
-    const QString strAnio = QString::number(QDate::currentDate().year());
+    // A year out of range takes the platform clock's, which is not the machine's.
+    plataforma::RelojFijoEnUso reloj{QDateTime(QDate(2007, 3, 5), QTime(9, 0, 0))};
+    const QString strAnio = QStringLiteral("2007");
     struct Caso {
         qint16 intEjercicio;
         const char* szPeriodicidad;

@@ -12,6 +12,7 @@
 #include "plataforma/Mensajes.h"
 #include "tests/soporte/soporte_pruebas.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -370,6 +371,35 @@ TEST_F(GestorPresentacion, BaseDeReferenciaQueNoSeAbre) {
     }
     EXPECT_EQ(strIni("Gestion de Presentaciones - PRESENTACION", "Numero Campos"), "16");
     EXPECT_FALSE(QFileInfo::exists(m_carpeta.strRuta("NOESTA.MDB")));
+}
+
+// A reference file that is no database is reported in the manager's language, the engine's words after.
+TEST_F(GestorPresentacion, BaseDeReferenciaQueNoEsBaseDeDatos) {
+    const QString strOtro = m_carpeta.strRuta("TEXTO.MDB");
+    {
+        QFile f(strOtro);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    const struct {
+        const char* szIdioma;
+        const char* szTexto;
+    } kCasos[] = {
+        {"C", "El fichero no es una base de datos. (file is not a database)"},
+        {"E", "Fitxategia ez da datu-base bat. (file is not a database)"},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.szIdioma);
+        plataforma::RegistroMensajesEnUso registro;
+        clsGesPresentacion obj;
+        m_carpeta.Preparar(obj);
+        obj.strIdioma(QString::fromLatin1(c.szIdioma));
+        EXPECT_FALSE(obj.booCargarConfiguracion(strOtro));
+        ASSERT_GE(registro->Count(), 1);
+        EXPECT_EQ(registro->Mensajes()[0].strTitulo, "Cargar Configuracion Gestor de Presentacion");
+        EXPECT_EQ(registro->Mensajes()[0].strTexto, QString::fromUtf8(c.szTexto));
+        obj.Cerrar();
+    }
 }
 
 TEST_F(GestorPresentacion, ValoresDeCreacion) {
