@@ -190,9 +190,12 @@ QMdiSubWindow* Mdi::pMostrarHija(QWidget* p_frmHija, bool p_booMaximizada) {
     if (p_booMaximizada) {
         pMarco->showMaximized();
     } else {
-        // The child keeps the size of its form; the frame grows around it.
+        // The child keeps the size of its form; the frame grows around it, in the middle of the area, its
+        // top left corner inside it where the area is smaller.
         pMarco->show();
         pMarco->resize(pMarco->size() + tamHija - p_frmHija->size());
+        const QSize tamArea = m_ui->mdiArea->viewport()->size();
+        pMarco->move(qMax(0, (tamArea.width() - pMarco->width()) / 2), qMax(0, (tamArea.height() - pMarco->height()) / 2));
     }
     ActualizarMenu();
     return pMarco;

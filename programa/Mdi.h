@@ -44,7 +44,7 @@ public:
 
     // Shows the window as a child of the document area: no close button, the main menu disabled while it
     // is on screen. The child belongs to its frame, which goes when the child closes. Maximised, it fills
-    // the area and follows its size; otherwise it keeps the size of its form.
+    // the area and follows its size; otherwise it keeps the size of its form and is placed in the middle.
     QMdiSubWindow* pMostrarHija(QWidget* p_frmHija, bool p_booMaximizada = false);
     QMdiArea* areaDocumentos() const;
 

@@ -781,7 +781,10 @@ TEST_F(ConLaVentanaDeEntrada, LaVentanaDeEntradaVuelveDelanteTrasCadaEjecucion) 
         booVista = true;
         QMdiSubWindow* marcoEntrada = pMarco(&p_frm);
         ASSERT_TRUE(marcoEntrada);
+        // Shown over the maximised list with the size of its form, which is larger than this main window:
+        // its top left corner at the area's, not out of sight.
         EXPECT_FALSE(marcoEntrada->isMaximized());
+        EXPECT_EQ(marcoEntrada->geometry().topLeft(), QPoint(0, 0));
         for (const char* szBoton : {"cmd_2", "cmd_3"}) {
             SCOPED_TRACE(szBoton);
             QFile::remove(strEscenario + strU(".llamada"));
