@@ -606,7 +606,8 @@ TEST_F(DesdeLaListaDeDeclarantes, TrasSalirLaListaDeDeclaracionesQuedaDetras) {
         auto ComprobarDelante = [&] {
             EXPECT_EQ(area->activeSubWindow(), marcoLista);
             EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), marcoLista);
-            EXPECT_TRUE(marcoDeclaraciones && marcoDeclaraciones->isVisible() && frmDeclaraciones->isVisible());
+            EXPECT_TRUE(marcoDeclaraciones && marcoDeclaraciones->isVisible() && frmDeclaraciones &&
+                        frmDeclaraciones->isVisible());
         };
         ComprobarDelante();
         EXPECT_TRUE(marcoLista->isMaximized());
@@ -618,15 +619,18 @@ TEST_F(DesdeLaListaDeDeclarantes, TrasSalirLaListaDeDeclaracionesQuedaDetras) {
         Procesar();
         ComprobarDelante();
 
+        ASSERT_TRUE(frmDeclaraciones);
         EXPECT_FALSE(frmDeclaraciones->isEnabled());
-        // Whatever reaches its "Salir" opens nothing; a second filer list would be closed here.
-        QTimer::singleShot(0, frmPrincipal, [&] {
+        // Whatever reaches its "Salir" opens nothing; a second filer list would be counted and closed here.
+        QTimer cerrarSegundas;
+        QObject::connect(&cerrarSegundas, &QTimer::timeout, [&] {
             for (auto* p : frmPrincipal->findChildren<programa::F_DECLARANTE_LISTA*>())
                 if (p != &p_frmLista && p->booActivo) {
                     ++intSegundas;
                     p->close();
                 }
         });
+        cerrarSegundas.start(5);
         PonerClic(frmDeclaraciones->findChild<QPushButton*>(strU("cmd_4")));
         frmDeclaraciones->cmd_Click(4);
         Procesar();
