@@ -697,6 +697,7 @@ protected:
 
         fnResponder = [this](QDialog& p_dlg) {
             guion->Actuar(fnResponder);
+            if (fnAntesDeResponder) std::exchange(fnAntesDeResponder, nullptr)();
             // A window that is still open after its answer is closed as cancelled.
             if (std::exchange(pUltimoDialogo, &p_dlg) == &p_dlg) {
                 p_dlg.reject();
@@ -770,6 +771,8 @@ protected:
     QTemporaryDir dir;
     QString strEscenario;
     std::function<void(QDialog&)> fnResponder;
+    // Runs once, when the next window of a run is on screen.
+    std::function<void()> fnAntesDeResponder;
     QDialog* pUltimoDialogo = nullptr;
     plataforma::ServicioEnUso<plataforma::IProveedorImpresoras, plataforma::ProveedorImpresorasQt> impresoras;
 };
@@ -804,6 +807,39 @@ TEST_F(ConLaVentanaDeEntrada, LaVentanaDeEntradaVuelveDelanteTrasCadaEjecucion) 
     });
     QTest::mouseClick(frmLista->findChild<QPushButton*>(strU("cmd_1")), Qt::LeftButton);
     EXPECT_TRUE(booVista);
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+// "Salir" clicked while the return list waits for its entry window opens no filer list over the entry
+// window: the list is left once the entry window has closed and the command has returned. "Cancelar"
+// reaching the entry window while its print runs closes it once the run is over.
+TEST_F(ConLaVentanaDeEntrada, UnCierreEsperaAQueTermineElComando) {
+    QPointer<programa::F_DECLARACION_LISTA> frmLista = frmAbrirLista();
+    ASSERT_TRUE(frmLista);
+    QMdiArea* area = frmPrincipal->areaDocumentos();
+    QPointer<programa::F_DECLARACION582> frmEntrada;
+    bool booListaDeclarantes = false;
+    CuandoLaEntradaEste([&](programa::F_DECLARACION582& p_frm) {
+        frmEntrada = &p_frm;
+        CuandoLaListaEste([&](programa::F_DECLARANTE_LISTA&) {
+            booListaDeclarantes = true;
+            EXPECT_TRUE(lstAbiertas<programa::F_DECLARACION582>().isEmpty());
+        });
+        QTest::mouseClick(frmLista->findChild<QPushButton*>(strU("cmd_4")), Qt::LeftButton);
+        Procesar();
+        EXPECT_FALSE(booListaDeclarantes);
+        fnAntesDeResponder = [&] {
+            p_frm.cmd_Click(1);
+            EXPECT_TRUE(frmEntrada && frmEntrada->booActivo && frmEntrada->isVisible());
+        };
+        QTest::mouseClick(p_frm.findChild<QPushButton*>(strU("cmd_2")), Qt::LeftButton);
+        EXPECT_TRUE(booLlamado());
+    });
+    QTest::mouseClick(frmLista->findChild<QPushButton*>(strU("cmd_1")), Qt::LeftButton);
+    EXPECT_TRUE(frmEntrada.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frmLista.isNull(); }, 10000));
+    EXPECT_TRUE(booListaDeclarantes);
+    EXPECT_TRUE(area->subWindowList().isEmpty());
     EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
 }
 
