@@ -195,7 +195,8 @@ QMdiSubWindow* Mdi::pMostrarHija(QWidget* p_frmHija, bool p_booMaximizada) {
         pMarco->show();
         pMarco->resize(pMarco->size() + tamHija - p_frmHija->size());
         const QSize tamArea = m_ui->mdiArea->viewport()->size();
-        pMarco->move(qMax(0, (tamArea.width() - pMarco->width()) / 2), qMax(0, (tamArea.height() - pMarco->height()) / 2));
+        pMarco->move(qMax(0, (tamArea.width() - pMarco->width()) / 2),
+                     qMax(0, (tamArea.height() - pMarco->height()) / 2));
     }
     ActualizarMenu();
     return pMarco;

@@ -20,10 +20,10 @@ namespace programa {
 
 // The frame of the main program: a multiple-document window whose menu opens the filer list, makes and
 // restores backups of the data database, switches the language and opens the help pages and the contact
-// window. Its children are the list and entry windows, shown inside
-// it without a close button of their own (the lists maximised); while one of them is on screen the main menu is disabled and a
-// request to close the program is refused. Its close releases the program's managers. The windows it
-// opens reach it as their window().
+// window. Its children are the list and entry windows, shown inside it without a close button of their
+// own, the lists maximised; while one of them is on screen the main menu is disabled and a request to
+// close the program is refused. Its close releases the program's managers. The windows it opens reach it
+// as their window().
 class Mdi : public QMainWindow {
     Q_OBJECT
 

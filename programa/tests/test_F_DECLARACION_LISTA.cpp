@@ -592,7 +592,8 @@ TEST_F(DesdeLaListaDeDeclarantes, ListasMaximizadasEnCadaTamano) {
 TEST_F(DesdeLaListaDeDeclarantes, TrasSalirLaListaDeDeclaracionesQuedaDetras) {
     QMdiArea* area = frmPrincipal->areaDocumentos();
     frmPrincipal->ListaDeclaraciones(objDeclarante(strU("22222222J")), objDeclaracion());
-    QPointer<programa::F_DECLARACION_LISTA> frmDeclaraciones = frmPrincipal->findChild<programa::F_DECLARACION_LISTA*>();
+    QPointer<programa::F_DECLARACION_LISTA> frmDeclaraciones =
+        frmPrincipal->findChild<programa::F_DECLARACION_LISTA*>();
     ASSERT_TRUE(frmDeclaraciones);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return frmDeclaraciones->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista; }, 5000));
@@ -691,7 +692,8 @@ protected:
         gestor_objetos::ConjuntoValores col;
         col.Add(objFiler, strU("DECLARANTE"));
         bool booImportacion = false;
-        ASSERT_TRUE(programa::clsDeclarante().booMEM_BAS(col, true, strU("C"), booImportacion)) << strCajas(*registro).toStdString();
+        ASSERT_TRUE(programa::clsDeclarante().booMEM_BAS(col, true, strU("C"), booImportacion))
+            << strCajas(*registro).toStdString();
         ASSERT_NO_FATAL_FAILURE(AltaDevolucion());
         registro->Limpiar();
 
@@ -708,9 +710,10 @@ protected:
                 if (auto* txt = p_dlg.findChild<QLineEdit*>(strU("Txt_0")); txt && txt->text().isEmpty())
                     QTest::keyClicks(txt, strU("BILBAO"));
             }
-            const char* szBoton = strVentana == strU("F_ZARVINET")                                        ? "cmd_1"
-                                  : strVentana == strU("F_IMPRESORA") || strVentana == strU("F_AVISOFORMAPAGO") ? "cmd_0"
-                                                                                                          : nullptr;
+            const char* szBoton = strVentana == strU("F_ZARVINET") ? "cmd_1"
+                                  : strVentana == strU("F_IMPRESORA") || strVentana == strU("F_AVISOFORMAPAGO")
+                                      ? "cmd_0"
+                                      : nullptr;
             if (auto* cmd = szBoton ? p_dlg.findChild<QPushButton*>(strU(szBoton)) : nullptr)
                 QTest::mouseClick(cmd, Qt::LeftButton);
             else
@@ -867,8 +870,9 @@ TEST_F(ConLaVentanaDeEntrada, DosClicsSinPausaEntreLaEntradaYLaLista) {
     for (int intEntrada = 0; intEntrada <= 3; ++intEntrada) {
         for (int intLista = 0; intLista <= 4; ++intLista) {
             for (const bool booEntradaAntes : {true, false}) {
-                const std::string strCaso = "entry cmd_" + std::to_string(intEntrada) + (booEntradaAntes ? " then" : " after") +
-                                            " list cmd_" + std::to_string(intLista);
+                const std::string strCaso = "entry cmd_" + std::to_string(intEntrada) +
+                                            (booEntradaAntes ? " then" : " after") + " list cmd_" +
+                                            std::to_string(intLista);
                 SCOPED_TRACE(strCaso);
                 if (lstDeclaraciones(strU(kNifCompleto)).isEmpty()) {
                     ASSERT_NO_FATAL_FAILURE(AltaDevolucion());
