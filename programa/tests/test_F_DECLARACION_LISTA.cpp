@@ -514,10 +514,12 @@ namespace {
 
 QMdiSubWindow* pMarco(const QWidget* p_frm) { return qobject_cast<QMdiSubWindow*>(p_frm->parentWidget()); }
 
-// A list maximised in the main window, without a control box, its frame of 9075 × 5565 twips where its
-// resize rule puts it in a window larger than the frame: centred across, and up by the height of a button
-// from the middle.
-void ComprobarMaximizada(QWidget& p_frm) {
+// A list maximised in the main window, without a control box, its frame of the size the form gives it
+// (not stretched with the window) where its resize rule puts it in a window larger than the frame:
+// centred across, and up by the height of a button from the middle.
+template <typename Lista>
+void ComprobarMaximizada(Lista& p_frmLista) {
+    const QWidget& p_frm = p_frmLista;
     QMdiSubWindow* pLista = pMarco(&p_frm);
     ASSERT_TRUE(pLista);
     EXPECT_TRUE(pLista->isMaximized());
@@ -526,7 +528,9 @@ void ComprobarMaximizada(QWidget& p_frm) {
     EXPECT_EQ(pLista->systemMenu(), nullptr);
     const auto* fra = p_frm.findChild<QFrame*>(strU("Fra_0"));
     ASSERT_TRUE(fra);
-    EXPECT_EQ(fra->size(), QSize(605, 371));
+    const Lista frmSinMostrar;
+    const QWidget& frmDiseno = frmSinMostrar;
+    EXPECT_EQ(fra->size(), frmDiseno.findChild<QFrame*>(strU("Fra_0"))->size());
     ASSERT_GT(p_frm.width(), fra->width());
     ASSERT_GT(p_frm.height(), fra->height());
     const int intBoton = p_frm.findChild<QPushButton*>(strU("cmd_0"))->height();
@@ -559,7 +563,7 @@ TEST_F(DesdeLaListaDeDeclarantes, ListasMaximizadasEnCadaTamano) {
     const QSize kTamanos[] = {{800, 600}, {1024, 768}, {1440, 900}};
     QMdiArea* area = frmPrincipal->areaDocumentos();
     frmPrincipal->showNormal();
-    auto Comprobar = [&](QWidget& p_frm, const char* p_szNombre) {
+    auto Comprobar = [&](auto& p_frm, const char* p_szNombre) {
         for (const QSize& tam : kTamanos) {
             SCOPED_TRACE(strU("%1 %2x%3").arg(strU(p_szNombre)).arg(tam.width()).arg(tam.height()).toStdString());
             frmPrincipal->resize(tam);
@@ -842,6 +846,7 @@ TEST_F(ConLaVentanaDeEntrada, UnCierreEsperaAQueTermineElComando) {
     EXPECT_TRUE(frmEntrada.isNull());
     ASSERT_TRUE(QTest::qWaitFor([&] { return frmLista.isNull(); }, 10000));
     EXPECT_TRUE(booListaDeclarantes);
+    Procesar();
     EXPECT_TRUE(area->subWindowList().isEmpty());
     EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
 }
