@@ -17,14 +17,17 @@
 #include "plataforma/Textos.h"
 #include "utilidades_comun/B_Utilidades_Comun_Ventanas.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 #include <QShowEvent>
 
 namespace programa {
@@ -104,6 +107,11 @@ void F_DECLARACION582::showEvent(QShowEvent* p_evento) {
 }
 
 void F_DECLARACION582::closeEvent(QCloseEvent* p_evento) {
+    if (m_colComandos.booEnCurso()) {
+        p_evento->ignore();
+        Descargar();
+        return;
+    }
     Form_Unload();
     p_evento->accept();
 }
@@ -182,19 +190,39 @@ void F_DECLARACION582::Form_Load() {
     booPaso(strTitulo, [&] { MEM_PAN(Datos); });
 }
 
-void F_DECLARACION582::Form_Unload() { booActivo = false; }
+void F_DECLARACION582::Form_Unload() {
+    if (!booActivo) return;
+    booActivo = false;
+    emit Descargada();
+}
 
 void F_DECLARACION582::Descargar() {
-    Form_Unload();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        // The opener reads DatosGrabados and releases the window afterwards, so the window leaves its
-        // frame, hidden and without parent, and only the frame goes.
-        sub->setWidget(nullptr);
-        hide();
-        sub->close();
-    } else {
-        close();
-    }
+    m_booCerrando = true;
+    m_colComandos.AlTerminar([this] {
+        Form_Unload();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            // The opener reads DatosGrabados and releases the window afterwards, so the window leaves its
+            // frame, hidden and without parent, and only the frame goes.
+            sub->setWidget(nullptr);
+            hide();
+            sub->close();
+        } else {
+            close();
+        }
+    });
+}
+
+void F_DECLARACION582::Activar(QWidget* p_wgtFoco, bool p_booVentana) {
+    // The run's own windows have had the focus meanwhile, and disabling the controls moved it on, maybe
+    // into another child of the main window, which the main window would bring in front when it is
+    // activated again: the window comes in front and the focus goes back to where it was.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+    if (p_wgtFoco && isAncestorOf(p_wgtFoco) && p_wgtFoco->isEnabled())
+        p_wgtFoco->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
+    if (p_booVentana) activateWindow();
 }
 
 void F_DECLARACION582::PAN_MEM(gestor_objetos::ConjuntoValores& p_Valores) {
@@ -285,6 +313,7 @@ bool F_DECLARACION582::booPresentar(gestor_objetos::ConjuntoValores& p_colValore
         plataforma::MsgBox(colErrores.first(), plataforma::Icono::Informacion, windowTitle());
         return false;
     }
+    const QPointer<QWidget> wgtFoco = QApplication::focusWidget();
     QList<qint32> lstColores;
     for (gestor_pantallas::ctlTextBox* txt : std::as_const(m_txt)) lstColores << txt->lngBackColor();
     gestor_pantallas::clsManejadorControles objControles;
@@ -297,11 +326,14 @@ bool F_DECLARACION582::booPresentar(gestor_objetos::ConjuntoValores& p_colValore
     // Enabling a box makes it white again: each takes back the colour it had.
     qsizetype i = 0;
     for (gestor_pantallas::ctlTextBox* txt : std::as_const(m_txt)) txt->lngBackColor(lstColores.value(i++));
-    if (!objPresentacion.booZarviNetMostrado()) activateWindow();
+    // After the online-filing prompt opened the authority's page the focus stays with the browser.
+    Activar(wgtFoco, !objPresentacion.booZarviNetMostrado());
     return true;
 }
 
 void F_DECLARACION582::cmd_Click(int p_intIndex) {
+    if (m_booCerrando) return;
+    ComandosEnCurso::Comando objComando(m_colComandos);
     booAceptado = false;
     QCoreApplication::processEvents();
     if (p_intIndex > 3) return;

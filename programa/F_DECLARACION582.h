@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComandosEnCurso.h"
 #include "clsDeclaracion.h"
 
 #include "gestor_objetos/TiposObjetos.h"
@@ -28,7 +29,8 @@ namespace programa {
 // with the sequence number given at insertion), empty when nothing was stored, and booAceptado tells
 // whether the window was closed by a successful "Aceptar". A window shown in a QMdiSubWindow leaves it
 // when it unloads (the frame closes, the window stays hidden and without parent), so the opener deletes
-// the window once it has read it.
+// the window once it has read it. The unload is signalled (Descargada). A close asked for while a command
+// of the window runs ("Cancelar" clicked during a print run) waits until that command has returned.
 class F_DECLARACION582 : public QWidget {
     Q_OBJECT
 
@@ -51,6 +53,10 @@ public:
     // may not go.
     bool booPresentar(gestor_objetos::ConjuntoValores& p_colValores, const QString& p_strTipo);
 
+signals:
+    // The window has unloaded: booActivo has just become false and DatosGrabados is final.
+    void Descargada();
+
 protected:
     void showEvent(QShowEvent* p_evento) override;
     void resizeEvent(QResizeEvent* p_evento) override;
@@ -67,8 +73,11 @@ private:
     void MEM_PAN(const gestor_objetos::ConjuntoValores& p_Valores);
     void txt_Change();
     void txt_LostFocus();
-    // Unloads the window and closes its frame when it has one.
+    // Unloads the window and closes its frame when it has one, once no command of its own is running.
     void Descargar();
+    // Brings the window back in front of the main window's other children with the focus on p_wgtFoco
+    // (or the window); with p_booVentana the main window is activated too.
+    void Activar(QWidget* p_wgtFoco, bool p_booVentana);
 
     std::unique_ptr<Ui::F_DECLARACION582> m_ui;
     QMap<int, gestor_pantallas::ctlTextBox*> m_txt;
@@ -76,6 +85,9 @@ private:
     clsDeclaracion m_objDeclaracion;
     bool m_booCambio = false;
     bool m_booCargado = false;
+    ComandosEnCurso m_colComandos;
+    // Set once a close has been asked for: the window takes no further command.
+    bool m_booCerrando = false;
 };
 
 }  // namespace programa

@@ -42,9 +42,6 @@ const QString kDeclaracion = QStringLiteral("DEC582");
 const QString kItem = QStringLiteral("LST02_ITEM");
 const QString kTituloComandos = QStringLiteral("Lista de declaraciones");
 
-// How often the wait for the entry window looks at its booActivo, which changes without a signal.
-constexpr int kMsComprobarEntrada = 20;
-
 qint32 lngLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const ObjetoMemoria& p_Objeto) {
     Variante var{qint32(0)};
     objGlobal(Globales().goGestorObjetos).RecuperarValor(p_strObjeto, p_strPropiedad, var, p_Objeto);
@@ -100,6 +97,11 @@ void F_DECLARACION_LISTA::showEvent(QShowEvent* p_evento) {
 }
 
 void F_DECLARACION_LISTA::closeEvent(QCloseEvent* p_evento) {
+    if (m_colComandos.booEnCurso()) {
+        p_evento->ignore();
+        Descargar();
+        return;
+    }
     booActivo = false;
     p_evento->accept();
 }
@@ -121,6 +123,8 @@ std::shared_ptr<ObjetoMemoria> F_DECLARACION_LISTA::objDeclarante() const {
 QString F_DECLARACION_LISTA::strTitulo() const { return m_ui->lblTitulo_0->text(); }
 
 void F_DECLARACION_LISTA::Form_Load() {
+    // The reload lets events run.
+    ComandosEnCurso::Comando objComando(m_colComandos);
     const QString strTituloCarga = QStringLiteral("Carga de la pantalla");
     booPaso(strTituloCarga,
          [this] { defPantalla(QStringLiteral("F_DECLARACION_LISTA")).booInicializarPantalla(this, strIdioma, false); });
@@ -177,13 +181,25 @@ void F_DECLARACION_LISTA::Refrescar(qint32 p_lngEjercicio, qint32 p_lngContador)
 }
 
 void F_DECLARACION_LISTA::cmd_Click(int p_intIndex) {
+    if (m_booSaliendo) return;
     QPointer<F_DECLARACION_LISTA> frmYo(this);
     if (p_intIndex == 4) {
-        // The filer list comes back on this filer, and this window goes once it has closed.
+        if (m_colComandos.booEnCurso()) {
+            // A command still runs (it may be waiting for an entry window): the way back is taken once it
+            // has returned.
+            m_colComandos.AlTerminar([this] { QTimer::singleShot(0, this, [this] { cmd_Click(4); }); });
+            return;
+        }
+        m_booSaliendo = true;
+        ComandosEnCurso::Comando objComando(m_colComandos);
+        // The filer list comes back on this filer, and this window goes once it has closed. Meanwhile it
+        // stays behind the filer list and takes nothing in: the filer's lock has gone.
+        setEnabled(false);
         booPaso(kTituloComandos, [this] { frmPrincipal(this).ListaDeclarantes(objDeclarante()); });
         if (frmYo) Descargar();
         return;
     }
+    ComandosEnCurso::Comando objComando(m_colComandos);
     qint32 lngEjercicio = 0;
     QString strPeriodo;
     QString strNif;
@@ -263,17 +279,12 @@ bool F_DECLARACION_LISTA::booEditarDeclaracion(bool p_booAlta, std::shared_ptr<O
             plataforma::Servicio<IFabricaEntradaDeclaracion>::EnUso().Crear(this, strIdioma, p_booAlta, objDeclarante(),
                                                                             std::move(p_Declaracion));
         if (!frmEntrada) return;
-        frmEntrada->Mostrar();
-        // Events run meanwhile, so this list's own buttons stay usable while the return is edited.
-        if (frmEntrada->booActivo()) {
-            QEventLoop bucle;
-            QTimer reloj;
-            connect(&reloj, &QTimer::timeout, &bucle, [&] {
-                if (!frmEntrada->booActivo() || !frmYo) bucle.quit();
-            });
-            reloj.start(kMsComprobarEntrada);
-            bucle.exec();
-        }
+        // Events run meanwhile, so this list's own buttons stay usable while the return is edited; the
+        // wait ends when the entry window says it has unloaded.
+        QEventLoop bucle;
+        connect(this, &QObject::destroyed, &bucle, &QEventLoop::quit);
+        frmEntrada->Mostrar([&bucle] { bucle.quit(); });
+        if (frmEntrada->booActivo()) bucle.exec();
         if (!frmYo) return;
         if (const std::shared_ptr<ObjetoMemoria> objGrabada = frmEntrada->objGrabada())
             p_lngContador = lngLeer(kItem, QStringLiteral("CONTADOR"), *objGrabada);
@@ -329,11 +340,13 @@ bool F_DECLARACION_LISTA::booCambiarPeriodo(const QString& p_strNif, qint32& p_l
 }
 
 void F_DECLARACION_LISTA::Descargar() {
-    booActivo = false;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    m_colComandos.AlTerminar([this] {
+        booActivo = false;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->close();
+        else
+            close();
+    });
 }
 
 namespace {
@@ -344,10 +357,14 @@ class EntradaPrograma : public IEntradaDeclaracion {
 public:
     explicit EntradaPrograma(QWidget* p_frmLista) : m_frmLista(p_frmLista), m_frm(new F_DECLARACION582()) {}
     ~EntradaPrograma() override {
+        for (const QMetaObject::Connection& con : m_lstConexiones) QObject::disconnect(con);
         if (m_frm && (!m_frm->parentWidget() || !m_frm->booActivo)) delete m_frm.data();
     }
     F_DECLARACION582& frm() { return *m_frm; }
-    void Mostrar() override {
+    void Mostrar(std::function<void()> p_fnDescargada) override {
+        // A window that goes without unloading (with the main window) ends the wait as well.
+        m_lstConexiones << QObject::connect(m_frm, &F_DECLARACION582::Descargada, m_frm, p_fnDescargada)
+                        << QObject::connect(m_frm, &QObject::destroyed, p_fnDescargada);
         if (Mdi* pMdi = m_frmLista ? pPrincipal(m_frmLista) : nullptr)
             pMdi->pMostrarHija(m_frm);
         else
@@ -362,6 +379,7 @@ public:
 private:
     QPointer<QWidget> m_frmLista;
     QPointer<F_DECLARACION582> m_frm;
+    QList<QMetaObject::Connection> m_lstConexiones;
 };
 
 class FabricaEntradaPrograma : public IFabricaEntradaDeclaracion {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComandosEnCurso.h"
 #include "clsDeclaracion.h"
 
 #include "gestor_objetos/TiposObjetos.h"
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QMenu;
@@ -22,7 +24,9 @@ namespace programa {
 // The returns of one filer: a child of the main window from which returns are created, opened, deleted
 // and moved to another year and period, and the way back to the filer list. The opener puts the filer
 // under "DECLARANTE" and a return whose counter names the row to select first under "DEC582" into
-// Datos, sets the language and shows it; it stays until its back command.
+// Datos, sets the language and shows it; it stays until its back command. Its commands may run inside
+// one another (the wait for an entry window lets the list's buttons work), but the back command waits
+// until no other command of the list runs, and the window goes only once the back command has returned.
 class F_DECLARACION_LISTA : public QWidget {
     Q_OBJECT
 
@@ -54,6 +58,7 @@ private:
     // when the program ends because the database could not be opened again.
     bool booCambiarPeriodo(const QString& p_strNif, qint32& p_lngEjercicio, QString& p_strPeriodo,
                            qint32 p_lngContador);
+    // Unloads the window and closes its frame, once no command of its own is running.
     void Descargar();
     std::shared_ptr<gestor_objetos::ObjetoMemoria> objDeclarante() const;
     QString strTitulo() const;
@@ -63,6 +68,9 @@ private:
     clsDeclaracion m_objDeclaracion;
     QMenu* m_mnu = nullptr;
     bool m_booCargado = false;
+    ComandosEnCurso m_colComandos;
+    // Set when the back command starts: the window takes no further command.
+    bool m_booSaliendo = false;
 };
 
 // The return entry window as the return list drives it: shown without waiting, open while booActivo
@@ -70,7 +78,8 @@ private:
 class IEntradaDeclaracion {
 public:
     virtual ~IEntradaDeclaracion() = default;
-    virtual void Mostrar() = 0;
+    // Shows the window; p_fnDescargada runs when it unloads, once, while this object lives.
+    virtual void Mostrar(std::function<void()> p_fnDescargada) = 0;
     virtual bool booActivo() const = 0;
     // DatosGrabados item "DEC582"; nullptr when nothing was stored.
     virtual std::shared_ptr<gestor_objetos::ObjetoMemoria> objGrabada() const = 0;

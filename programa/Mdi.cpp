@@ -115,8 +115,11 @@ Mdi::Mdi(QWidget* p_padre) : QMainWindow(p_padre), m_ui(std::make_unique<Ui::Mdi
     });
     connect(m_ui->mnuRecurso_0, &QAction::triggered, this,
             [this] { MostrarDocumento(TipoDocumento::Recurso, m_strIdioma, nullptr, QStringLiteral("mnuRecurso")); });
+    // A child shown over a maximised list keeps its own size.
+    m_ui->mdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     // Queued: a frame that goes while this window is being destroyed must not reach its menu.
     connect(m_ui->mdiArea, &QMdiArea::subWindowActivated, this, &Mdi::ActualizarMenu, Qt::QueuedConnection);
+    connect(m_ui->mdiArea, &QMdiArea::subWindowActivated, this, &Mdi::MantenerDelante, Qt::QueuedConnection);
 }
 
 Mdi::~Mdi() = default;
@@ -183,14 +186,22 @@ void Mdi::MostrarEscudo() {
     });
 }
 
-QMdiSubWindow* Mdi::pMostrarHija(QWidget* p_frmHija) {
-    // The child keeps the size of its form; the frame grows around it.
+QMdiSubWindow* Mdi::pMostrarHija(QWidget* p_frmHija, bool p_booMaximizada) {
     const QSize tamHija = p_frmHija->size();
     auto* pMarco = new VentanaHija(p_frmHija);
     m_ui->mdiArea->addSubWindow(pMarco);
     connect(pMarco, &QObject::destroyed, this, &Mdi::ActualizarMenu, Qt::QueuedConnection);
-    pMarco->show();
-    pMarco->resize(pMarco->size() + tamHija - p_frmHija->size());
+    if (p_booMaximizada) {
+        pMarco->showMaximized();
+    } else {
+        // The child keeps the size of its form; the frame grows around it, in the middle of the area, its
+        // top left corner inside it where the area is smaller.
+        pMarco->show();
+        pMarco->resize(pMarco->size() + tamHija - p_frmHija->size());
+        const QSize tamArea = m_ui->mdiArea->viewport()->size();
+        pMarco->move(qMax(0, (tamArea.width() - pMarco->width()) / 2),
+                     qMax(0, (tamArea.height() - pMarco->height()) / 2));
+    }
     ActualizarMenu();
     return pMarco;
 }
@@ -204,6 +215,20 @@ bool Mdi::booHayHijas() const {
 }
 
 void Mdi::ActualizarMenu() { m_ui->menuBar->setEnabled(!booHayHijas()); }
+
+void Mdi::MantenerDelante() {
+    // The return list waiting behind the filer list it opened must not come in front of it again.
+    QMdiSubWindow* pActiva = m_ui->mdiArea->activeSubWindow();
+    if (!pActiva || !pActiva->widget() || pActiva->widget()->isEnabledTo(pActiva)) return;
+    const QList<QMdiSubWindow*> lstMarcos = m_ui->mdiArea->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = lstMarcos.rbegin(); it != lstMarcos.rend(); ++it) {
+        QMdiSubWindow* pMarco = *it;
+        if (pMarco != pActiva && !pMarco->isHidden() && pMarco->widget() && pMarco->widget()->isEnabledTo(pMarco)) {
+            m_ui->mdiArea->setActiveSubWindow(pMarco);
+            return;
+        }
+    }
+}
 
 void Mdi::closeEvent(QCloseEvent* p_evento) {
     // Refused while anything runs that uses the program's managers: a child window, a command that
@@ -243,7 +268,7 @@ void Mdi::ListaDeclarantes(std::shared_ptr<gestor_objetos::ObjetoMemoria> p_Decl
     });
     m_booEsperandoLista = true;
     booPaso(strTitulo, [&] {
-        if (frmLista) pMostrarHija(frmLista);
+        if (frmLista) pMostrarHija(frmLista, true);
     });
     booPaso(strTitulo, [&] {
         // Events run meanwhile, so every other window keeps working, and a list opened from inside this
@@ -266,7 +291,7 @@ void Mdi::ListaDeclaraciones(std::shared_ptr<gestor_objetos::ObjetoMemoria> p_De
     booPaso(QStringLiteral("Lista Declaraciones"), [&] {
         QWidget* frmLista = plataforma::Servicio<IFabricaListaDeclaraciones>::EnUso().Crear(
             std::move(p_Declarante), std::move(p_Declaracion), m_strIdioma);
-        if (frmLista) pMostrarHija(frmLista);
+        if (frmLista) pMostrarHija(frmLista, true);
     });
 }
 

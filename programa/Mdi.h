@@ -20,10 +20,10 @@ namespace programa {
 
 // The frame of the main program: a multiple-document window whose menu opens the filer list, makes and
 // restores backups of the data database, switches the language and opens the help pages and the contact
-// window. Its children are the list and entry windows, shown inside
-// it without a close button of their own; while one of them is on screen the main menu is disabled and a
-// request to close the program is refused. Its close releases the program's managers. The windows it
-// opens reach it as their window().
+// window. Its children are the list and entry windows, shown inside it without a close button of their
+// own, the lists maximised; while one of them is on screen the main menu is disabled and a request to
+// close the program is refused. Its close releases the program's managers. The windows it opens reach it
+// as their window().
 class Mdi : public QMainWindow {
     Q_OBJECT
 
@@ -43,8 +43,9 @@ public:
                             std::shared_ptr<gestor_objetos::ObjetoMemoria> p_Declaracion);
 
     // Shows the window as a child of the document area: no close button, the main menu disabled while it
-    // is on screen. The child belongs to its frame, which goes when the child closes.
-    QMdiSubWindow* pMostrarHija(QWidget* p_frmHija);
+    // is on screen. The child belongs to its frame, which goes when the child closes. Maximised, it fills
+    // the area and follows its size; otherwise it keeps the size of its form and is placed in the middle.
+    QMdiSubWindow* pMostrarHija(QWidget* p_frmHija, bool p_booMaximizada = false);
     QMdiArea* areaDocumentos() const;
 
 protected:
@@ -61,6 +62,8 @@ private:
     void MostrarEscudo();
     bool booHayHijas() const;
     void ActualizarMenu();
+    // A child that takes nothing in stays behind those that do.
+    void MantenerDelante();
 
     void MnuDec_Click(int p_intIndice);
     void mnuIdioma_Click(const QString& p_strIdioma);

@@ -84,11 +84,12 @@ private:
     public:
         Entrada(Apertura p_apertura, FnPaso p_fnPaso)
             : m_apertura(std::move(p_apertura)), m_fnPaso(std::move(p_fnPaso)) {}
-        void Mostrar() override {
+        void Mostrar(std::function<void()> p_fnDescargada) override {
             m_booActivo = true;
-            QTimer::singleShot(0, &m_contexto, [this] {
+            QTimer::singleShot(0, &m_contexto, [this, p_fnDescargada] {
                 if (m_fnPaso) m_objGrabada = m_fnPaso(m_apertura);
                 m_booActivo = false;
+                p_fnDescargada();
             });
         }
         bool booActivo() const override { return m_booActivo; }

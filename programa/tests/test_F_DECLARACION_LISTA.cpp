@@ -2,6 +2,7 @@
 // entry window that the test drives, the period change under exclusive access, and the way in from and
 // back to the filer list in the main window.
 
+#include "soporte_declarante.h"
 #include "soporte_lista_declaraciones.h"
 
 #include "programa/F_DECLARACION582.h"
@@ -10,15 +11,21 @@
 #include "programa/clsGestorRed.h"
 
 #include "gestor_pantallas/ctlTextBox.h"
+#include "plataforma/ImpresoraQt.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace soporte_lista_declaraciones;
@@ -502,3 +509,410 @@ TEST_F(DesdeLaListaDeDeclarantes, NuevaConLaVentanaDeEntrada) {
 }
 
 }  // namespace
+
+namespace {
+
+QMdiSubWindow* pMarco(const QWidget* p_frm) { return qobject_cast<QMdiSubWindow*>(p_frm->parentWidget()); }
+
+// A list maximised in the main window, without a control box, its frame of the size the form gives it
+// (not stretched with the window) where its resize rule puts it in a window larger than the frame:
+// centred across, and up by the height of a button from the middle.
+template <typename Lista>
+void ComprobarMaximizada(Lista& p_frmLista) {
+    const QWidget& p_frm = p_frmLista;
+    QMdiSubWindow* pLista = pMarco(&p_frm);
+    ASSERT_TRUE(pLista);
+    EXPECT_TRUE(pLista->isMaximized());
+    EXPECT_EQ(pLista->geometry(), pLista->mdiArea()->viewport()->rect());
+    EXPECT_FALSE(pLista->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
+    EXPECT_EQ(pLista->systemMenu(), nullptr);
+    const auto* fra = p_frm.findChild<QFrame*>(strU("Fra_0"));
+    ASSERT_TRUE(fra);
+    const Lista frmSinMostrar;
+    const QWidget& frmDiseno = frmSinMostrar;
+    EXPECT_EQ(fra->size(), frmDiseno.findChild<QFrame*>(strU("Fra_0"))->size());
+    ASSERT_GT(p_frm.width(), fra->width());
+    ASSERT_GT(p_frm.height(), fra->height());
+    const int intBoton = p_frm.findChild<QPushButton*>(strU("cmd_0"))->height();
+    EXPECT_EQ(fra->pos(), QPoint((p_frm.width() - fra->width()) / 2, (p_frm.height() - fra->height()) / 2 - intBoton));
+}
+
+// A click as the window system hands it over: queued behind what is queued already, so that two of
+// them come with no pause between them.
+void PonerClic(QWidget* p_wgt) {
+    const QPointF pos = QRectF(p_wgt->rect()).center();
+    const QPointF posGlobal = p_wgt->mapToGlobal(pos);
+    QCoreApplication::postEvent(p_wgt, new QMouseEvent(QEvent::MouseButtonPress, pos, posGlobal, Qt::LeftButton,
+                                                       Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(p_wgt, new QMouseEvent(QEvent::MouseButtonRelease, pos, posGlobal, Qt::LeftButton,
+                                                       Qt::NoButton, Qt::NoModifier));
+}
+
+template <typename T>
+QList<T*> lstAbiertas() {
+    QList<T*> lst;
+    for (QWidget* wgt : QApplication::allWidgets())
+        if (auto* p = qobject_cast<T*>(wgt)) lst << p;
+    return lst;
+}
+
+}  // namespace
+
+// Both lists fill the main window and follow its size, their frames placed by their resize rules.
+TEST_F(DesdeLaListaDeDeclarantes, ListasMaximizadasEnCadaTamano) {
+    const QSize kTamanos[] = {{800, 600}, {1024, 768}, {1440, 900}};
+    QMdiArea* area = frmPrincipal->areaDocumentos();
+    frmPrincipal->showNormal();
+    auto Comprobar = [&](auto& p_frm, const char* p_szNombre) {
+        for (const QSize& tam : kTamanos) {
+            SCOPED_TRACE(strU("%1 %2x%3").arg(strU(p_szNombre)).arg(tam.width()).arg(tam.height()).toStdString());
+            frmPrincipal->resize(tam);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return pMarco(&p_frm) && pMarco(&p_frm)->size() == area->viewport()->size(); }, 5000));
+            ASSERT_NO_FATAL_FAILURE(ComprobarMaximizada(p_frm));
+            Foto(*frmPrincipal, strU("Mdi_%1_%2x%3").arg(strU(p_szNombre)).arg(tam.width()).arg(tam.height()));
+        }
+    };
+    bool booVista = false;
+    CuandoLaListaEste([&](programa::F_DECLARANTE_LISTA& p_frmLista) {
+        booVista = true;
+        Comprobar(p_frmLista, "lista_declarantes");
+        QTest::mouseClick(p_frmLista.findChild<QPushButton*>(strU("cmd_3")), Qt::LeftButton);
+    });
+    frmPrincipal->ListaDeclarantes(objDeclarante(strU("22222222J")));
+    ASSERT_TRUE(booVista);
+    Procesar();
+    QPointer<programa::F_DECLARACION_LISTA> frmLista = frmPrincipal->findChild<programa::F_DECLARACION_LISTA*>();
+    ASSERT_TRUE(frmLista);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista; }, 5000));
+    Comprobar(*frmLista, "lista_declaraciones");
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+// After the return list's "Salir" the filer list is in front and the return list stays open behind it,
+// taking nothing in: activating it brings the filer list back in front, and its "Salir" opens no second
+// filer list. Once the filer list has closed both have gone.
+TEST_F(DesdeLaListaDeDeclarantes, TrasSalirLaListaDeDeclaracionesQuedaDetras) {
+    QMdiArea* area = frmPrincipal->areaDocumentos();
+    frmPrincipal->ListaDeclaraciones(objDeclarante(strU("22222222J")), objDeclaracion());
+    QPointer<programa::F_DECLARACION_LISTA> frmDeclaraciones =
+        frmPrincipal->findChild<programa::F_DECLARACION_LISTA*>();
+    ASSERT_TRUE(frmDeclaraciones);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return frmDeclaraciones->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista; }, 5000));
+    QPointer<QMdiSubWindow> marcoDeclaraciones = pMarco(frmDeclaraciones);
+    bool booVista = false;
+    int intSegundas = 0;
+    CuandoLaListaEste([&](programa::F_DECLARANTE_LISTA& p_frmLista) {
+        booVista = true;
+        QMdiSubWindow* marcoLista = pMarco(&p_frmLista);
+        ASSERT_TRUE(marcoLista && marcoDeclaraciones);
+        auto ComprobarDelante = [&] {
+            EXPECT_EQ(area->activeSubWindow(), marcoLista);
+            EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), marcoLista);
+            EXPECT_TRUE(marcoDeclaraciones && marcoDeclaraciones->isVisible() && frmDeclaraciones &&
+                        frmDeclaraciones->isVisible());
+        };
+        ComprobarDelante();
+        EXPECT_TRUE(marcoLista->isMaximized());
+        Foto(*frmPrincipal, strU("Mdi_lista_declarantes_delante"));
+        area->setActiveSubWindow(marcoDeclaraciones);
+        Procesar();
+        ComprobarDelante();
+        area->activateNextSubWindow();
+        Procesar();
+        ComprobarDelante();
+
+        ASSERT_TRUE(frmDeclaraciones);
+        EXPECT_FALSE(frmDeclaraciones->isEnabled());
+        // Whatever reaches its "Salir" opens nothing; a second filer list would be counted and closed here.
+        QTimer cerrarSegundas;
+        QObject::connect(&cerrarSegundas, &QTimer::timeout, [&] {
+            for (auto* p : frmPrincipal->findChildren<programa::F_DECLARANTE_LISTA*>())
+                if (p != &p_frmLista && p->booActivo) {
+                    ++intSegundas;
+                    p->close();
+                }
+        });
+        cerrarSegundas.start(5);
+        PonerClic(frmDeclaraciones->findChild<QPushButton*>(strU("cmd_4")));
+        frmDeclaraciones->cmd_Click(4);
+        Procesar();
+        EXPECT_EQ(intSegundas, 0);
+        ComprobarDelante();
+    });
+    QTest::mouseClick(frmDeclaraciones->findChild<QPushButton*>(strU("cmd_4")), Qt::LeftButton);
+    EXPECT_TRUE(booVista);
+    Procesar();
+    EXPECT_TRUE(frmDeclaraciones.isNull());
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+namespace {
+
+const char* const kNifCompleto = "12345678Z";
+
+// One record of the print module's errors file.
+QByteArray bytRegistroErrores(const char* p_szCodigo, const char* p_szTipo, const char* p_szTexto) {
+    return (QString(7, u'0') + u' ' + QString(11, u' ') + u' ' + strU(p_szCodigo).leftJustified(3) + u' ' +
+            strU(p_szTipo).leftJustified(5) + u' ' + strU(p_szTexto).leftJustified(80))
+        .toLatin1();
+}
+
+}  // namespace
+
+// The return list of a filer with all the data a print or a filing asks for, whose one return has an
+// amount to pay, and a small program in the print module's place that ends every run well. The windows
+// of a run are answered as a user in a hurry would: the options and the bank notice accepted, the
+// online-filing prompt declined.
+class ConLaVentanaDeEntrada : public DesdeLaListaDeDeclarantes {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(DesdeLaListaDeDeclarantes::SetUp());
+        ASSERT_TRUE(dir.isValid());
+        const QString strModulo = inst.strFichero(strU("ModImp/XJM58205"));
+        QFile::remove(strModulo);
+        ASSERT_TRUE(QFile::copy(strU(MODULO_SIMULADO), strModulo));
+        QFile(strModulo).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        strEscenario = dir.filePath(strU("escenario"));
+        QFile f(strEscenario);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("normal\n" + bytRegistroErrores("101", "MEN", "Proceso finalizado correctamente"));
+        f.close();
+        qputenv("ZRM_SIMULACION", QFile::encodeName(strEscenario));
+
+        auto objFiler = std::make_shared<ObjetoMemoria>();
+        programa::clsDeclarante().booNUEVO(*objFiler);
+        const gestor_objetos::clsgestorObjetos& g = *programa::Globales().goGestorObjetos;
+        for (const auto& [szPropiedad, szValor] : soporte_declarante::kValido) {
+            const QString strPropiedad = QString::fromUtf8(szPropiedad);
+            g.AsignarValor(strU("DECLARANTE"), strPropiedad,
+                           strPropiedad == strU("PRO_COD") ? Variante(QString::fromUtf8(szValor).toInt())
+                                                           : Variante(QString::fromUtf8(szValor)),
+                           *objFiler);
+        }
+        gestor_objetos::ConjuntoValores col;
+        col.Add(objFiler, strU("DECLARANTE"));
+        bool booImportacion = false;
+        ASSERT_TRUE(programa::clsDeclarante().booMEM_BAS(col, true, strU("C"), booImportacion))
+            << strCajas(*registro).toStdString();
+        ASSERT_NO_FATAL_FAILURE(AltaDevolucion());
+        registro->Limpiar();
+
+        fnResponder = [this](QDialog& p_dlg) {
+            guion->Actuar(fnResponder);
+            if (fnAntesDeResponder) std::exchange(fnAntesDeResponder, nullptr)();
+            // A window that is still open after its answer is closed as cancelled.
+            if (std::exchange(pUltimoDialogo, &p_dlg) == &p_dlg) {
+                p_dlg.reject();
+                return;
+            }
+            const QString strVentana = p_dlg.objectName();
+            if (strVentana == strU("F_IMPRESORA")) {
+                if (auto* txt = p_dlg.findChild<QLineEdit*>(strU("Txt_0")); txt && txt->text().isEmpty())
+                    QTest::keyClicks(txt, strU("BILBAO"));
+            }
+            const char* szBoton = strVentana == strU("F_ZARVINET") ? "cmd_1"
+                                  : strVentana == strU("F_IMPRESORA") || strVentana == strU("F_AVISOFORMAPAGO")
+                                      ? "cmd_0"
+                                      : nullptr;
+            if (auto* cmd = szBoton ? p_dlg.findChild<QPushButton*>(strU(szBoton)) : nullptr)
+                QTest::mouseClick(cmd, Qt::LeftButton);
+            else
+                p_dlg.reject();
+        };
+        guion->Actuar(fnResponder);
+    }
+    void TearDown() override {
+        qunsetenv("ZRM_SIMULACION");
+        DesdeLaListaDeDeclarantes::TearDown();
+    }
+    // The filer's one return, number 7, as the entry window would store it.
+    void AltaDevolucion() {
+        ASSERT_TRUE(booEjecutar(strU("DELETE FROM [DECLARACION 582]")));
+        auto objDec = objDeclaracion(2006, strU("1T"), 7);
+        const gestor_objetos::clsgestorObjetos& g = *programa::Globales().goGestorObjetos;
+        ASSERT_TRUE(g.AsignarValor(strU("DEC582"), strU("GP1_RENDIMIENTO"), soporte_pruebas::cur("1000"), *objDec));
+        programa::clsDeclaracion().CALCULAR(*objDec);
+        ASSERT_TRUE(booEjecutar(strU("INSERT INTO [DECLARACION 582] (NIF, EJERCICIO, PERIODO, CONTADOR) "
+                                     "VALUES ('%1', 2006, '1T', 7)")
+                                    .arg(strU(kNifCompleto))));
+        gestor_objetos::ConjuntoValores col;
+        col.Add(objDec, strU("DEC582"));
+        col.Add(objDeclarante(strU(kNifCompleto)), strU("DECLARANTE"));
+        ASSERT_TRUE(programa::clsDeclaracion().booMEM_BAS(col, false, strU("C"))) << strCajas(*registro).toStdString();
+    }
+    // The return list of the filer, loaded, with the return selected.
+    QPointer<programa::F_DECLARACION_LISTA> frmAbrirLista() {
+        frmPrincipal->ListaDeclaraciones(objDeclarante(strU(kNifCompleto)), objDeclaracion(2006, strU("1T"), 7));
+        QPointer<programa::F_DECLARACION_LISTA> frm;
+        for (auto* p : frmPrincipal->findChildren<programa::F_DECLARACION_LISTA*>())
+            if (p->booActivo) frm = p;
+        if (!frm || !QTest::qWaitFor(
+                        [&] {
+                            return frm && frm->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista &&
+                                   frm->findChild<QPushButton*>(strU("cmd_1"))->isEnabled();
+                        },
+                        5000))
+            ADD_FAILURE() << "no return list";
+        return frm;
+    }
+    // Runs p_fn once an entry window is on screen, inside the wait for it.
+    void CuandoLaEntradaEste(std::function<void(programa::F_DECLARACION582&)> p_fn) {
+        auto* pReloj = new QTimer(frmPrincipal);
+        QObject::connect(pReloj, &QTimer::timeout, pReloj, [pReloj, p_fn] {
+            for (auto* p : lstAbiertas<programa::F_DECLARACION582>()) {
+                if (!p->booActivo || !p->isVisible()) continue;
+                pReloj->stop();
+                pReloj->deleteLater();
+                p_fn(*p);
+                return;
+            }
+        });
+        pReloj->start(5);
+    }
+    bool booLlamado() const { return QFile::exists(strEscenario + strU(".llamada")); }
+
+    QTemporaryDir dir;
+    QString strEscenario;
+    std::function<void(QDialog&)> fnResponder;
+    // Runs once, when the next window of a run is on screen.
+    std::function<void()> fnAntesDeResponder;
+    QDialog* pUltimoDialogo = nullptr;
+    plataforma::ServicioEnUso<plataforma::IProveedorImpresoras, plataforma::ProveedorImpresorasQt> impresoras;
+};
+
+// After a print and after a filing started from the entry window, the entry window is in front and
+// active again, not the return list it was opened from.
+TEST_F(ConLaVentanaDeEntrada, LaVentanaDeEntradaVuelveDelanteTrasCadaEjecucion) {
+    QPointer<programa::F_DECLARACION_LISTA> frmLista = frmAbrirLista();
+    ASSERT_TRUE(frmLista);
+    QMdiArea* area = frmPrincipal->areaDocumentos();
+    bool booVista = false;
+    CuandoLaEntradaEste([&](programa::F_DECLARACION582& p_frm) {
+        booVista = true;
+        QMdiSubWindow* marcoEntrada = pMarco(&p_frm);
+        ASSERT_TRUE(marcoEntrada);
+        // Shown over the maximised list with the size of its form, which is larger than this main window:
+        // its top left corner at the area's, not out of sight.
+        EXPECT_FALSE(marcoEntrada->isMaximized());
+        EXPECT_EQ(marcoEntrada->geometry().topLeft(), QPoint(0, 0));
+        for (const char* szBoton : {"cmd_2", "cmd_3"}) {
+            SCOPED_TRACE(szBoton);
+            QFile::remove(strEscenario + strU(".llamada"));
+            QTest::mouseClick(p_frm.findChild<QPushButton*>(strU(szBoton)), Qt::LeftButton);
+            EXPECT_TRUE(booLlamado()) << strCajas(*registro).toStdString();
+            Procesar();
+            EXPECT_EQ(area->activeSubWindow(), marcoEntrada);
+            EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), marcoEntrada);
+            EXPECT_EQ(QApplication::activeWindow(), frmPrincipal.data());
+            Foto(*frmPrincipal, strU("Mdi_entrada_tras_%1").arg(strU(szBoton)));
+        }
+        QTest::mouseClick(p_frm.findChild<QPushButton*>(strU("cmd_1")), Qt::LeftButton);
+    });
+    QTest::mouseClick(frmLista->findChild<QPushButton*>(strU("cmd_1")), Qt::LeftButton);
+    EXPECT_TRUE(booVista);
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+// "Salir" clicked while the return list waits for its entry window opens no filer list over the entry
+// window: the list is left once the entry window has closed and the command has returned. "Cancelar"
+// reaching the entry window while its print runs closes it once the run is over.
+TEST_F(ConLaVentanaDeEntrada, UnCierreEsperaAQueTermineElComando) {
+    QPointer<programa::F_DECLARACION_LISTA> frmLista = frmAbrirLista();
+    ASSERT_TRUE(frmLista);
+    QMdiArea* area = frmPrincipal->areaDocumentos();
+    QPointer<programa::F_DECLARACION582> frmEntrada;
+    bool booListaDeclarantes = false;
+    CuandoLaEntradaEste([&](programa::F_DECLARACION582& p_frm) {
+        frmEntrada = &p_frm;
+        CuandoLaListaEste([&](programa::F_DECLARANTE_LISTA&) {
+            booListaDeclarantes = true;
+            EXPECT_TRUE(lstAbiertas<programa::F_DECLARACION582>().isEmpty());
+        });
+        QTest::mouseClick(frmLista->findChild<QPushButton*>(strU("cmd_4")), Qt::LeftButton);
+        Procesar();
+        EXPECT_FALSE(booListaDeclarantes);
+        fnAntesDeResponder = [&] {
+            p_frm.cmd_Click(1);
+            EXPECT_TRUE(frmEntrada && frmEntrada->booActivo && frmEntrada->isVisible());
+        };
+        QTest::mouseClick(p_frm.findChild<QPushButton*>(strU("cmd_2")), Qt::LeftButton);
+        EXPECT_TRUE(booLlamado());
+    });
+    QTest::mouseClick(frmLista->findChild<QPushButton*>(strU("cmd_1")), Qt::LeftButton);
+    EXPECT_TRUE(frmEntrada.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frmLista.isNull(); }, 10000));
+    EXPECT_TRUE(booListaDeclarantes);
+    Procesar();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+// Every pair of one of the entry window's buttons and one of the return list's, clicked in either order
+// with no pause between the two clicks, while the list waits for the entry window: nothing crashes, and
+// once every window has been left as a user would leave it (the entry windows cancelled, the filer list
+// closed, the return list left by its "Salir") none stays behind.
+TEST_F(ConLaVentanaDeEntrada, DosClicsSinPausaEntreLaEntradaYLaLista) {
+    QMdiArea* area = frmPrincipal->areaDocumentos();
+    // What a user does once the two clicks are in: cancels every entry window and closes the filer list.
+    bool booRecoger = false;
+    QTimer recoger;
+    QObject::connect(&recoger, &QTimer::timeout, [&] {
+        if (!booRecoger) return;
+        for (auto* p : lstAbiertas<programa::F_DECLARACION582>())
+            if (p->booActivo && p->isVisible()) p->cmd_Click(1);
+        for (auto* p : lstAbiertas<programa::F_DECLARANTE_LISTA>())
+            if (p->booActivo && p->findChild<QPushButton*>(strU("cmd_0"))->isEnabled() &&
+                !p->findChild<QLabel*>(strU("lblTitulo_0"))->text().endsWith(u'_'))
+                p->close();
+    });
+    recoger.start(5);
+    // The delete question is answered No, so that the return is there for the next pair.
+    for (int i = 0; i < 40; ++i) registro->Responder(plataforma::Respuesta::No);
+    for (int intEntrada = 0; intEntrada <= 3; ++intEntrada) {
+        for (int intLista = 0; intLista <= 4; ++intLista) {
+            for (const bool booEntradaAntes : {true, false}) {
+                const std::string strCaso = "entry cmd_" + std::to_string(intEntrada) +
+                                            (booEntradaAntes ? " then" : " after") + " list cmd_" +
+                                            std::to_string(intLista);
+                SCOPED_TRACE(strCaso);
+                if (lstDeclaraciones(strU(kNifCompleto)).isEmpty()) {
+                    ASSERT_NO_FATAL_FAILURE(AltaDevolucion());
+                }
+                QPointer<programa::F_DECLARACION_LISTA> frmLista = frmAbrirLista();
+                ASSERT_TRUE(frmLista);
+                booRecoger = false;
+                CuandoLaEntradaEste([&](programa::F_DECLARACION582& p_frm) {
+                    QWidget* cmdEntrada = p_frm.findChild<QPushButton*>(strU("cmd_%1").arg(intEntrada));
+                    QWidget* cmdLista = frmLista->findChild<QPushButton*>(strU("cmd_%1").arg(intLista));
+                    PonerClic(booEntradaAntes ? cmdEntrada : cmdLista);
+                    PonerClic(booEntradaAntes ? cmdLista : cmdEntrada);
+                    booRecoger = true;
+                });
+                QTest::mouseClick(frmLista->findChild<QPushButton*>(strU("cmd_1")), Qt::LeftButton);
+                // The return list goes through its own "Salir" once nothing else is open.
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        if (!lstAbiertas<programa::F_DECLARACION582>().isEmpty() ||
+                            !lstAbiertas<programa::F_DECLARANTE_LISTA>().isEmpty())
+                            return false;
+                        if (frmLista && frmLista->isEnabled() && frmLista->booActivo)
+                            QTest::mouseClick(frmLista->findChild<QPushButton*>(strU("cmd_4")), Qt::LeftButton);
+                        return lstAbiertas<programa::F_DECLARACION_LISTA>().isEmpty();
+                    },
+                    120000))
+                    << strCajas(*registro).toStdString();
+                Procesar();
+                EXPECT_TRUE(area->subWindowList().isEmpty());
+                EXPECT_TRUE(frmPrincipal->menuBar()->isEnabled());
+                for (const plataforma::Mensaje& m : registro->Mensajes())
+                    EXPECT_TRUE(m.strTitulo != strU("Lista de declaraciones") && m.strTitulo != strU("Acción") &&
+                                m.strTitulo != strU("Lista declarantes"))
+                        << m.strTitulo.toStdString() << ": " << m.strTexto.toStdString();
+            }
+        }
+    }
+}

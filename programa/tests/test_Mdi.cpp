@@ -491,8 +491,8 @@ public:
     QPointer<ListaDeclaracionesSimulada> frmUltima;
 };
 
-// The return list opens as a child and the call returns at once; leaving it reopens the filer list on
-// its filer, nested inside its own command; the close is refused until both have gone.
+// The return list opens as a maximised child and the call returns at once; leaving it reopens the filer
+// list on its filer, nested inside its own command; the close is refused until both have gone.
 TEST_F(VentanaPrincipal, ListaDeclaracionesYVueltaALaListaDeDeclarantes) {
     ASSERT_TRUE(inst.booValida());
     plataforma::ServicioEnUso<programa::IFabricaListaDeclaraciones, FabricaListaSimulada> fabricaLista;
@@ -506,8 +506,10 @@ TEST_F(VentanaPrincipal, ListaDeclaracionesYVueltaALaListaDeDeclarantes) {
     EXPECT_EQ(frmDeclaraciones->Declarante, objDeclarante);
     EXPECT_EQ(frmDeclaraciones->Declaracion, objDeclaracion);
     EXPECT_TRUE(frmDeclaraciones->isVisible());
-    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(frmDeclaraciones->parentWidget()));
-    EXPECT_EQ(frmDeclaraciones->size(), QSize(300, 200));
+    auto* pMarco = qobject_cast<QMdiSubWindow*>(frmDeclaraciones->parentWidget());
+    ASSERT_TRUE(pMarco);
+    EXPECT_TRUE(pMarco->isMaximized());
+    EXPECT_EQ(pMarco->geometry(), frm->areaDocumentos()->viewport()->rect());
     EXPECT_FALSE(frm->menuBar()->isEnabled());
     EXPECT_FALSE(frm->close());
 
