@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,10 +127,10 @@ const CasoVentana kCasos[] = {
          lbl2->setGeometry(10 + intAncho(w, "Solairua "), 10, 60, 20);
      },
      "lbl_7"},
-    {"etiquetas separadas por dos blancos",
+    {"etiquetas separadas por más de dos blancos",
      [](QWidget& w) {
          (new QLabel(strU("Eskailera"), &w))->setGeometry(10, 10, intAncho(w, "Eskailera") + 2, 20);
-         (new QLabel(strU("Solairua"), &w))->setGeometry(12 + intAncho(w, "Eskailera  "), 10, 60, 20);
+         (new QLabel(strU("Solairua"), &w))->setGeometry(14 + intAncho(w, "Eskailera  "), 10, 60, 20);
      },
      nullptr},
     {"etiqueta bajo una caja",
@@ -180,6 +181,16 @@ const CasoVentana kCasos[] = {
          grd->setColumnWidth(1, 60);
      },
      "grdLista"},
+    {"cabecera que resalta en negrita la columna de la selección",
+     [](QWidget& w) {
+         auto* grd = new QTableWidget(1, 1, &w);
+         grd->setObjectName(strU("grdDEclaraciones"));
+         grd->setHorizontalHeaderLabels({strU("Zorra guztira")});
+         grd->horizontalHeader()->setHighlightSections(true);
+         grd->setGeometry(0, 0, 380, 100);
+         grd->setColumnWidth(0, intAncho(*grd->horizontalHeader(), "Zorra guztira") + 8);
+     },
+     "grdDEclaraciones"},
     {"columna oculta",
      [](QWidget& w) {
          auto* grd = new QTableWidget(1, 2, &w);

@@ -179,6 +179,8 @@ void MedirCabecera(const QHeaderView* p_cab, const QWidget* p_rejilla, QStringLi
         QFont fnt = p_cab->font();
         const QVariant varFuente = p_cab->model()->headerData(i, p_cab->orientation(), Qt::FontRole);
         if (varFuente.canConvert<QFont>()) fnt = varFuente.value<QFont>().resolve(fnt);
+        // A header that highlights the sections of the selection draws them in bold.
+        if (p_cab->highlightSections()) fnt.setBold(true);
         const int intNecesario = QFontMetrics(fnt).horizontalAdvance(strTexto) + 2 * intMargen;
         if (intNecesario > p_cab->sectionSize(i))
             p_lst << strFallo(p_rejilla, strTexto,
