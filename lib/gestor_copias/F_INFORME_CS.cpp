@@ -224,8 +224,12 @@ bool F_INFORME_CS::booCargarResumenDeclarantes(const std::shared_ptr<plataforma:
         clsOrdenacion::Filas colFilas;
         if (!gestor_datos::BFG_BAS::booBAS_CargarColeccion(p_Dtb, colFilas, QStringLiteral("SELECT * FROM ") + strDeclarantes, 0))
             return false;
-        m_ui->LblDato_0->setText(strRutaCs);
-        const QDateTime dtm = QFileInfo(plataforma::strRutaLocal(m_ui->LblDato_0->text())).lastModified();
+        // A path wider than its label is shortened in its middle, keeping its start and the file's name;
+        // the tooltip holds it whole.
+        m_ui->LblDato_0->setText(m_ui->LblDato_0->fontMetrics().elidedText(strRutaCs, Qt::ElideMiddle,
+                                                                         m_ui->LblDato_0->contentsRect().width()));
+        m_ui->LblDato_0->setToolTip(strRutaCs);
+        const QDateTime dtm = QFileInfo(plataforma::strRutaLocal(strRutaCs)).lastModified();
         m_ui->LblDato_1->setText(dtm.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
         m_ui->Lbl_4->setText(m_ui->Lbl_4->text() + u' ' + QString::number(colFilas.Count()));
         AjustarEtiquetas();

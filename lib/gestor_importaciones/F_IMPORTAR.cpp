@@ -488,6 +488,7 @@ void F_IMPORTAR::ConfigurarGrid(QTableWidget* p_Grid, const clsEntidad& p_objEnt
             grd.booFijarColWidth(c, 0);
         }
     }
+    grd.AmpliarColumnasACabeceras();
 }
 
 // --- the panel of the run and of the import -----------------------------------------------------------

@@ -4,7 +4,9 @@
 #include "ConversionTwips.h"
 #include "plataforma/Textos.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QScrollBar>
 #include <QVariantList>
 
@@ -186,6 +188,22 @@ bool clsAdaptadorRejilla::booFijarColWidth(qint32 p_lngColumna, qint32 p_lngTwip
     m_Grid->setColumnWidth(p_lngColumna, p_lngTwips < 0 ? m_Grid->horizontalHeader()->defaultSectionSize()
                                                         : twips::intPixeles(*m_Grid, p_lngTwips));
     return true;
+}
+
+void clsAdaptadorRejilla::AmpliarColumnasACabeceras() {
+    if (!m_Grid) return;
+    const QHeaderView* pCabecera = m_Grid->horizontalHeader();
+    const int intMargen = pCabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, pCabecera);
+    // A header that highlights the sections of the selection draws them in bold.
+    QFont fnt = pCabecera->font();
+    if (pCabecera->highlightSections()) fnt.setBold(true);
+    const QFontMetrics fm(fnt);
+    for (int c = 0; c < m_Grid->columnCount(); ++c) {
+        const QTableWidgetItem* pItem = m_Grid->horizontalHeaderItem(c);
+        if (m_Grid->isColumnHidden(c) || !pItem) continue;
+        const int intAncho = fm.horizontalAdvance(pItem->text()) + 2 * intMargen;
+        if (m_Grid->columnWidth(c) < intAncho) m_Grid->setColumnWidth(c, intAncho);
+    }
 }
 
 qint32 clsAdaptadorRejilla::lngColAlignment(qint32 p_lngColumna) const {

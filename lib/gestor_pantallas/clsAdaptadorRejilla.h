@@ -43,6 +43,9 @@ public:
     qint32 lngColWidth(qint32 p_lngColumna) const;
     // A negative width gives the column the grid's default width.
     bool booFijarColWidth(qint32 p_lngColumna, qint32 p_lngTwips);
+    // Widens each shown column that is narrower than its caption in the header's font to the caption's
+    // width: a column's twips are kept where its caption fits them.
+    void AmpliarColumnasACabeceras();
     qint32 lngColAlignment(qint32 p_lngColumna) const;
     bool booFijarColAlignment(qint32 p_lngColumna, qint32 p_lngCodigo);
 

@@ -215,6 +215,7 @@ bool clsControladorGrid::booRellenarGrid(QTableWidget* p_Grid, const ListaObjeto
                                                                                     p_strIdioma)))
             fnAvisoRejilla();
     }
+    objRejilla.AmpliarColumnasACabeceras();
 
     if (objRejilla.lngRows() > clsAdaptadorRejilla::lngFixedRows() + 1) {
         if (!objRejilla.booRemoveItem(objRejilla.lngRows() - 1)) fnAvisoRejilla();

@@ -10,7 +10,9 @@
 #include <QCollator>
 #include <QHeaderView>
 #include <QItemSelection>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <cmath>
@@ -268,6 +270,7 @@ bool clsListView::booAgregarColumna(const QString& p_strTitulo, qint32 p_lngAnch
                 !booFijarAlineacion(intColumna, intColumna == 0 ? kAlineacionIzquierda : p_lngAlineacion, &strFallo))
                 Fallar(strFallo);
             if (p_lngAncho != -1 && !booFijarAncho(intColumna, p_lngAncho, &strFallo)) Fallar(strFallo);
+            AmpliarACabecera(intColumna);
             if (p_lngIcono != 0) {
                 if (p_lngIcono < 0 || p_lngIcono > m_lstIconosCabecera.size())
                     Fallar(plataforma::strFallo(fallo::kArgumento));
@@ -352,6 +355,16 @@ bool clsListView::booFijarAncho(int p_intColumna, qint32 p_lngAncho, QString* p_
     }
     m_Control->header()->resizeSection(p_intColumna, gestor_pantallas::twips::intPixeles(*m_Control, p_lngAncho));
     return true;
+}
+
+void clsListView::AmpliarACabecera(int p_intColumna) {
+    QHeaderView* pCabecera = m_Control->header();
+    const int intMargen = pCabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, pCabecera);
+    QFont fnt = pCabecera->font();
+    if (pCabecera->highlightSections()) fnt.setBold(true);
+    const int intAncho =
+        QFontMetrics(fnt).horizontalAdvance(m_Control->headerItem()->text(p_intColumna)) + 2 * intMargen;
+    if (pCabecera->sectionSize(p_intColumna) < intAncho) pCabecera->resizeSection(p_intColumna, intAncho);
 }
 
 bool clsListView::booFijarAlineacion(int p_intColumna, qint32 p_lngAlineacion, QString* p_strFallo) {

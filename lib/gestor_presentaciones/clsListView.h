@@ -111,6 +111,9 @@ private:
     QString m_strLibreria;
     QString strPrefijoSecciones() const;
     bool booFijarAncho(int p_intColumna, qint32 p_lngAncho, QString* p_strFallo);
+    // A column is never narrower than its caption, whether its width comes in twips or from a file
+    // remembered under the other language.
+    void AmpliarACabecera(int p_intColumna);
     bool booFijarAlineacion(int p_intColumna, qint32 p_lngAlineacion, QString* p_strFallo);
     qint32 lngAlineacion(int p_intColumna) const;
     void Ordenar();

@@ -52,6 +52,7 @@ void clsListView::CargarConfiguracion(QString& p_strFichero) {
         if (dblAncho <= 0 || dblAncho > std::numeric_limits<qint32>::max()) continue;
         QString strFallo;
         booFijarAncho(c, static_cast<qint32>(dblAncho), &strFallo);
+        AmpliarACabecera(c);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "acciones_ventanas.h"
 #include "soporte_arranque.h"
 #include "tests/soporte/soporte_pruebas.h"
+#include "tests/soporte/textos_caben.h"
 
 #include "gestor_datos/clsInterfazAlmacDAO36.h"
 #include "plataforma/BaseSqlite.h"
@@ -110,9 +111,13 @@ QStringList lstAlegacion() {
 const QString kDocumentacion = strU("COPIA DEL CONTRATO D'ALQUILER");
 const QString kDocumentacionGuardada = strU("COPIA DEL CONTRATO D\"ALQUILER");
 
+// The picture of a window as the document leaves it, whose texts must also fit their controls; the name
+// ends with the language's code.
 void Fotografiar(QWidget& p_wgt, const QString& p_strNombre) {
     const QString strRuta = QDir(QStringLiteral(DIR_ARTEFACTOS)).filePath(p_strNombre + QStringLiteral(".png"));
     EXPECT_TRUE(p_wgt.grab().save(strRuta)) << strRuta.toStdString();
+    const QString strIdioma = p_strNombre.endsWith(QStringLiteral("_E")) ? QStringLiteral("E") : QStringLiteral("C");
+    soporte_pruebas::ComprobarTextosCaben(p_wgt, p_strNombre, strIdioma);
 }
 
 template <typename T>

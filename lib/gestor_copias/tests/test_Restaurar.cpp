@@ -144,7 +144,7 @@ TEST_F(Restaurar, MismaVersionDevuelveLaBaseCopiadaYGuardaLaActual) {
     guion->Actuar(Elegir(QStringLiteral("Copia.ZRM")));
     guion->Actuar(acciones_ventanas::Mirar("F_INFORME_CS", [&](QDialog& p_dlg) {
         strDeclarantes = p_dlg.findChild<QLabel*>(QStringLiteral("Lbl_4"))->text();
-        strFecha = p_dlg.findChild<QLabel*>(QStringLiteral("LblDato_0"))->text();
+        strFecha = p_dlg.findChild<QLabel*>(QStringLiteral("LblDato_0"))->toolTip();
         booPresentador = p_dlg.findChild<QLabel*>(QStringLiteral("Lbl_3"))->isVisibleTo(&p_dlg);
     }));
     guion->Actuar(acciones_ventanas::Pulsar("F_INFORME_CS", "Cmd_0"));

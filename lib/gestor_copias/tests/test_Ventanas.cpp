@@ -234,7 +234,12 @@ TEST_F(Informe, MuestraLosDeclarantesYOrdenaLosImportes) {
     const bool booAceptar = booMostrar(QStringLiteral("C"), [&](QDialog& p_dlg) {
         EXPECT_EQ(p_dlg.windowTitle(), QStringLiteral("Informe de la Copia de Seguridad"));
         EXPECT_EQ(p_dlg.findChild<QLabel*>(QStringLiteral("Lbl_4"))->text(), QStringLiteral("Nº Declarantes: 12"));
-        EXPECT_EQ(p_dlg.findChild<QLabel*>(QStringLiteral("LblDato_0"))->text(), m_ent.strBD());
+        // The path whole where it fits, else shortened in its middle; whole in the tooltip.
+        const QLabel* lblRuta = p_dlg.findChild<QLabel*>(QStringLiteral("LblDato_0"));
+        EXPECT_EQ(lblRuta->text(),
+                  lblRuta->fontMetrics().elidedText(m_ent.strBD(), Qt::ElideMiddle, lblRuta->contentsRect().width()));
+        EXPECT_TRUE(lblRuta->text().endsWith(QStringLiteral("QH582W05.MDB")));
+        EXPECT_EQ(lblRuta->toolTip(), m_ent.strBD());
         EXPECT_FALSE(p_dlg.findChild<QLabel*>(QStringLiteral("Lbl_3"))->isVisibleTo(&p_dlg));
         EXPECT_FALSE(p_dlg.findChild<QLabel*>(QStringLiteral("LblDato_2"))->isVisibleTo(&p_dlg));
         // The summary caption stands where the presenter's stood, and the list is taller.

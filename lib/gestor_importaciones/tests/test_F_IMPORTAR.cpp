@@ -35,6 +35,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "tests/soporte/textos_caben.h"
+
 using namespace ayudas_importacion;
 using soporte_pruebas::lstTitulos;
 using soporte_pruebas::strU;
@@ -492,6 +494,45 @@ TEST_F(Asistente, TheFieldDialogTakesItsCaptionsAndKeepsLeadingNumbers) {
         EXPECT_TRUE(dlg.grab().save(QDir(QStringLiteral(DIR_ARTEFACTOS)).filePath(QStringLiteral("F_MOD_CAMPO_") + strIdioma + QStringLiteral(".png"))));
         dlg.close();
         EXPECT_EQ(dlg.objGestorImportacion(), nullptr);
+        m_frm.reset();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each step of the wizard and the field dialog, in both languages, with their texts measured against
+// their controls.
+TEST_F(Asistente, EveryStepsTextsFitTheirControls) {
+    const QString strFotos = QStringLiteral(DIR_ARTEFACTOS "/textos");
+    for (const QString& strIdioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(strIdioma.toStdString());
+        *m_host = HostGuion();
+        m_host->setAvisar.insert(QStringLiteral("87654321X"));
+        Crear(strIdioma);
+        Mostrar();
+        soporte_pruebas::ComprobarTextosCaben(*m_frm, QStringLiteral("F_IMPORTAR_paso0"), strIdioma, strFotos);
+        ElegirDatos();
+        Pulsar("cmd_1");
+        ASSERT_EQ(m_frm->lngPaso(), 1);
+        soporte_pruebas::ComprobarTextosCaben(*m_frm, QStringLiteral("F_IMPORTAR_paso1"), strIdioma, strFotos);
+        Pulsar("cmd_1");
+        ASSERT_EQ(m_frm->lngPaso(), 2);
+        soporte_pruebas::ComprobarTextosCaben(*m_frm, QStringLiteral("F_IMPORTAR_paso2"), strIdioma, strFotos);
+        {
+            F_MOD_CAMPO dlg;
+            dlg.objGestorImportacion(m_objGestor.get());
+            dlg.show();
+            QCoreApplication::processEvents();
+            soporte_pruebas::ComprobarTextosCaben(dlg, QStringLiteral("F_MOD_CAMPO"), strIdioma, strFotos);
+            dlg.close();
+        }
+        c<QRadioButton>("opt_1")->setChecked(true);
+        Pulsar("cmd_1");
+        ASSERT_EQ(m_frm->lngPaso(), 3);
+        soporte_pruebas::ComprobarTextosCaben(*m_frm, QStringLiteral("F_IMPORTAR_paso3"), strIdioma, strFotos);
+        Pulsar("cmd_2");
         m_frm.reset();
     }
 }

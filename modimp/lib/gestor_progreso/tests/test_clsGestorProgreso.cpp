@@ -4,6 +4,11 @@
 #include "modimp/lib/gestor_progreso/clsGestorProgreso.h"
 #include "modimp/lib/gestor_progreso/frmProgreso.h"
 #include "tests/soporte/soporte_pruebas.h"
+#include "tests/soporte/textos_caben.h"
+#include "plataforma/PaginasCodigo.h"
+
+#include <QFile>
+#include <QHash>
 
 #include "gestor_pantallas/ConversionTwips.h"
 #include "plataforma/Mensajes.h"
@@ -163,6 +168,38 @@ TEST(clsGestorProgreso, PreguntaPorElServicioDelLlamador) {
     QTest::mouseClick(Controles(ges.Ventana()).cmdCancelar, Qt::LeftButton);
     ASSERT_EQ(registroGeneral->Count(), 1);
     EXPECT_EQ(registroGeneral->Ultimo().strTexto, strU("¿Está Vd. seguro que desea cancelar el proceso?"));
+}
+
+}  // namespace
+
+namespace {
+
+// The steps of a print run as the module reports them, in both languages, each measured against the
+// window's labels: the texts are the module's messages of kind MEN.
+TEST(clsGestorProgreso, LosTextosDeCadaPasoCaben) {
+    QFile fic(strU(FICHERO_MENSAJES));
+    ASSERT_TRUE(fic.open(QIODevice::ReadOnly));
+    QHash<QString, QStringList> hshMensajes;
+    for (const QByteArray& bytLinea : fic.readAll().split('\n')) {
+        const QStringList lst = plataforma::strDe1252(bytLinea.trimmed()).split(u'|');
+        if (lst.size() >= 4 && lst[1] == strU("MEN")) hshMensajes.insert(lst[0], {lst[2], lst[3]});
+    }
+    const char* const kPasos[] = {"113", "114", "115", "116", "117", "118", "119", "143", "144"};
+    for (int intIdioma = 0; intIdioma < 2; ++intIdioma) {
+        const QString strIdioma = intIdioma == 0 ? strU("C") : strU("E");
+        SCOPED_TRACE(strIdioma.toStdString());
+        clsGestorProgreso ges;
+        Preparar(ges, strIdioma);
+        ges.curProgreso(cur("50"));
+        ges.strProcesoGeneral(hshMensajes.value(strU("155")).value(intIdioma).trimmed() + strU(" 999 / 999"));
+        for (const char* szPaso : kPasos) {
+            SCOPED_TRACE(szPaso);
+            ASSERT_TRUE(hshMensajes.contains(strU(szPaso)));
+            ges.strProcesoEnCurso(hshMensajes.value(strU(szPaso)).value(intIdioma));
+            soporte_pruebas::ComprobarTextosCaben(ges.Ventana(), strU("frmProgreso_") + strU(szPaso), strIdioma,
+                                                  strU(DIR_ARTEFACTOS "/textos"));
+        }
+    }
 }
 
 }  // namespace
