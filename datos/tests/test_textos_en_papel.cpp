@@ -272,6 +272,39 @@ TEST_F(TextosEnPapel, PaginasDeLosDocumentos) {
                      });
 }
 
+// The texts the print module's form pictures draw, in the face and size the build draws them: a box's
+// label inside its box, an aligned text inside its width, every text on the sheet.
+TEST(FormulariosModuloImpresion, CadaTextoCabeEnSuSitio) {
+    for (const char* szPagina : {"58201", "58202", "58203", "58204"}) {
+        formularios::DescripcionFormulario desc;
+        QString strError;
+        ASSERT_TRUE(formularios::booLeerDescripcion(
+            QStringLiteral(DIR_DESCRIPCIONES "/P") + QString::fromLatin1(szPagina) + QStringLiteral(".txt"), desc, &strError))
+            << strError.toStdString();
+        const QRectF rectHoja(0, 0, desc.intAncho, desc.intAlto);
+        for (const formularios::Elemento& e : desc.lstElementos) {
+            if (e.strTexto.isEmpty()) continue;
+            SCOPED_TRACE(std::string(szPagina) + ": " + e.strTexto.toStdString());
+            QFont fnt(QStringLiteral("Liberation Sans"));
+            if (e.tipo == formularios::Elemento::Tipo::Caja) {
+                fnt.setPixelSize(100);
+                const QFontMetricsF m(fnt);
+                EXPECT_LE(m.horizontalAdvance(e.strTexto), e.rect.width() - 40 - 20);
+            } else if (e.tipo == formularios::Elemento::Tipo::Texto) {
+                fnt.setPixelSize(e.intValor * 20);
+                fnt.setBold(e.strEstilo[0] != QLatin1Char('N'));
+                const QFontMetricsF m(fnt);
+                const double dblAncho = m.horizontalAdvance(e.strTexto);
+                if (e.rect.width() > 0) {
+                    EXPECT_LE(dblAncho, e.rect.width());
+                }
+                const QRectF rect(e.rect.x(), e.rect.y(), std::max<double>(dblAncho, e.rect.width()), m.height());
+                EXPECT_TRUE(rectHoja.contains(rect)) << rect.right() << " " << rect.bottom();
+            }
+        }
+    }
+}
+
 // The labels, headings and titles the documents' backgrounds draw, measured in the face they are drawn
 // in: each whole inside its place, its place inside the bands' edges and clear of every box.
 TEST(FondosDocumentos, CadaTextoCabeEnSuSitio) {
