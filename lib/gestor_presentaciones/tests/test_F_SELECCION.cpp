@@ -23,7 +23,6 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -101,35 +100,9 @@ QStringList lstLineasPdf(const QString& p_strPdf) {
     return lst;
 }
 
-// One word of a PDF as pdftotext -bbox reads it, in points from the sheet's corner.
-struct PalabraPdf {
-    QString strTexto;
-    QRectF rect;
-};
-
-// The words of a PDF's first page and the page's size.
-QList<PalabraPdf> lstPalabrasPdf(const QString& p_strPdf, QSizeF& p_tamPagina) {
-    QProcess proc;
-    proc.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", p_strPdf, "-"});
-    if (!proc.waitForFinished(60000) || proc.exitCode() != 0) return {};
-    const QString strHtml = QString::fromUtf8(proc.readAllStandardOutput());
-    static const QRegularExpression rePagina(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re");
-    const QRegularExpressionMatch mPagina = rePagina.match(strHtml);
-    p_tamPagina = QSizeF(mPagina.captured(1).toDouble(), mPagina.captured(2).toDouble());
-    static const QRegularExpression rePalabra(
-        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
-    QList<PalabraPdf> lst;
-    for (auto it = rePalabra.globalMatch(strHtml); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        lst.append({m.captured(5).replace("&amp;", "&"),
-                    QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                           QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-    }
-    return lst;
-}
-
 // The lines of words, top to bottom, each its words joined by one blank.
-QStringList lstLineasPalabras(QList<PalabraPdf> p_lst) {
+QStringList lstLineasPalabras(QList<soporte_pruebas::PalabraPdf> p_lst) {
+    using soporte_pruebas::PalabraPdf;
     std::stable_sort(p_lst.begin(), p_lst.end(), [](const PalabraPdf& a, const PalabraPdf& b) {
         if (qAbs(a.rect.top() - b.rect.top()) > 1) return a.rect.top() < b.rect.top();
         return a.rect.left() < b.rect.left();
@@ -341,16 +314,18 @@ TEST_P(ListaImpresaMasLarga, CabecerasYValoresEnterosDentroDelArea) {
 
     QProcess::execute("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", strPdf,
                                    QDir(DIR_ARTEFACTOS).filePath(QStringLiteral("lista_impresa_") + GetParam())});
-    QSizeF tamPagina;
-    const QList<PalabraPdf> lstPalabras = lstPalabrasPdf(strPdf, tamPagina);
+    QList<QSizeF> lstPaginas;
+    const QList<soporte_pruebas::PalabraPdf> lstPalabras = soporte_pruebas::lstPalabrasPdf(strPdf, &lstPaginas);
     ASSERT_FALSE(lstPalabras.isEmpty());
+    ASSERT_EQ(lstPaginas.size(), 1);
+    const QSizeF tamPagina = lstPaginas.first();
     plataforma::ImpresoraQt imp;
     ASSERT_TRUE(imp.booFijarOrientacion(plataforma::Orientacion::Horizontal));
     const QSizeF tamArea(imp.dblAnchoPagina() / 20, imp.dblAltoPagina() / 20);
     const QRectF rectArea = QRectF(QPointF((tamPagina.width() - tamArea.width()) / 2, (tamPagina.height() - tamArea.height()) / 2),
                                    tamArea)
                                 .adjusted(-0.2, -0.2, 0.2, 0.2);
-    for (const PalabraPdf& p : lstPalabras)
+    for (const soporte_pruebas::PalabraPdf& p : lstPalabras)
         EXPECT_TRUE(rectArea.contains(p.rect)) << p.strTexto.toStdString() << " " << p.rect.right() << " > " << rectArea.right();
 
     const QStringList lstLineas = lstLineasPalabras(lstPalabras);
