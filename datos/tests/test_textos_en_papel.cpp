@@ -2,9 +2,9 @@
 // the PDF device with the longest value each field takes (every property of the layout's objects at
 // its largest, as the object model renders it for print; every row of a listing a full line), read
 // back with pdftotext: each field's value whole, inside the printable area and inside the box its form
-// draws for it. And the texts the documents' backgrounds draw: each
-// label whole in its place, inside the section bands, clear of every box, nothing drawn beyond the
-// bands' edge.
+// draws for it. And the texts the form pictures draw, measured against their places: on the print
+// module's forms each label inside its box or width; on the documents' backgrounds each label whole,
+// inside the section bands and clear of every box, and nothing drawn beyond the bands' edge.
 
 #include "ayuda_pdf.h"
 #include "gestor_datos/clsInterfazAlmacDAO36.h"
