@@ -158,7 +158,10 @@ protected:
         if (p_c.strPropiedad == QLatin1String("PDF_BMP_01"))
             return {QStringLiteral("B"), QStringLiteral("I"), intSalida};
         if (strDato == QLatin1String("PORCENTAJE")) return {QStringLiteral("%"), QStringLiteral("D"), intSalida + 1};
-        if (strMemoria == QLatin1String("CUR")) return {QStringLiteral("I"), QStringLiteral("D"), intSalida};
+        // An amount that may be negative takes one more place, for its sign.
+        if (strMemoria == QLatin1String("CUR"))
+            return {QStringLiteral("I"), QStringLiteral("D"),
+                    intSalida + (m_gestor.booAdmiteNegativo(p_c.strObjeto, p_c.strPropiedad) ? 1 : 0)};
         if (strMemoria == QLatin1String("LNG")) return {QStringLiteral("N"), QStringLiteral("D"), intSalida};
         // Texts that carry an amount or a number, as the print module renders them.
         if (p_c.strPropiedad == QLatin1String("XML_RESULTADO"))

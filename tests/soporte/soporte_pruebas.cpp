@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <ostream>
 
 void PrintTo(const QString& p_str, std::ostream* p_os) { *p_os << '"' << p_str.toStdString() << '"'; }
@@ -80,6 +81,36 @@ QString strTextoPdf(const QString& p_strPdf) {
     proc.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), p_strPdf, QStringLiteral("-")});
     if (!proc.waitForFinished(60000) || proc.exitCode() != 0) return {};
     return QString::fromUtf8(proc.readAllStandardOutput());
+}
+
+QList<PalabraPdf> lstPalabrasPdf(const QString& p_strPdf, QList<QSizeF>* p_lstPaginas) {
+    if (p_lstPaginas) p_lstPaginas->clear();
+    QProcess proc;
+    proc.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), p_strPdf, QStringLiteral("-")});
+    if (!proc.waitForFinished(60000) || proc.exitCode() != 0) return {};
+    const QString strHtml = QString::fromUtf8(proc.readAllStandardOutput());
+    static const QRegularExpression rePieza(QStringLiteral(
+        R"re(<page width="([0-9.]+)" height="([0-9.]+)">|<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"));
+    QList<PalabraPdf> lst;
+    int intPagina = 0;
+    for (auto it = rePieza.globalMatch(strHtml); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            ++intPagina;
+            if (p_lstPaginas) p_lstPaginas->append(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()));
+            continue;
+        }
+        QString strTexto = m.captured(7);
+        strTexto.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+        strTexto.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        strTexto.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        strTexto.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+        strTexto.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        lst.append({intPagina, strTexto,
+                    QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
+                           QPointF(m.captured(5).toDouble(), m.captured(6).toDouble()))});
+    }
+    return lst;
 }
 
 }  // namespace soporte_pruebas

@@ -5,6 +5,9 @@
 #include "plataforma/Moneda.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -50,5 +53,16 @@ bool booCopiarCarpeta(const QString& p_strOrigen, const QString& p_strDestino);
 
 // Runs pdftotext on a PDF and returns its text (layout kept); empty on failure.
 QString strTextoPdf(const QString& p_strPdf);
+
+// One word of a PDF as pdftotext -bbox reads it: its page (from 1), its text and its box in points from
+// the sheet's top left corner.
+struct PalabraPdf {
+    int intPagina = 0;
+    QString strTexto;
+    QRectF rect;
+};
+
+// The words of a PDF, and in *p_lstPaginas the size of each page in points; empty on failure.
+QList<PalabraPdf> lstPalabrasPdf(const QString& p_strPdf, QList<QSizeF>* p_lstPaginas = nullptr);
 
 }  // namespace soporte_pruebas

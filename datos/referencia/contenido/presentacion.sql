@@ -45,7 +45,8 @@ INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES
     ('M_LISTA_ORDEN', 'Campos por los que se ordenará la lista', 'Zerrenda ordenatzeko eremuak');
 
 -- The columns of the selection query, in the order of the list. The hidden ones are read by the
--- filing callback under the same column in both languages; the amounts come in screen form.
+-- filing callback under the same column in both languages; the amounts come in screen form. A printed
+-- column is as wide as its longest value and its header in either language.
 INSERT INTO PRESENTACION_CAMPOS (ORDEN, CAMPO, TIPO, LONGITUD, ALINEACION, DES_CAS, DES_EUS, VISIBLE, ORDENABLE,
                                  ORDEN_INICIAL, CAMPO_TABLA_CAS, CAMPO_TABLA_EUS, TIT_CAS, TIT_EUS, FORMATEO) VALUES
     (1, 'NIF', 'STR', 9, 'I', 'NIF', 'IFZ', 'S', 'S', 0, '', '', 'NIF', 'IFZ', ''),
@@ -53,11 +54,11 @@ INSERT INTO PRESENTACION_CAMPOS (ORDEN, CAMPO, TIPO, LONGITUD, ALINEACION, DES_C
     (3, 'EJERCICIO', 'NUM', 9, 'C', 'Ejercicio', 'Ekitaldia', 'S', 'S', 1, '', '', 'Ejercicio', 'Ekitaldia', ''),
     (4, 'PER_COD', 'STR', 2, 'C', 'Código de periodo', 'Aldiaren kodea', 'N', 'N', 2, '', '', 'Cód.', 'Kod.', ''),
     (5, 'PERIODO', 'STR', 15, 'I', 'Periodo', 'Aldia', 'S', 'N', 0, 'PER_DES_CAS', 'PER_DES_EUS', 'Periodo', 'Aldia', ''),
-    (6, 'GP10_TOTAL', 'NUM', 14, 'D', 'Total a ingresar', 'Ordaintzeko guztira', 'S', 'S', 0, '', '',
+    (6, 'GP10_TOTAL', 'NUM', 17, 'D', 'Total a ingresar', 'Ordaintzeko guztira', 'S', 'S', 0, '', '',
         'Total a ingresar', 'Guztira', 'IMPORTE'),
     (7, 'FECHA', 'STR', 10, 'C', 'Fecha de presentación', 'Aurkezpen-data', 'S', 'S', 0, '', '',
         'Presentada', 'Aurkeztua', ''),
-    (8, 'DESTINO', 'STR', 10, 'I', 'Forma de presentación', 'Aurkezteko modua', 'S', 'N', 0, 'DESTINO_CAS',
+    (8, 'DESTINO', 'STR', 11, 'I', 'Forma de presentación', 'Aurkezteko modua', 'S', 'N', 0, 'DESTINO_CAS',
         'DESTINO_EUS', 'Por', 'Nola', ''),
     (9, 'GP10_RECARGO', 'NUM', 14, 'D', 'Recargo', 'Errekargua', 'N', 'N', 0, '', '', 'Recargo', 'Errekargua', 'IMPORTE'),
     (10, 'GP10_DEMORA', 'NUM', 14, 'D', 'Intereses de demora', 'Berandutze-interesak', 'N', 'N', 0, '', '',

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -96,6 +97,26 @@ QStringList lstLineasPdf(const QString& p_strPdf) {
     QStringList lst;
     for (const QString& str : soporte_pruebas::strTextoPdf(p_strPdf).split('\n'))
         if (!str.trimmed().isEmpty()) lst << str.trimmed();
+    return lst;
+}
+
+// The lines of words, top to bottom, each its words joined by one blank.
+QStringList lstLineasPalabras(QList<soporte_pruebas::PalabraPdf> p_lst) {
+    using soporte_pruebas::PalabraPdf;
+    std::stable_sort(p_lst.begin(), p_lst.end(), [](const PalabraPdf& a, const PalabraPdf& b) {
+        if (qAbs(a.rect.top() - b.rect.top()) > 1) return a.rect.top() < b.rect.top();
+        return a.rect.left() < b.rect.left();
+    });
+    QStringList lst;
+    double dblArriba = -100;
+    for (const PalabraPdf& p : p_lst) {
+        if (qAbs(p.rect.top() - dblArriba) > 1) {
+            lst << p.strTexto;
+            dblArriba = p.rect.top();
+        } else {
+            lst.last() += ' ' + p.strTexto;
+        }
+    }
     return lst;
 }
 
@@ -270,6 +291,57 @@ TEST_F(VentanaSeleccion, ListaImpresaTerminaConLaCuenta) {
     EXPECT_TRUE(lstLineas[7].contains("87654321X")) << lstLineas[7].toStdString();
     EXPECT_EQ(lstLineas[lstLineas.size() - 2], QString::fromUtf8("Número de declaraciones: 3"));
 }
+
+// The printed list of a return whose every column holds its longest value, read back word by word:
+// each column's header and value whole, on the header's line and the row's, and every word inside the
+// landscape sheet's printable area.
+class ListaImpresaMasLarga : public VentanaSeleccion, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ListaImpresaMasLarga, CabecerasYValoresEnterosDentroDelArea) {
+    Cargar({{"99999999R", QString(40, 'W'), 2006, "1T", "99999999999.99", "0", "0"}}, GetParam());
+    {
+        plataforma::ConexionSqlite con;
+        ASSERT_TRUE(con.booAbrir(m_carpeta.strDatos()));
+        ASSERT_TRUE(con.booEjecutar("UPDATE [DECLARACION 582] SET FECHA = '31/12/2006', DESTINO = 'P'"));
+    }
+    const QString strPdf = m_carpeta.strRuta("lista.pdf");
+    ImpresorasEnUso impresoras(strPdf);
+    plataforma::RegistroMensajesEnUso registro;
+    Mostrar();
+    ASSERT_EQ(lst()->topLevelItemCount(), 1);
+    Click(control<QPushButton>("cmdImprimirLista"));
+    EXPECT_EQ(registro->Count(), 0) << registro->Ultimo().strTexto.toStdString();
+
+    QProcess::execute("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", strPdf,
+                                   QDir(DIR_ARTEFACTOS).filePath(QStringLiteral("lista_impresa_") + GetParam())});
+    QList<QSizeF> lstPaginas;
+    const QList<soporte_pruebas::PalabraPdf> lstPalabras = soporte_pruebas::lstPalabrasPdf(strPdf, &lstPaginas);
+    ASSERT_FALSE(lstPalabras.isEmpty());
+    ASSERT_EQ(lstPaginas.size(), 1);
+    const QSizeF tamPagina = lstPaginas.first();
+    plataforma::ImpresoraQt imp;
+    ASSERT_TRUE(imp.booFijarOrientacion(plataforma::Orientacion::Horizontal));
+    const QSizeF tamArea(imp.dblAnchoPagina() / 20, imp.dblAltoPagina() / 20);
+    const QRectF rectArea = QRectF(QPointF((tamPagina.width() - tamArea.width()) / 2, (tamPagina.height() - tamArea.height()) / 2),
+                                   tamArea)
+                                .adjusted(-0.2, -0.2, 0.2, 0.2);
+    for (const soporte_pruebas::PalabraPdf& p : lstPalabras)
+        EXPECT_TRUE(rectArea.contains(p.rect)) << p.strTexto.toStdString() << " " << p.rect.right() << " > " << rectArea.right();
+
+    const QStringList lstLineas = lstLineasPalabras(lstPalabras);
+    ASSERT_GE(lstLineas.size(), 5);
+    const QString strCabecera = ' ' + lstLineas[3] + ' ';
+    const QString strFila = ' ' + lstLineas[5] + ' ';
+    const QTreeWidgetItem& fila = *lst()->topLevelItem(0);
+    for (int c = 0; c < lst()->columnCount(); ++c) {
+        if (lst()->isColumnHidden(c)) continue;
+        const QString strTitulo = lst()->headerItem()->text(c);
+        EXPECT_TRUE(strCabecera.contains(' ' + strTitulo + ' ')) << strTitulo.toStdString() << " en " << strCabecera.toStdString();
+        EXPECT_TRUE(strFila.contains(' ' + fila.text(c) + ' ')) << fila.text(c).toStdString() << " en " << strFila.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, ListaImpresaMasLarga, ::testing::Values("C", "E"));
 
 TEST_F(VentanaSeleccion, ListaInterrumpidaSeDescarta) {
     Cargar();
