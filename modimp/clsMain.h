@@ -69,6 +69,8 @@ private:
     // The kept boxes as items 206, the closing line and the errors file, when a run ends before its
     // reading: only when the errors file's path is known and its layout loads.
     void GrabarErroresSinLectura();
+    // Removes what runs cut short left beside this run's outputs.
+    void EliminarRestos();
     void AgregarCajasYCierre(gestor_mi::ListaErrores& p_colErrores, bool p_booFallo);
 
     std::unique_ptr<gestor_mi::clsGestorParametros> m_objParametros;
