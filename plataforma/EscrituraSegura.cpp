@@ -11,7 +11,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <atomic>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -197,8 +200,6 @@ bool booEscribirNuevo(FicheroNuevo& p_nuevo, const QString& p_strFichero, const 
     // Where the disk allocates late, a full disk shows only here.
     if (p_sincronizacion == Sincronizacion::Inmediata && ::fsync(p_nuevo.fd()) != 0)
         return booFallo(p_strMotivo, QStringLiteral("No se ha podido escribir %1: %2").arg(p_strFichero, strSistema(errno)));
-    // Set on its way to the disk now, without waiting: the run's sync then finds little left to do.
-    if (p_sincronizacion == Sincronizacion::AlFinal) ::sync_file_range(p_nuevo.fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
     int intErrno = 0;
     if (!p_nuevo.booCerrar(&intErrno))
         return booFallo(p_strMotivo, QStringLiteral("No se ha podido escribir %1: %2").arg(p_strFichero, strSistema(intErrno)));
@@ -206,6 +207,30 @@ bool booEscribirNuevo(FicheroNuevo& p_nuevo, const QString& p_strFichero, const 
         return booFallo(p_strMotivo, QStringLiteral("No se puede sustituir %1: %2").arg(p_strFichero, strSistema(intErrno)));
     if (p_sincronizacion == Sincronizacion::Inmediata) SincronizarCarpeta(p_strDestinoFinal);
     if (p_sincronizacion == Sincronizacion::AlFinal) AnotarPendiente(p_strDestinoFinal);
+    return true;
+}
+
+// A file that lives within one step is written over in place: nobody reads it meanwhile, and a second
+// file and a rename for each would cost more than the writing on a busy disk.
+bool booEscribirEnSitio(const QString& p_strFichero, const QString& p_strDestinoFinal,
+                        const std::function<bool(QIODevice&)>& p_escribir, mode_t p_modo, bool p_booSoloPropietario,
+                        QString* p_strMotivo) {
+    const int fd = ::open(QFile::encodeName(p_strDestinoFinal).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, p_modo);
+    if (fd < 0)
+        return booFallo(p_strMotivo, QStringLiteral("No se puede escribir %1: %2").arg(p_strFichero, strSistema(errno)));
+    if (p_booSoloPropietario) ::fchmod(fd, 0600);
+    DispositivoDescriptor dispositivo(fd);
+    const bool booEscrito = p_escribir(dispositivo);
+    const int intErrnoEscritura = dispositivo.intErrno();
+    const bool booCerrado = ::close(fd) == 0;
+    const int intErrnoCierre = errno;
+    if (intErrnoEscritura != 0)
+        return booFallo(p_strMotivo,
+                        QStringLiteral("No se ha podido escribir %1: %2").arg(p_strFichero, strSistema(intErrnoEscritura)));
+    if (!booEscrito) return booFallo(p_strMotivo, QStringLiteral("No se ha podido escribir %1").arg(p_strFichero));
+    if (!booCerrado)
+        return booFallo(p_strMotivo, QStringLiteral("No se ha podido escribir %1: %2").arg(p_strFichero, strSistema(intErrnoCierre)));
     return true;
 }
 
@@ -234,6 +259,9 @@ bool booReemplazarFichero(const QString& p_strFichero, const std::function<bool(
 
     // Until its bits are set the new file is its owner's alone; a new file for all is left to the umask.
     const bool booParaTodos = p_permisos == PermisosFichero::DelAnterior && !booExiste;
+    if (p_sincronizacion == Sincronizacion::Ninguna)
+        return booEscribirEnSitio(p_strFichero, strDestinoFinal, p_escribir, booParaTodos ? 0666 : 0600,
+                                  p_permisos == PermisosFichero::SoloPropietario, p_strMotivo);
     FicheroNuevo nuevo;
     int intErrno = 0;
     if (!nuevo.booCrear(strDestinoFinal, booParaTodos ? 0666 : 0600, &intErrno))
@@ -271,8 +299,7 @@ bool booSincronizarPendientes(QString* p_strMotivo) {
         setCarpetas.swap(p.setCarpetas);
     }
     // Each file's own data, then the folders that name them: a sync of the whole file system would
-    // also wait for everything other programs have written to it. The data went on its way to the disk
-    // when each file was written, so these waits are short.
+    // also wait for everything other programs have written to it.
     bool booBien = true;
     const auto Fallo = [&](const QByteArray& p_bytRuta, int p_intErrno) {
         if (booBien && p_strMotivo)
@@ -280,15 +307,32 @@ bool booSincronizarPendientes(QString* p_strMotivo) {
                 QStringLiteral("No se ha podido escribir %1: %2").arg(QFile::decodeName(p_bytRuta), strSistema(p_intErrno));
         booBien = false;
     };
-    for (const QByteArray& bytRuta : std::as_const(lstFicheros)) {
-        const int fd = ::open(bytRuta.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0) {
-            if (errno != ENOENT) Fallo(bytRuta, errno);
-            continue;
+    // The files are synced by several threads at once: the file system commits their waits together
+    // instead of one after another.
+    std::mutex mtxFallo;
+    std::atomic<qsizetype> lngSiguiente{0};
+    const auto Sincronizar = [&] {
+        for (qsizetype i = lngSiguiente++; i < lstFicheros.size(); i = lngSiguiente++) {
+            const QByteArray& bytRuta = lstFicheros.at(i);
+            const int fd = ::open(bytRuta.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            int intErrno = 0;
+            if (fd < 0) {
+                if (errno != ENOENT) intErrno = errno;
+            } else {
+                if (::fdatasync(fd) != 0) intErrno = errno;
+                ::close(fd);
+            }
+            if (intErrno != 0) {
+                const std::lock_guard<std::mutex> bloqueo(mtxFallo);
+                Fallo(bytRuta, intErrno);
+            }
         }
-        if (::fdatasync(fd) != 0) Fallo(bytRuta, errno);
-        ::close(fd);
-    }
+    };
+    std::vector<std::thread> vecHilos;
+    const qsizetype lngHilos = std::min<qsizetype>(16, lstFicheros.size() / 8);
+    for (qsizetype i = 0; i < lngHilos; ++i) vecHilos.emplace_back(Sincronizar);
+    Sincronizar();
+    for (std::thread& hilo : vecHilos) hilo.join();
     for (const QByteArray& bytCarpeta : std::as_const(setCarpetas)) {
         const int fd = ::open(bytCarpeta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) continue;

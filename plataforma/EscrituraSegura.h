@@ -23,7 +23,7 @@ namespace plataforma {
 enum class Sincronizacion {
     Inmediata,  // the file and its folder, before the call returns
     AlFinal,    // at the next booSincronizarPendientes, the run's one sync of its outputs
-    Ninguna,    // never
+    Ninguna,    // never; and the file is written over in place, so that a failure leaves it cut short
 };
 
 // How the new file's permission bits are chosen.

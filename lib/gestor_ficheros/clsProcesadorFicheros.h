@@ -132,7 +132,7 @@ public:
     bool booGenerarFichero(const QString& p_strFichero, const ColTextos& p_Datos) const;
     // Each line followed by CR LF (the last without one when p_booSinSaltoL), in Windows-1252. The file
     // replaces an older one only when completely written; a file that lives within one step of a run
-    // (Sincronizacion::Ninguna) is not synced.
+    // (Sincronizacion::Ninguna) is written over in place and not synced.
     bool booCOL_FTX(const QString& p_strFichero, const ColTextos& p_Datos, bool p_booSinSaltoL,
                     plataforma::Sincronizacion p_sincronizacion = plataforma::Sincronizacion::Inmediata) const;
     bool booCOL_FTX(QIODevice& p_dispositivo, const ColTextos& p_Datos, bool p_booSinSaltoL) const;

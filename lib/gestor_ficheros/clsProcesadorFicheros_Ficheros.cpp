@@ -75,7 +75,8 @@ bool clsProcesadorFicheros::booCOL_FTX(QIODevice& p_dispositivo, const ColTextos
 bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const ColTextos& p_Datos, bool p_booSinSaltoL,
                                        plataforma::Sincronizacion p_sincronizacion) const {
     // A line that cannot be written has had its notice from the lines' writer; making the file and
-    // putting it in place are told here. Either way the old file stays as it was.
+    // putting it in place are told here. Either way the old file stays as it was, but for a file of one
+    // step, which is written over in place.
     bool booAbierto = false;
     bool booLineas = true;
     QString strMotivo;

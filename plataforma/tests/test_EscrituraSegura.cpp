@@ -180,21 +180,41 @@ TEST_F(EscrituraSegura, SustituirPorUnFicheroHecho) {
     EXPECT_TRUE(QFileInfo(strRuta("carpeta/dentro")).isDir());
 }
 
-// However it is synced, the new content arrives in one step under the name and nothing stays beside it.
+// Synced now or at the run's end, the new content arrives in one step under the name and nothing stays
+// beside it; a file of one step is written over in place, for the owner alone either way.
 TEST_F(EscrituraSegura, CadaSincronizacionReemplazaDeUnaVez) {
     const QString strFic = strRuta("a.txt");
-    ASSERT_TRUE(booEscribirFichero(strFic, kbytAnterior));
-    for (const Sincronizacion sinc : {Sincronizacion::Inmediata, Sincronizacion::AlFinal, Sincronizacion::Ninguna}) {
-        SCOPED_TRACE(static_cast<int>(sinc));
+    struct Caso {
+        Sincronizacion sinc;
+        QStringList lstSucesos;
+        bool booSegundoNombreVeLoNuevo;  // a second name of the old file: the same file or the old one
+    };
+    const Caso kCasos[] = {
+        {Sincronizacion::Inmediata, {"llegado"}, false},
+        {Sincronizacion::AlFinal, {"llegado"}, false},
+        {Sincronizacion::Ninguna, {}, true},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(static_cast<int>(c.sinc));
+        QFile::remove(strFic);
+        QFile::remove(strRuta("segundo"));
+        ASSERT_TRUE(booEscribirFichero(strFic, kbytAnterior));
+        ASSERT_EQ(::chmod(QFile::encodeName(strFic).constData(), 0644), 0);
+        ASSERT_EQ(::link(QFile::encodeName(strFic).constData(), QFile::encodeName(strRuta("segundo")).constData()), 0);
         ObservadorCarpeta observador(m_dir.path(), "a.txt");
         ASSERT_TRUE(observador.booValido());
-        const QByteArray bytNuevo = "modo " + QByteArray::number(static_cast<int>(sinc));
-        EXPECT_TRUE(booReemplazarFichero(strFic, bytNuevo, nullptr, PermisosFichero::SoloPropietario, sinc));
+        const QByteArray bytNuevo = "modo " + QByteArray::number(static_cast<int>(c.sinc));
+        EXPECT_TRUE(booReemplazarFichero(strFic, bytNuevo, nullptr, PermisosFichero::SoloPropietario, c.sinc));
         EXPECT_EQ(bytLeerFichero(strFic), bytNuevo);
-        EXPECT_EQ(observador.lstSucesos(), QStringList{"llegado"});
+        EXPECT_EQ(observador.lstSucesos(), c.lstSucesos);
         EXPECT_EQ(modo(strFic), mode_t(0600));
+        EXPECT_EQ(bytLeerFichero(strRuta("segundo")), c.booSegundoNombreVeLoNuevo ? bytNuevo : kbytAnterior);
+        EXPECT_EQ(lstEntradas(), QStringList({"a.txt", "segundo"}));
     }
-    EXPECT_EQ(lstEntradas(), QStringList{"a.txt"});
+    // A file of one step that is new is made for the owner alone too.
+    ASSERT_TRUE(booReemplazarFichero(strRuta("c.txt"), "c", nullptr, PermisosFichero::SoloPropietario, Sincronizacion::Ninguna));
+    EXPECT_EQ(modo(strRuta("c.txt")), mode_t(0600));
+    ASSERT_TRUE(QFile::remove(strRuta("c.txt")));
     // The run's sync finds what waits for it, also a file removed since, and then nothing more.
     ASSERT_TRUE(booReemplazarFichero(strRuta("b.txt"), "b", nullptr, PermisosFichero::DelAnterior, Sincronizacion::AlFinal));
     ASSERT_TRUE(QFile::remove(strRuta("b.txt")));
