@@ -2,7 +2,6 @@
 
 #include "gestor_ficheros/BFG_FIC.h"
 #include "modimp/lib/gestor_mi/clsGestorParametros.h"
-#include "plataforma/EscrituraSegura.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/Textos.h"
 #include "plataforma/Version.h"
@@ -28,22 +27,22 @@ void BorrarFichero(const QString& p_strFichero) {
 }
 
 void CopiarFicheroSinErrores(const QString& p_strOrigen, const QString& p_strDestino) {
-    Principal::booCopiar(p_strOrigen, p_strDestino);
+    Principal::booCopiar(p_strOrigen, p_strDestino, plataforma::Sincronizacion::Ninguna);
 }
 
 namespace Principal {
 
-bool booCopiar(const QString& p_strOrigen, const QString& p_strDestino) {
+bool booCopiar(const QString& p_strOrigen, const QString& p_strDestino, plataforma::Sincronizacion p_sincronizacion) {
     QFile fic(plataforma::strRutaLocal(p_strOrigen));
     if (!fic.open(QIODevice::ReadOnly)) return false;
     const QByteArray byt = fic.readAll();
     if (fic.error() != QFileDevice::NoError) return false;
     return plataforma::booReemplazarFichero(plataforma::strRutaLocal(p_strDestino), byt, nullptr,
-                                            plataforma::PermisosFichero::SoloPropietario);
+                                            plataforma::PermisosFichero::SoloPropietario, p_sincronizacion);
 }
 
 bool booRealizarCopia(const QString& p_strOrigen, const QString& p_strDestino) {
-    if (p_strOrigen != p_strDestino) booCopiar(p_strOrigen, p_strDestino);
+    if (p_strOrigen != p_strDestino) booCopiar(p_strOrigen, p_strDestino, plataforma::Sincronizacion::AlFinal);
     return true;
 }
 

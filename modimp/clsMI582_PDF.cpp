@@ -62,7 +62,10 @@ bool clsMI582::booObtenerFicheroPDF(gestor_objetos::ConjuntoValores& p_Declaraci
             gestor_ficheros::clsProcesadorFicheros objFichero;
             gestor_ficheros::ColTextos colLineas;
             colLineas.Add(strTexto);
-            if (strTemporal.isEmpty() || !objFichero.booCOL_FTX(strTemporal, colLineas, false)) booError = true;
+            // The text lives within this call: it is not synced.
+            if (strTemporal.isEmpty() ||
+                !objFichero.booCOL_FTX(strTemporal, colLineas, false, plataforma::Sincronizacion::Ninguna))
+                booError = true;
         }
         if (!booError)
             CopiarFicheroSinErrores(strTemporal,

@@ -1,6 +1,7 @@
 #include "modimp/clsMain.h"
 
 #include "modimp/FuncionesModImp.h"
+#include "modimp/Principal.h"
 
 #include "generales/FuncionesBasicas.h"
 #include "gestor_ficheros/BFG_FIC.h"
@@ -12,6 +13,7 @@
 #include "modimp/lib/gestor_mi/clsInterfazAlmac.h"
 #include "modimp/lib/gestor_progreso/clsGestorProgreso.h"
 #include "modimp/lib/gestor_xml/clsGestor_XML.h"
+#include "plataforma/EscrituraSegura.h"
 #include "plataforma/FallosEjecucion.h"
 #include "plataforma/Impresora.h"
 #include "plataforma/PaginasCodigo.h"
@@ -171,6 +173,10 @@ bool clsMain::booRealizarDeclaraciones(gestor_progreso::clsGestorProgreso& p_Ges
         return false;
     }
     try {
+        EliminarRestos();
+    } catch (...) {
+    }
+    try {
         Principal::booRealizarCopia(m_objParametros->strFicheroParametros(), strRutaPrograma(QStringLiteral("ZRMPAR.TXT")));
     } catch (...) {
     }
@@ -186,6 +192,7 @@ bool clsMain::booRealizarDeclaraciones(gestor_progreso::clsGestorProgreso& p_Ges
     try {
         Principal::booRealizarCopia(m_objParametros->strParametro(QStringLiteral("F_ERRORES")),
                                     strRutaPrograma(QStringLiteral("ZRMERR.TXT")));
+        plataforma::booSincronizarPendientes();
     } catch (...) {
     }
     return false;
@@ -314,9 +321,23 @@ bool clsMain::booComprobarFicheroDatos() {
     return false;
 }
 
+void clsMain::EliminarRestos() {
+    // What a run cut short left beside the outputs it was writing; a file another run is writing stays.
+    QStringList lstCarpetas{plataforma::strCarpetaPrograma(), Principal::strCarpetaPdf()};
+    for (const char* szParametro : {"F_ERRORES", "F_INTERNET"}) {
+        const QString strFichero = plataforma::strRecortar(m_objParametros->strParametro(QString::fromLatin1(szParametro)));
+        if (!strFichero.isEmpty()) lstCarpetas.append(QFileInfo(plataforma::strRutaLocal(strFichero)).absolutePath());
+    }
+    lstCarpetas.removeDuplicates();
+    for (const QString& strCarpeta : lstCarpetas) plataforma::EliminarRestos(plataforma::strRutaLocal(strCarpeta));
+}
+
 void clsMain::AgregarCajasYCierre(gestor_mi::ListaErrores& p_colErrores, bool p_booFallo) {
     // The documents still being written count for the run: a PDF that could not be written is a box.
     EsperarDocumentos();
+    // The run's outputs reach the disk before the errors file tells of them.
+    QString strMotivo;
+    if (!plataforma::booSincronizarPendientes(&strMotivo)) plataforma::Avisar(strMotivo, QStringLiteral("Grabar Salidas"));
     if (m_objCajas) {
         const QString strPrefijo = plataforma::strRecortar(strMensajeErrores(QStringLiteral("206"), kGRV));
         const QList<RegistroCajasEjecucion::Caja> lstCajas = m_objCajas->Cajas();
@@ -358,7 +379,7 @@ void clsMain::GrabarErroresSinLectura() {
         }
         gestor_mi::ListaErrores colErrores;
         AgregarCajasYCierre(colErrores, true);
-        for (const gestor_mi::ItemError& item : colErrores) m_objErrores->booGrabarError(item);
+        m_objErrores->booGrabarErroresFinales(colErrores);
     } catch (...) {
         MostrarFallo(QStringLiteral("Leer Fichero de Datos"));
     }
@@ -481,7 +502,7 @@ bool clsMain::booProcesarFicheroDatos(gestor_progreso::clsGestorProgreso& p_Gest
     });
     try {
         AgregarCajasYCierre(colErrores, booFallo);
-        for (const gestor_mi::ItemError& item : colErrores) m_objErrores->booGrabarError(item);
+        m_objErrores->booGrabarErroresFinales(colErrores);
     } catch (...) {
         MostrarFallo(QStringLiteral("Leer Fichero de Datos"));
         booFallo = true;

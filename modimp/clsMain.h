@@ -83,6 +83,8 @@ private:
     // reading: only when the errors file's path is known and its layout loads. The message file is
     // loaded first when the start-up stopped before it.
     void GrabarErroresSinLectura();
+    // Removes what runs cut short left beside this run's outputs.
+    void EliminarRestos();
     void AgregarCajasYCierre(gestor_mi::ListaErrores& p_colErrores, bool p_booFallo);
 
     std::unique_ptr<gestor_mi::clsGestorParametros> m_objParametros;

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -100,7 +101,9 @@ bool booLeerMoneda(const QString& p_str, Moneda* p_cur) {
     }
     if (!strResto.isEmpty()) {
         const int intPrimero = strResto[0].unicode() - '0';
-        const bool booMasAllaMitad = strResto.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
+        const QStringView svTras = QStringView(strResto).mid(1);
+        const bool booMasAllaMitad =
+            std::any_of(svTras.begin(), svTras.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
         if (intPrimero > 5 || (intPrimero == 5 && (booMasAllaMitad || valor % 2 != 0))) valor += 1;
     }
     if (partes.booNegativo) valor = -valor;

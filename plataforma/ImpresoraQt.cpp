@@ -1,7 +1,9 @@
 #include "ImpresoraQt.h"
 
+#include "EscrituraSegura.h"
 #include "Rutas.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -19,7 +21,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
+#include <QSet>
 #include <QThread>
 #include <QThreadPool>
 #include <QWaitCondition>
@@ -121,7 +123,7 @@ struct DocumentoPdfGrabado {
     int intResolucion = 0;
     QString strTitulo;
     QString strFichero;
-    bool booCreado = false;
+    bool booNombrado = false;  // named by the device, after the job and the time, and reserved
 };
 
 namespace {
@@ -161,17 +163,42 @@ void PrepararPintor(QPainter& p_pintor) {
     p_pintor.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-// Writes a recorded document beside its file and puts it in its place; the reason when it cannot.
+// The names of the documents being recorded in this process, which have no file yet: a second
+// document of the same job within the same millisecond takes the next name.
+struct NombresReservados {
+    QMutex mtx;
+    QSet<QString> set;
+};
+
+NombresReservados& nombresReservados() {
+    static NombresReservados s_nombres;
+    return s_nombres;
+}
+
+bool booReservarNombre(const QString& p_strRuta) {
+    NombresReservados& n = nombresReservados();
+    const QMutexLocker bloqueo(&n.mtx);
+    if (n.set.contains(p_strRuta) || QFileInfo::exists(p_strRuta) || QFileInfo(p_strRuta).isSymLink()) return false;
+    n.set.insert(p_strRuta);
+    return true;
+}
+
+void LiberarNombre(const QString& p_strRuta) {
+    NombresReservados& n = nombresReservados();
+    const QMutexLocker bloqueo(&n.mtx);
+    n.set.remove(p_strRuta);
+}
+
+// Paints a recorded document in memory and writes it beside its file, which it then becomes whole: a
+// run cut short leaves the document complete or absent. It reaches the disk with the run's one sync of
+// its outputs. The reason when it cannot be written.
 QString strEscribirDocumento(const DocumentoPdfGrabado& p_doc) {
-    QSaveFile fic(p_doc.strFichero);
-    const auto strFallo = [&](const QString& p_strTexto) {
-        fic.cancelWriting();
-        if (p_doc.booCreado) QFile::remove(p_doc.strFichero);
-        return p_strTexto.arg(p_doc.strFichero);
-    };
-    if (!fic.open(QIODevice::WriteOnly)) return strFallo(QStringLiteral("No se puede escribir el fichero %1"));
+    const auto strFallo = [&](const QString& p_strTexto) { return p_strTexto.arg(p_doc.strFichero); };
+    QByteArray bytPdf;
     {
-        QPdfWriter writer(&fic);
+        QBuffer buffer(&bytPdf);
+        if (!buffer.open(QIODevice::WriteOnly)) return strFallo(QStringLiteral("No se puede escribir el fichero %1"));
+        QPdfWriter writer(&buffer);
         writer.setResolution(p_doc.intResolucion);
         writer.setTitle(p_doc.strTitulo);
         writer.setPageLayout(p_doc.lstPaginas.front().layout);
@@ -197,7 +224,16 @@ QString strEscribirDocumento(const DocumentoPdfGrabado& p_doc) {
         }
         if (!pintor.end()) return strFallo(QStringLiteral("No se ha podido terminar el fichero %1"));
     }
-    if (!fic.commit()) return strFallo(QStringLiteral("No se ha podido terminar el fichero %1"));
+    // A document named here takes a name nobody has; a fixed file is replaced, keeping its bits.
+    QString strMotivo;
+    const bool booEscrito =
+        p_doc.booNombrado
+            ? booCrearFicheroCompleto(p_doc.strFichero, bytPdf, &strMotivo, Sincronizacion::AlFinal)
+            : booReemplazarFichero(p_doc.strFichero, bytPdf, &strMotivo,
+                                   QFileInfo::exists(p_doc.strFichero) ? PermisosFichero::DelAnterior
+                                                                       : PermisosFichero::SoloPropietario,
+                                   Sincronizacion::AlFinal);
+    if (!booEscrito) return strFallo(QStringLiteral("No se puede escribir el fichero %1"));
     return {};
 }
 
@@ -222,6 +258,7 @@ public:
         std::shared_ptr<DocumentoPdfGrabado> doc(std::move(p_doc));
         m_pool->start([this, doc] {
             const QString strError = strEscribirDocumento(*doc);
+            if (doc->booNombrado) LiberarNombre(doc->strFichero);
             const QMutexLocker bloqueoFin(&m_mutex);
             if (!strError.isEmpty()) m_lstErrores.append(strError);
             --m_intEnCurso;
@@ -331,6 +368,9 @@ QFont ImpresoraQt::fuenteResuelta(const QString& p_strNombre, double p_dblPuntos
     fuente.setBold(p_booNegrita);
     fuente.setItalic(p_booCursiva);
     fuente.setUnderline(p_booSubrayado);
+    // At a printer's resolution the outlines need no fitting to the pixel grid: without hinting the
+    // page looks the same and its glyphs cost far less to make.
+    fuente.setHintingPreference(QFont::PreferNoHinting);
     if (!booHayFamilia(p_strNombre)) {
         if (booContieneAlguno(p_strNombre, {"courier", "mono", "consol", "fixed", "terminal", "typewriter", "ocr"})) {
             fuente.setStyleHint(QFont::TypeWriter);
@@ -391,7 +431,7 @@ double ImpresoraQt::dblAltoTexto(const QString& p_strTexto) const {
     return dblTwips(fm.lineSpacing() * lstLineas(p_strTexto).size());
 }
 
-QString ImpresoraQt::strNuevoFicheroPdf() {
+QString ImpresoraQt::strNuevoFicheroPdf(bool p_booCrear) {
     QString strCarpeta = QDir::tempPath();
     if (!m_strCarpetaPdf.isEmpty()) {
         strCarpeta = strRutaLocal(m_strCarpetaPdf);
@@ -408,10 +448,15 @@ QString ImpresoraQt::strNuevoFicheroPdf() {
         strTrabajo = QStringLiteral("ZRM");
     const QString strBase = QDir(strCarpeta).filePath(
         strTrabajo + u'_' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz")));
-    // Created here, exclusively and for the user alone: a printed return holds tax ids.
+    // Created here, exclusively and for the user alone: a printed return holds tax ids. A document written
+    // later only reserves its name: its file appears whole when it is written.
     for (int intIntento = 0; intIntento < 100; ++intIntento) {
         const QString strRuta =
             strBase + (intIntento == 0 ? QString() : QStringLiteral("_%1").arg(intIntento)) + QStringLiteral(".pdf");
+        if (!p_booCrear) {
+            if (booReservarNombre(strRuta)) return strRuta;
+            continue;
+        }
         QFile fic(strRuta);
         if (fic.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             return strRuta;
@@ -426,13 +471,15 @@ QString ImpresoraQt::strNuevoFicheroPdf() {
 
 bool ImpresoraQt::booAbrirDocumento() {
     bool booCreado = false;
+    bool booNombrado = false;
     if (booEsPdf()) {
         QString strRuta = m_strFicheroFijado;
         if (strRuta.isEmpty()) {
-            strRuta = strNuevoFicheroPdf();
+            strRuta = strNuevoFicheroPdf(!m_pendientes);
             if (strRuta.isEmpty()) return false;
-            booCreado = true;
-        } else if (!QFileInfo::exists(strRuta)) {
+            booCreado = !m_pendientes;
+            booNombrado = true;
+        } else if (!m_pendientes && !QFileInfo::exists(strRuta)) {
             QFile fic(strRuta);
             if (!fic.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
                 return booFallo(QStringLiteral("No se puede crear el fichero %1: %2").arg(strRuta, fic.errorString()));
@@ -448,7 +495,7 @@ bool ImpresoraQt::booAbrirDocumento() {
         doc->intResolucion = m_printer->resolution();
         doc->strTitulo = m_printer->docName();
         doc->strFichero = m_strFicheroPdf;
-        doc->booCreado = booCreado;
+        doc->booNombrado = booNombrado;
         m_grabado = std::move(doc);
         return true;
     }
@@ -601,8 +648,9 @@ bool ImpresoraQt::booFinDocumento() {
 
 bool ImpresoraQt::booCancelarDocumento() {
     if (m_grabado) {
+        // Nothing of it was written: its name is free again.
+        if (m_grabado->booNombrado) LiberarNombre(m_grabado->strFichero);
         CerrarEstado();
-        QFile::remove(m_strFicheroPdf);
         m_strFicheroPdf.clear();
         return true;
     }

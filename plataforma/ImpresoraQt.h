@@ -91,7 +91,7 @@ private:
     bool booDocumentoAbierto() const;
     bool booPaginaSiguiente();
     void Dibujar(OrdenDibujo&& p_orden);
-    QString strNuevoFicheroPdf();
+    QString strNuevoFicheroPdf(bool p_booCrear);
     void CerrarEstado();
     void ActualizarFuente();
     double dblPixeles(double p_dblTwips) const;

@@ -18,7 +18,7 @@ paquetes=(
   qt6-base-dev libgl-dev
   libsqlite3-dev
   libgtest-dev libgmock-dev
-  poppler-utils unzip
+  poppler-utils unzip strace
   libzip-dev fonts-liberation2
   libzxing-dev libstorm-dev libzint-dev libssl-dev
 )

@@ -509,9 +509,22 @@ QString FuncConversionYColecciones::strMEM_Punto(Moneda p_curValor, qint32 p_lng
 // "1.234.567", "+1.234" and "1.234-" (the sign behind, as the screens show it) as plain "-1234567";
 // empty when the text is not a number grouped by the thousands separator.
 QString FuncConversionYColecciones::strQuitarSeparadoresMiles(const QString& p_strTexto) const {
-    const QString strMiles = QRegularExpression::escape(strSeparadorMiles());
-    const QRegularExpression reAgrupado(QStringLiteral("^([+-]?)(\\d{1,3}(?:%1\\d{3})+)$").arg(strMiles));
-    const QRegularExpression reSignoDetras(QStringLiteral("^(\\d{1,3}(?:%1\\d{3})*)-$").arg(strMiles));
+    // Compiled once for each separator a thread meets: building them costs more than the match.
+    struct Patrones {
+        QString strSeparador;
+        QRegularExpression reAgrupado;
+        QRegularExpression reSignoDetras;
+    };
+    thread_local Patrones s_patrones;
+    const QString strSeparador = strSeparadorMiles();
+    if (s_patrones.reAgrupado.pattern().isEmpty() || s_patrones.strSeparador != strSeparador) {
+        const QString strMiles = QRegularExpression::escape(strSeparador);
+        s_patrones.strSeparador = strSeparador;
+        s_patrones.reAgrupado.setPattern(QStringLiteral("^([+-]?)(\\d{1,3}(?:%1\\d{3})+)$").arg(strMiles));
+        s_patrones.reSignoDetras.setPattern(QStringLiteral("^(\\d{1,3}(?:%1\\d{3})*)-$").arg(strMiles));
+    }
+    const QRegularExpression& reAgrupado = s_patrones.reAgrupado;
+    const QRegularExpression& reSignoDetras = s_patrones.reSignoDetras;
     QString strSigno, strDigitos;
     QRegularExpressionMatch m = reAgrupado.match(p_strTexto);
     if (m.hasMatch()) {

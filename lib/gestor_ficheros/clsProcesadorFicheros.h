@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClsFormato.h"
+#include "plataforma/EscrituraSegura.h"
 #include "plataforma/Moneda.h"
 #include "TiposFicheros.h"
 
@@ -130,8 +131,10 @@ public:
     bool booCOL_IMP(const ColTextos& p_Datos, bool p_booFinalizarImpreso);
     bool booGenerarFichero(const QString& p_strFichero, const ColTextos& p_Datos) const;
     // Each line followed by CR LF (the last without one when p_booSinSaltoL), in Windows-1252. The file
-    // replaces an older one only when completely written.
-    bool booCOL_FTX(const QString& p_strFichero, const ColTextos& p_Datos, bool p_booSinSaltoL) const;
+    // replaces an older one only when completely written; a file that lives within one step of a run
+    // (Sincronizacion::Ninguna) is written over in place and not synced.
+    bool booCOL_FTX(const QString& p_strFichero, const ColTextos& p_Datos, bool p_booSinSaltoL,
+                    plataforma::Sincronizacion p_sincronizacion = plataforma::Sincronizacion::Inmediata) const;
     bool booCOL_FTX(QIODevice& p_dispositivo, const ColTextos& p_Datos, bool p_booSinSaltoL) const;
     void ListaTiposDeCampo(ColTextos& p_Col) const;
     bool booValidarCampo(const Mascara& p_Datos, ColPares& p_Errores, const QString& p_strCampo) const;

@@ -72,9 +72,11 @@ bool clsProcesadorFicheros::booCOL_FTX(QIODevice& p_dispositivo, const ColTextos
     return booOk;
 }
 
-bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const ColTextos& p_Datos, bool p_booSinSaltoL) const {
+bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const ColTextos& p_Datos, bool p_booSinSaltoL,
+                                       plataforma::Sincronizacion p_sincronizacion) const {
     // A line that cannot be written has had its notice from the lines' writer; making the file and
-    // putting it in place are told here. Either way the old file stays as it was.
+    // putting it in place are told here. Either way the old file stays as it was, but for a file of one
+    // step, which is written over in place.
     bool booAbierto = false;
     bool booLineas = true;
     QString strMotivo;
@@ -85,7 +87,7 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const ColTex
             booLineas = booCOL_FTX(p_dispositivo, p_Datos, p_booSinSaltoL);
             return booLineas;
         },
-        &strMotivo);
+        &strMotivo, plataforma::PermisosFichero::DelAnterior, p_sincronizacion);
     if (!booOk && booLineas)
         Avisar(plataforma::strFallo(booAbierto ? plataforma::fallo::kEscritura : plataforma::fallo::kAccesoFichero) +
                    QLatin1Char('\n') + strMotivo,

@@ -136,8 +136,7 @@ bool InstalacionPrueba::booEscribirParametros(const QMap<QString, QString>& p_ma
     return soporte_pruebas::booEscribirFichero(strParametros(), byt);
 }
 
-bool InstalacionPrueba::booEjecutar(const QStringList& p_lstArgumentos, QString* p_strSalidaError) const {
-    QProcess proceso;
+QProcessEnvironment InstalacionPrueba::entEjecucion() const {
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     entorno.insert(QStringLiteral("ZRM_WINDIR"), m_dir.path() + QStringLiteral("/windows"));
@@ -145,16 +144,26 @@ bool InstalacionPrueba::booEjecutar(const QStringList& p_lstArgumentos, QString*
     entorno.insert(QStringLiteral("TMPDIR"), strTemporal());
     // The main program's folder must not redirect the print module's.
     entorno.insert(QStringLiteral("ZRM_APPDIR"), m_dir.path());
-    proceso.setProcessEnvironment(entorno);
-    proceso.setWorkingDirectory(m_dir.path());
-    proceso.start(strModImp() + QStringLiteral("/XJM58205"), p_lstArgumentos);
-    if (!proceso.waitForFinished(300000)) {
-        proceso.kill();
-        proceso.waitForFinished();
+    return entorno;
+}
+
+std::unique_ptr<QProcess> InstalacionPrueba::procIniciar(const QStringList& p_lstArgumentos) const {
+    auto proceso = std::make_unique<QProcess>();
+    proceso->setProcessEnvironment(entEjecucion());
+    proceso->setWorkingDirectory(m_dir.path());
+    proceso->start(strModImp() + QStringLiteral("/XJM58205"), p_lstArgumentos);
+    return proceso;
+}
+
+bool InstalacionPrueba::booEjecutar(const QStringList& p_lstArgumentos, QString* p_strSalidaError) const {
+    const std::unique_ptr<QProcess> proceso = procIniciar(p_lstArgumentos);
+    if (!proceso->waitForFinished(300000)) {
+        proceso->kill();
+        proceso->waitForFinished();
         return false;
     }
-    if (p_strSalidaError) *p_strSalidaError = QString::fromUtf8(proceso.readAllStandardError());
-    return proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == 0;
+    if (p_strSalidaError) *p_strSalidaError = QString::fromUtf8(proceso->readAllStandardError());
+    return proceso->exitStatus() == QProcess::NormalExit && proceso->exitCode() == 0;
 }
 
 QList<RegistroError> InstalacionPrueba::lstErrores() const {

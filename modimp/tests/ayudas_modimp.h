@@ -4,11 +4,14 @@
 
 #include <QList>
 #include <QMap>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
+
+class QProcess;
 
 namespace ayudas_modimp {
 
@@ -65,6 +68,10 @@ public:
     // Runs the installed program with these arguments; true when it ended by itself with code 0.
     bool booEjecutar(const QStringList& p_lstArgumentos, QString* p_strSalidaError = nullptr) const;
     bool booEjecutar() const { return booEjecutar({strParametros()}); }
+    // The environment of a run: offscreen, with this folder's Windows, System and temporary folders.
+    QProcessEnvironment entEjecucion() const;
+    // Starts the installed program as booEjecutar does, without waiting for it.
+    std::unique_ptr<QProcess> procIniciar(const QStringList& p_lstArgumentos) const;
     // The errors file's records; empty when there is no errors file.
     QList<RegistroError> lstErrores() const;
     // The PDF files the run wrote, oldest first.

@@ -180,6 +180,99 @@ TEST_F(EscrituraSegura, SustituirPorUnFicheroHecho) {
     EXPECT_TRUE(QFileInfo(strRuta("carpeta/dentro")).isDir());
 }
 
+// Synced now or at the run's end, the new content arrives in one step under the name and nothing stays
+// beside it; a file of one step is written over in place, for the owner alone either way.
+TEST_F(EscrituraSegura, CadaSincronizacionReemplazaDeUnaVez) {
+    const QString strFic = strRuta("a.txt");
+    struct Caso {
+        Sincronizacion sinc;
+        QStringList lstSucesos;
+        bool booSegundoNombreVeLoNuevo;  // a second name of the old file: the same file or the old one
+    };
+    const Caso kCasos[] = {
+        {Sincronizacion::Inmediata, {"llegado"}, false},
+        {Sincronizacion::AlFinal, {"llegado"}, false},
+        {Sincronizacion::Ninguna, {}, true},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(static_cast<int>(c.sinc));
+        QFile::remove(strFic);
+        QFile::remove(strRuta("segundo"));
+        ASSERT_TRUE(booEscribirFichero(strFic, kbytAnterior));
+        ASSERT_EQ(::chmod(QFile::encodeName(strFic).constData(), 0644), 0);
+        ASSERT_EQ(::link(QFile::encodeName(strFic).constData(), QFile::encodeName(strRuta("segundo")).constData()), 0);
+        ObservadorCarpeta observador(m_dir.path(), "a.txt");
+        ASSERT_TRUE(observador.booValido());
+        const QByteArray bytNuevo = "modo " + QByteArray::number(static_cast<int>(c.sinc));
+        EXPECT_TRUE(booReemplazarFichero(strFic, bytNuevo, nullptr, PermisosFichero::SoloPropietario, c.sinc));
+        EXPECT_EQ(bytLeerFichero(strFic), bytNuevo);
+        EXPECT_EQ(observador.lstSucesos(), c.lstSucesos);
+        EXPECT_EQ(modo(strFic), mode_t(0600));
+        EXPECT_EQ(bytLeerFichero(strRuta("segundo")), c.booSegundoNombreVeLoNuevo ? bytNuevo : kbytAnterior);
+        EXPECT_EQ(lstEntradas(), QStringList({"a.txt", "segundo"}));
+    }
+    // A file of one step that is new is made for the owner alone too.
+    ASSERT_TRUE(booReemplazarFichero(strRuta("c.txt"), "c", nullptr, PermisosFichero::SoloPropietario, Sincronizacion::Ninguna));
+    EXPECT_EQ(modo(strRuta("c.txt")), mode_t(0600));
+    ASSERT_TRUE(QFile::remove(strRuta("c.txt")));
+    // The run's sync finds what waits for it, also a file removed since, and then nothing more.
+    ASSERT_TRUE(booReemplazarFichero(strRuta("b.txt"), "b", nullptr, PermisosFichero::DelAnterior, Sincronizacion::AlFinal));
+    ASSERT_TRUE(QFile::remove(strRuta("b.txt")));
+    QString strMotivo = "sin tocar";
+    EXPECT_TRUE(booSincronizarPendientes(&strMotivo));
+    EXPECT_TRUE(booSincronizarPendientes(&strMotivo));
+    EXPECT_EQ(strMotivo, "sin tocar");
+}
+
+// A new complete file takes a free name only: it is for the owner alone, never shows half of itself,
+// and leaves a file that has the name untouched.
+TEST_F(EscrituraSegura, FicheroCompletoConNombreLibre) {
+    const QString strFic = strRuta("documento.pdf");
+    {
+        ObservadorCarpeta observador(m_dir.path(), "documento.pdf");
+        ASSERT_TRUE(observador.booValido());
+        EXPECT_TRUE(booCrearFicheroCompleto(strFic, "primero", nullptr, Sincronizacion::AlFinal));
+        EXPECT_EQ(observador.lstSucesos(), QStringList{"llegado"});
+    }
+    EXPECT_EQ(bytLeerFichero(strFic), "primero");
+    EXPECT_EQ(modo(strFic), mode_t(0600));
+    ASSERT_TRUE(QFile::link(strRuta("otro"), strRuta("enlace.pdf")));
+    for (const char* szOcupado : {"documento.pdf", "enlace.pdf"}) {
+        SCOPED_TRACE(szOcupado);
+        QString strMotivo;
+        EXPECT_FALSE(booCrearFicheroCompleto(strRuta(szOcupado), "segundo", &strMotivo));
+        EXPECT_TRUE(strMotivo.contains(strRuta(szOcupado))) << strMotivo.toStdString();
+    }
+    EXPECT_EQ(bytLeerFichero(strFic), "primero");
+    EXPECT_FALSE(QFileInfo::exists(strRuta("otro")));
+    EXPECT_EQ(lstEntradas(), QStringList({"documento.pdf", "enlace.pdf"}));
+    EXPECT_TRUE(booSincronizarPendientes());
+}
+
+// What a writer that died left beside its target goes; a file its writer still holds, and any other
+// file, stays.
+TEST_F(EscrituraSegura, RestosDeEscritoresMuertos) {
+    for (const char* sz : {"a.txt", "a.txt.nuevo-0123abcd", "b.pdf.nuevo-ffffffff", "c.nuevo-0123abc", "d.nuevo-0123abcde1",
+                           "e.nuevo-0123ABCD", "vivo.nuevo-00000001"})
+        ASSERT_TRUE(booEscribirFichero(strRuta(sz), "x"));
+    ASSERT_TRUE(QFile::link(strRuta("a.txt"), strRuta("f.nuevo-12345678")));
+    // A writer still at work holds its lock on the open file.
+    const int fd = ::open(QFile::encodeName(strRuta("vivo.nuevo-00000001")).constData(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &fl), 0);
+    EliminarRestos(m_dir.path());
+    EXPECT_EQ(lstEntradas(), QStringList({"a.txt", "c.nuevo-0123abc", "d.nuevo-0123abcde1", "e.nuevo-0123ABCD",
+                                          "f.nuevo-12345678", "vivo.nuevo-00000001"}));
+    ::close(fd);
+    EliminarRestos(m_dir.path());
+    EXPECT_EQ(lstEntradas(), QStringList({"a.txt", "c.nuevo-0123abc", "d.nuevo-0123abcde1", "e.nuevo-0123ABCD",
+                                          "f.nuevo-12345678"}));
+    EXPECT_EQ(bytLeerFichero(strRuta("a.txt")), "x");
+}
+
 namespace {
 
 class EscrituraSeguraSinSitio : public ::testing::TestWithParam<soporte_pruebas::EscenarioSinSitio> {};

@@ -668,3 +668,37 @@ TEST(ImpresoraQt, DocumentosEnParaleloFallosYCancelacion) {
     }
     EXPECT_TRUE(soporte_pruebas::strTextoPdf(strAlFinal).contains(QStringLiteral("cuatro")));
 }
+
+// A document named by the device and written later has no file until it is written whole: while it is
+// painted its name is only reserved, so that documents of one job within one millisecond get names of
+// their own, and a run cut short leaves no empty or half file.
+TEST(ImpresoraQt, DocumentosEnParaleloAparecenEnteros) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString strCarpeta = dir.filePath(QStringLiteral("PDF"));
+    ProveedorImpresorasQt proveedor;
+    proveedor.FijarCarpetaPdf(strCarpeta);
+    proveedor.FijarDocumentosEnParalelo(true);
+    auto imp = proveedor.Crear(kImpresoraPdf);
+    ASSERT_TRUE(imp);
+    constexpr int kDocumentos = 5;
+    QStringList lstNombres;
+    for (int i = 0; i < kDocumentos; ++i) {
+        imp->FijarNombreTrabajo(QStringLiteral("Mod.582 - Interesado 1"));
+        ASSERT_TRUE(imp->booImprimir(QStringLiteral("documento %1").arg(i))) << imp->strUltimoError().toStdString();
+        lstNombres << imp->strFicheroPdf();
+        EXPECT_FALSE(QFileInfo::exists(imp->strFicheroPdf()));
+        ASSERT_TRUE(imp->booFinDocumento());
+    }
+    EXPECT_EQ(proveedor.lstEsperarDocumentos(), QStringList());
+    lstNombres.removeDuplicates();
+    ASSERT_EQ(lstNombres.size(), kDocumentos);
+    for (int i = 0; i < kDocumentos; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(intPaginasPdf(lstNombres[i]), 1);
+        EXPECT_TRUE(soporte_pruebas::strTextoPdf(lstNombres[i]).contains(QStringLiteral("documento %1").arg(i)));
+        EXPECT_EQ(QFileInfo(lstNombres[i]).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                  QFileDevice::Permissions());
+    }
+    EXPECT_EQ(QDir(strCarpeta).entryList(QDir::Files | QDir::Hidden).size(), kDocumentos);
+}

@@ -1,9 +1,12 @@
 #include "ClsGestorErrores.h"
 
+#include "plataforma/EscrituraSegura.h"
 #include "plataforma/FallosEjecucion.h"
+#include "plataforma/LecturaDispositivo.h"
 #include "plataforma/PaginasCodigo.h"
 #include "plataforma/Rutas.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -77,7 +80,36 @@ bool ClsGestorErrores::booGrabar(const QList<const ItemError*>& p_lstItems) {
     return booCorrecto;
 }
 
-bool ClsGestorErrores::booEscribirError(QFile& p_fic, const ItemError& p_Error) {
+bool ClsGestorErrores::booGrabarErroresFinales(const ListaErrores& p_Errores) {
+    const QString strFichero = plataforma::strRutaLocal(m_strFicheroErrores);
+    if (m_strFicheroErrores.trimmed().isEmpty() || QFileInfo(strFichero).isDir()) {
+        AvisarFallo(plataforma::fallo::kRutaNoEncontrada, QStringLiteral("Grabar Error"));
+        return false;
+    }
+    QByteArray bytContenido;
+    QFile ficAnterior(strFichero);
+    if (ficAnterior.exists()) {
+        if (!ficAnterior.open(QIODevice::ReadOnly) || !plataforma::booLeerTodo(ficAnterior, &bytContenido)) {
+            AvisarFallo(plataforma::fallo::kRutaNoEncontrada, QStringLiteral("Grabar Error"));
+            return false;
+        }
+        ficAnterior.close();
+    }
+    QBuffer buffer(&bytContenido);
+    buffer.open(QIODevice::WriteOnly | QIODevice::Append);
+    bool booCorrecto = true;
+    for (const ItemError& item : p_Errores) {
+        if (!booEscribirError(buffer, item)) booCorrecto = false;
+    }
+    buffer.close();
+    if (!plataforma::booReemplazarFichero(strFichero, bytContenido)) {
+        AvisarFallo(plataforma::fallo::kEscritura, QStringLiteral("Grabar Error"));
+        return false;
+    }
+    return booCorrecto;
+}
+
+bool ClsGestorErrores::booEscribirError(QIODevice& p_fic, const ItemError& p_Error) {
     const char* const kClaves[] = {"CORRELATIVO", "CODIGO", "TIPO", "DESCRIPCION", "REFERENCIA"};
     QStringList lstValores;
     for (const char* strClave : kClaves) {
@@ -136,7 +168,7 @@ QStringList ClsGestorErrores::DescomponerDescripcion(const QString& p_strDescrip
     return lstPiezas;
 }
 
-bool ClsGestorErrores::booEscribirLinea(QFile& p_fic, const QString& p_strRegistro) {
+bool ClsGestorErrores::booEscribirLinea(QIODevice& p_fic, const QString& p_strRegistro) {
     const QByteArray byt = plataforma::bytA1252(p_strRegistro) + QByteArrayLiteral("\r\n");
     if (p_fic.write(byt) != byt.size()) {
         AvisarFallo(plataforma::fallo::kEscritura, QStringLiteral("Escritura De Fichero Errores"));

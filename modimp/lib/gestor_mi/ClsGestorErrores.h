@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-class QFile;
+class QIODevice;
 
 namespace gestor_mi {
 
@@ -33,6 +33,11 @@ public:
     // Sequence number 0, code strCodigoErroresEjecucion, type "GRAVE".
     bool booGrabarErrorEjGrave(const QString& p_strDescripcion, const QString& p_strRef);
     bool booGrabarError(const ItemError& p_Errores);
+    // The run's records at its end, item by item as booGrabarError would append them (an item that fails
+    // has its box and the next one goes on), after what the file holds; the whole goes into a new file
+    // that takes the file's place in one step, synced to disk: a run cut short leaves the file as it was
+    // or complete. True when every item was written.
+    bool booGrabarErroresFinales(const ListaErrores& p_Errores);
     bool booActualizarColeccionErrores(qint32 p_lngNumeroDeclaracion, const QString& p_strCodigo,
                                        const QString& p_strTipo, const QString& p_strDescripcion,
                                        const QString& p_strReferencia, ListaErrores& p_colErrores);
@@ -42,9 +47,9 @@ public:
 
 private:
     bool booGrabar(const QList<const ItemError*>& p_lstItems);
-    bool booEscribirError(QFile& p_fic, const ItemError& p_Error);
+    bool booEscribirError(QIODevice& p_fic, const ItemError& p_Error);
     QStringList DescomponerDescripcion(const QString& p_strDescripcion) const;
-    bool booEscribirLinea(QFile& p_fic, const QString& p_strRegistro);
+    bool booEscribirLinea(QIODevice& p_fic, const QString& p_strRegistro);
 
     gestor_ficheros::clsProcesadorFicheros m_objProcesador;
     QString m_strCodigoErroresEjecucion;

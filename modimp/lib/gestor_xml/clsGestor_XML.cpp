@@ -303,7 +303,8 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const Mascara
             QByteArray byt;
             if (fic.open(QIODevice::ReadOnly) && plataforma::booLeerTodo(fic, &byt))
                 plataforma::booReemplazarFichero(plataforma::strRutaLocal(m_strZRMNET), byt, nullptr,
-                                                 plataforma::PermisosFichero::SoloPropietario);
+                                                 plataforma::PermisosFichero::SoloPropietario,
+                                                 plataforma::Sincronizacion::AlFinal);
             fic.close();
             if (!m_fnComprimir || !m_fnComprimir(plataforma::strRutaLocal(strDocumento), plataforma::strRutaLocal(p_strFichero))) {
                 Avisar(QStringLiteral("Error al comprimir fichero"), QStringLiteral("Crear Fichero"));

@@ -57,7 +57,10 @@ bool clsCompresorPkware::bPKWCompress(const QString& sSource, const QString& sDe
     try {
         const std::optional<QByteArray> bytDatos = bytLeerFichero(sSource);
         if (!bytDatos) return false;
-        return plataforma::booReemplazarFichero(plataforma::strRutaLocal(sDestiny), bytImplode(*bytDatos));
+        // The stream lives within one barcode: never synced, and for the owner alone like its source.
+        return plataforma::booReemplazarFichero(plataforma::strRutaLocal(sDestiny), bytImplode(*bytDatos), nullptr,
+                                                plataforma::PermisosFichero::SoloPropietario,
+                                                plataforma::Sincronizacion::Ninguna);
     } catch (...) {
         AvisarFallo();
         return false;

@@ -99,8 +99,21 @@ bool clsCompresorZip::booComprimir(const QString& p_strFile) {
         const QString strArchivo = plataforma::strRutaLocal(p_strFile);
         QFile::remove(strArchivo);
         if (lstFicheros.isEmpty()) return false;
-        int intError = 0;
-        Zip zip(zip_open(QFile::encodeName(strArchivo).constData(), ZIP_CREATE | ZIP_TRUNCATE, &intError));
+        // The archive is made in memory and written beside its name, which it takes whole: a failure or
+        // a crash leaves none. It reaches the disk with the run's other outputs.
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* memoria = zip_source_buffer_create(nullptr, 0, 0, &error);
+        zip_error_fini(&error);
+        if (!memoria) return false;
+        struct Soltar {
+            zip_source_t* p;
+            ~Soltar() { zip_source_free(p); }
+        } soltar{memoria};
+        zip_source_keep(memoria);
+        zip_error_init(&error);
+        Zip zip(zip_open_from_source(memoria, ZIP_TRUNCATE, &error));
+        zip_error_fini(&error);
         if (!zip) return false;
         for (const QString& strFichero : lstFicheros) {
             zip_source_t* fuente = zip_source_file(zip.get(), bytRuta(strFichero).constData(), 0, -1);
@@ -114,10 +127,17 @@ bool clsCompresorZip::booComprimir(const QString& p_strFile) {
             if (zip_set_file_compression(zip.get(), static_cast<zip_uint64_t>(intIndice), ZIP_CM_DEFLATE, 0) != 0)
                 return false;
         }
-        // The archive is written to a file of its own and renamed at the end: a failure leaves none.
         if (zip_close(zip.get()) != 0) return false;
         zip.release();
-        return true;
+        if (zip_source_open(memoria) != 0) return false;
+        QByteArray byt;
+        char bytTrozo[1 << 16];
+        zip_int64_t n = 0;
+        while ((n = zip_source_read(memoria, bytTrozo, sizeof bytTrozo)) > 0) byt.append(bytTrozo, static_cast<qsizetype>(n));
+        zip_source_close(memoria);
+        if (n < 0) return false;
+        return plataforma::booReemplazarFichero(strArchivo, byt, nullptr, plataforma::PermisosFichero::DelAnterior,
+                                                plataforma::Sincronizacion::AlFinal);
     });
 }
 

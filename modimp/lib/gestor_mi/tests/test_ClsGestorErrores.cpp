@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/soporte/observador_carpeta.h"
+
+#include <QDir>
 #include <QTemporaryDir>
 
 using gestor_mi::ClsGestorErrores;
@@ -164,6 +167,36 @@ TEST_F(Errores, CreaYDespuesAnade) {
                                   {strU("0000000"), strU("----------"), strU("094"), strU("MEN"), strU("Inicio")},
                                   {strU("0000000"), strU("REF0000009"), strU("999"), strU("GRAVE"), strU("Fallo")}}));
     EXPECT_EQ(m_registro->Count(), 0);
+}
+
+// The run's closing write: what the file held, then every item that can be written (one that cannot
+// has its box and the others still go), all arriving in one step; a file that cannot be made stays.
+TEST_F(Errores, GrabacionFinalDeUnaVez) {
+    ListaErrores colAntes;
+    m_gestor.booActualizarColeccionErrores(0, strU("094"), strU("MEN"), strU("Inicio"), strU("----------"), colAntes);
+    ASSERT_TRUE(m_gestor.booGrabarError(*colAntes.Item(1)));
+    ListaErrores col;
+    m_gestor.booActualizarColeccionErrores(1, strU("098"), strU("MEN"), strU("Primero"), strU("REF0000001"), col);
+    m_gestor.booActualizarColeccionErrores(2, strU("120"), strU("GRV"), strU("Segundo"), strU("REF0000002"), col);
+    col.Item(2)->Remove(strU("REFERENCIA"));
+    m_gestor.booActualizarColeccionErrores(0, strU("102"), strU("MEN"), strU("Cierre"), QString(), col);
+    {
+        soporte_pruebas::ObservadorCarpeta observador(m_dir.path(), strU("ERRORES.TXT"));
+        ASSERT_TRUE(observador.booValido());
+        EXPECT_FALSE(m_gestor.booGrabarErroresFinales(col));
+        EXPECT_EQ(observador.lstSucesos(), QStringList{strU("llegado")});
+    }
+    EXPECT_EQ(soporte_pruebas::lstTitulos(m_registro), QStringList{strU("Escribir Fichero Errores")});
+    EXPECT_EQ(lstRegistros(), (QList<Registro>{
+                                  {strU("0000000"), strU("----------"), strU("094"), strU("MEN"), strU("Inicio")},
+                                  {strU("0000001"), strU("REF0000001"), strU("098"), strU("MEN"), strU("Primero")},
+                                  {strU("0000000"), QString(), strU("102"), strU("MEN"), strU("Cierre")}}));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{strU("ERRORES.TXT")});
+
+    m_registro->Limpiar();
+    m_gestor.strFicheroErrores(m_dir.filePath(strU("no_esta/ERRORES.TXT")));
+    EXPECT_FALSE(m_gestor.booGrabarErroresFinales(colAntes));
+    EXPECT_EQ(soporte_pruebas::lstTitulos(m_registro), QStringList{strU("Grabar Error")});
 }
 
 TEST_F(Errores, FicheroQueNoSePuedeAbrir) {

@@ -1,7 +1,9 @@
 // Digests the same bytes with our MD5 (the receiver's variant, block transform included) and with
 // OpenSSL's MD5, in memory and from a file, and prints both speeds and their ratio. The sides take turns
-// over several rounds and the best round of each counts. Run by hand on an optimised build; it is not
-// part of the test suite.
+// over several rounds and the best round of each counts; in every round both digests must agree (the
+// length, 64 MiB and 55 bytes, is one where the receiver's last-block rule gives RFC 1321's digest), so
+// that neither side is timed for work it did not do. Run by hand on an optimised build; it is not part of the
+// test suite.
 #include "modimp/lib/servicios/clsMD5.h"
 
 #include <QByteArray>
@@ -61,6 +63,15 @@ QByteArray bytOpenSslFichero(const QString& p_strFichero) {
 
 double dblSegundos(const QElapsedTimer& p_t) { return static_cast<double>(p_t.nsecsElapsed()) / 1e9; }
 
+// Both digests of a round, compared without regard to the case of their hexadecimal digits.
+bool booIguales(const char* p_szCaso, int p_intRonda, const QString& p_strNuestro, const QByteArray& p_bytOpenSsl) {
+    if (!p_strNuestro.isEmpty() && p_strNuestro.compare(QString::fromLatin1(p_bytOpenSsl), Qt::CaseInsensitive) == 0)
+        return true;
+    std::fprintf(stderr, "%s, round %d: ours %s, OpenSSL %s\n", p_szCaso, p_intRonda, qPrintable(p_strNuestro),
+                 p_bytOpenSsl.constData());
+    return false;
+}
+
 void Imprimir(const char* p_strNombre, qsizetype p_intBytes, double p_dblNuestro, double p_dblOpenSsl) {
     const double dblMB = static_cast<double>(p_intBytes) / 1e6;
     std::printf("%-22s %10lld bytes  ours %8.1f MB/s  OpenSSL %8.1f MB/s  ours/OpenSSL %5.2f\n", p_strNombre,
@@ -71,7 +82,7 @@ void Imprimir(const char* p_strNombre, qsizetype p_intBytes, double p_dblNuestro
 }  // namespace
 
 int main() {
-    QByteArray byt(64 << 20, '\0');
+    QByteArray byt((64 << 20) + 55, '\0');
     quint64 ll = 582;
     for (char& c : byt) {
         ll = ll * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -87,9 +98,9 @@ int main() {
         t.start();
         const QByteArray bytOpenSsl = bytOpenSslMemoria(byt);
         dblOpenSsl = std::min(dblOpenSsl, dblSegundos(t));
-        if (strNuestro.isEmpty() || bytOpenSsl.isEmpty()) return 1;
+        if (!booIguales("memory", r, strNuestro, bytOpenSsl)) return 1;
     }
-    Imprimir("memory, 64 MiB", byt.size(), dblNuestro, dblOpenSsl);
+    Imprimir("memory, 64 MiB + 55", byt.size(), dblNuestro, dblOpenSsl);
 
     QTemporaryDir dir;
     const QString strFichero = dir.filePath(QStringLiteral("datos.bin"));
@@ -107,8 +118,8 @@ int main() {
         t.start();
         const QByteArray bytOpenSsl = bytOpenSslFichero(strFichero);
         dblOpenSsl = std::min(dblOpenSsl, dblSegundos(t));
-        if (!md5.booProcesoOK() || bytOpenSsl.isEmpty()) return 1;
+        if (!md5.booProcesoOK() || !booIguales("file", r, strNuestro, bytOpenSsl)) return 1;
     }
-    Imprimir("file, 64 MiB", byt.size(), dblNuestro, dblOpenSsl);
+    Imprimir("file, 64 MiB + 55", byt.size(), dblNuestro, dblOpenSsl);
     return 0;
 }
