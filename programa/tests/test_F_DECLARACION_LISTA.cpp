@@ -10,6 +10,7 @@
 #include "programa/clsGestorRed.h"
 
 #include "gestor_pantallas/ctlTextBox.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -87,8 +88,8 @@ protected:
         frm->resize(700, 460);
         frm->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !titulo().endsWith(u'_'); }, 5000));
-        QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !titulo().endsWith(u'_'); }, soporte_pruebas::kMsGuardaCuelgue));
+        soporte_pruebas::ProcesarEventosPendientes();
     }
     QString titulo() const { return frm->findChild<QLabel*>(strU("lblTitulo_0"))->text(); }
     Rejilla rejilla() const { return {frm->findChild<QTableWidget*>(strU("grdDEclaraciones"))}; }
@@ -369,7 +370,7 @@ protected:
         frmPrincipal = qobject_cast<programa::Mdi*>(programa::QH582_MAIN::Main());
         ASSERT_TRUE(frmPrincipal) << strCajas(*registro).toStdString();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frmPrincipal));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return guion->lstNombres().contains(strU("F_ESCUDO")); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return guion->lstNombres().contains(strU("F_ESCUDO")); }, soporte_pruebas::kMsGuardaCuelgue));
         registro->Limpiar();
         ASSERT_NO_FATAL_FAILURE(AltaDeclarante("11111111H", "ANDER"));
         ASSERT_NO_FATAL_FAILURE(AltaDeclarante("22222222J", "BEGOÑA"));
@@ -436,8 +437,8 @@ TEST_F(DesdeLaListaDeDeclarantes, DeclaracionesYVuelta) {
     ASSERT_EQ(frmPrincipal->areaDocumentos()->subWindowList().size(), 1);
     EXPECT_EQ(frmPrincipal->areaDocumentos()->subWindowList().first()->widget(), frmLista.data());
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista; }, 5000));
-    QTest::qWait(20);
+        [&] { return frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista; }, soporte_pruebas::kMsGuardaCuelgue));
+    soporte_pruebas::ProcesarEventosPendientes();
     EXPECT_EQ(frmLista->findChild<QLabel*>(strU("lblDat_0"))->text(), strU(" BEGOÑA"));
     const Rejilla r{frmLista->findChild<QTableWidget*>(strU("grdDEclaraciones"))};
     EXPECT_EQ(r.lstContadores(), QList<int>{3});
@@ -468,7 +469,7 @@ TEST_F(DesdeLaListaDeDeclarantes, NuevaConLaVentanaDeEntrada) {
     QPointer<programa::F_DECLARACION_LISTA> frmLista = frmPrincipal->findChild<programa::F_DECLARACION_LISTA*>();
     ASSERT_TRUE(frmLista);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista; }, 5000));
+        [&] { return frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista; }, soporte_pruebas::kMsGuardaCuelgue));
     QPointer<programa::F_DECLARACION582> frmEntrada;
     bool booEnSuMarco = false;
     auto* pReloj = new QTimer(frmPrincipal);

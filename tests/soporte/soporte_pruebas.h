@@ -51,4 +51,36 @@ bool booCopiarCarpeta(const QString& p_strOrigen, const QString& p_strDestino);
 // Runs pdftotext on a PDF and returns its text (layout kept); empty on failure.
 QString strTextoPdf(const QString& p_strPdf);
 
+// How long a test waits for what is sure to come (a child's end, a window, a file, a condition) before
+// it calls it a hang. Only a guard: a busy machine makes a test slower, never changes its verdict.
+inline constexpr int kMsGuardaCuelgue = 5 * 60 * 1000;
+
+// Runs what the event queue holds and what that posts in turn (zero timers and deferred deletes
+// included), a few rounds deep, without waiting for time to pass: what a window does after a click
+// is done once this returns, however busy the machine is.
+void ProcesarEventosPendientes();
+
+// Waits until the file exists, looking again every few milliseconds; false once p_lngMs have passed.
+bool booEsperarFichero(const QString& p_strRuta, int p_lngMs = kMsGuardaCuelgue);
+
+// A named pipe at which a child process waits ("read x < <pipe>") until the test lets it go, so that
+// the test decides when the child goes on instead of guessing with a sleep. The child blocks opening
+// the pipe until Abrir; the destructor lets a child still waiting go and removes the pipe.
+class Compuerta {
+public:
+    explicit Compuerta(const QString& p_strRuta);
+    ~Compuerta();
+    Compuerta(const Compuerta&) = delete;
+    Compuerta& operator=(const Compuerta&) = delete;
+    bool booValida() const { return m_booValida; }
+    const QString& strRuta() const { return m_strRuta; }
+    // Lets the child go: it reads one line. Does not wait for the child.
+    void Abrir();
+
+private:
+    QString m_strRuta;
+    bool m_booValida = false;
+    int m_fd = -1;
+};
+
 }  // namespace soporte_pruebas
