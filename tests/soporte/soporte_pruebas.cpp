@@ -111,7 +111,7 @@ Compuerta::Compuerta(const QString& p_strRuta) : m_strRuta(p_strRuta) {
 
 Compuerta::~Compuerta() {
     Abrir();
-    // The child has the line once it opens the pipe; closing our end only ends what it has not read.
+    // A child that has opened the pipe keeps the line in it after our end is closed.
     if (m_fd >= 0) ::close(m_fd);
     if (m_booValida) QFile::remove(m_strRuta);
 }

@@ -65,7 +65,9 @@ bool booEsperarFichero(const QString& p_strRuta, int p_lngMs = kMsGuardaCuelgue)
 
 // A named pipe at which a child process waits ("read x < <pipe>") until the test lets it go, so that
 // the test decides when the child goes on instead of guessing with a sleep. The child blocks opening
-// the pipe until Abrir; the destructor lets a child still waiting go and removes the pipe.
+// the pipe until Abrir, and a child blocked there then gets its line even once the gate is gone; one
+// that has not yet come to the pipe when the gate goes would wait for ever, so a test waits for its
+// child's end first.
 class Compuerta {
 public:
     explicit Compuerta(const QString& p_strRuta);
