@@ -12,8 +12,8 @@ namespace plataforma {
 
 namespace {
 
-QString strTituloVentana(const QDialog& p_dlg) {
-    return p_dlg.windowTitle().isEmpty() ? p_dlg.objectName() : p_dlg.windowTitle();
+QString strTituloVentana(const QWidget& p_ventana) {
+    return p_ventana.windowTitle().isEmpty() ? p_ventana.objectName() : p_ventana.windowTitle();
 }
 
 }  // namespace
@@ -22,6 +22,8 @@ template <>
 std::unique_ptr<IServicioVentanas> Servicio<IServicioVentanas>::Defecto() {
     return std::make_unique<VentanasDesatendidas>();
 }
+
+bool IServicioVentanas::booEsperarVentana(QWidget&, const std::function<void()>&, const QString&) { return true; }
 
 int VentanasQt::Mostrar(QDialog& p_dlg, const std::function<void()>&, const QString&) { return p_dlg.exec(); }
 
@@ -34,6 +36,14 @@ int VentanasDesatendidas::Mostrar(QDialog& p_dlg, const std::function<void()>& p
     p_dlg.setResult(QDialog::Rejected);
     if (p_fnDesatendida) p_fnDesatendida();
     return p_dlg.result();
+}
+
+bool VentanasDesatendidas::booEsperarVentana(QWidget& p_ventana, const std::function<void()>& p_fnDesatendida,
+                                             const QString& p_strRespuesta) {
+    if (m_fnEscribir)
+        m_fnEscribir(strLineaDesatendida(QStringLiteral("ventana"), strTituloVentana(p_ventana), p_strRespuesta));
+    if (p_fnDesatendida) p_fnDesatendida();
+    return false;
 }
 
 int GuionVentanas::Mostrar(QDialog& p_dlg, const std::function<void()>& p_fnDesatendida,

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QDialog;
+class QWidget;
 
 namespace plataforma {
 
@@ -24,6 +25,11 @@ public:
     // names that answer.
     virtual int Mostrar(QDialog& p_dlg, const std::function<void()>& p_fnDesatendida,
                         const QString& p_strRespuesta) = 0;
+    // A window that its caller has shown modeless and then waits for in a loop of its own (the import
+    // wizard): true when the caller is to wait. Without a user the window takes its unattended answer
+    // instead, written as a modal window's is, and the caller is not to wait.
+    virtual bool booEsperarVentana(QWidget& p_ventana, const std::function<void()>& p_fnDesatendida,
+                                   const QString& p_strRespuesta);
 };
 
 // The unattended service below is the default.
@@ -42,6 +48,8 @@ class VentanasDesatendidas : public IServicioVentanas {
 public:
     explicit VentanasDesatendidas(FnEscribirLinea p_fnEscribir = EscribirLineaError);
     int Mostrar(QDialog& p_dlg, const std::function<void()>& p_fnDesatendida, const QString& p_strRespuesta) override;
+    bool booEsperarVentana(QWidget& p_ventana, const std::function<void()>& p_fnDesatendida,
+                           const QString& p_strRespuesta) override;
 
 private:
     FnEscribirLinea m_fnEscribir;

@@ -1,4 +1,5 @@
 #include "ayuda_pdf.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,7 +13,7 @@ namespace pruebas_datos {
 bool booEjecutar(const QString& p_strPrograma, const QStringList& p_lstArgumentos, QString* p_strSalida) {
     QProcess proceso;
     proceso.start(p_strPrograma, p_lstArgumentos);
-    if (!proceso.waitForFinished(60000)) return false;
+    if (!proceso.waitForFinished(soporte_pruebas::kMsGuardaCuelgue)) return false;
     if (p_strSalida) *p_strSalida = QString::fromUtf8(proceso.readAllStandardOutput());
     return proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == 0;
 }

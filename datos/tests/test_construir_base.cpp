@@ -21,7 +21,7 @@ int intConstruir(const QString& p_strBase, const QStringList& p_lstScripts) {
     QProcess proceso;
     proceso.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     proceso.start(QStringLiteral(CONSTRUIR_BASE), QStringList{p_strBase} + p_lstScripts);
-    if (!proceso.waitForFinished(60000) || proceso.exitStatus() != QProcess::NormalExit) return -1;
+    if (!proceso.waitForFinished(soporte_pruebas::kMsGuardaCuelgue) || proceso.exitStatus() != QProcess::NormalExit) return -1;
     return proceso.exitCode();
 }
 

@@ -15,6 +15,7 @@
 #include "plataforma/Mensajes.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/Textos.h"
+#include "plataforma/VentanasModales.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -92,6 +93,10 @@ F_IMPORTAR::~F_IMPORTAR() {
         QCoreApplication::processEvents();
     } catch (const std::exception&) {
     }
+}
+
+bool F_IMPORTAR::booEsperarCierre() {
+    return plataforma::ServicioVentanas().booEsperarVentana(*this, [this] { m_ui->cmd_2->click(); }, m_ui->cmd_2->text());
 }
 
 qint32 F_IMPORTAR::lngMsgBox(const QString& p_strCaption, qint32 p_lngParametros, const QString& p_strTitulo) {

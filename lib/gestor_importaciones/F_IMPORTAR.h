@@ -44,6 +44,9 @@ public:
     void objGesImportacion(clsGesImportacion* p_obj) { m_objGesImportacion = p_obj; }
     // True from creation until the window accepts to close.
     bool booActivo() const { return m_booActivo; }
+    // Once shown: true when the manager is to wait for the window to close; without a user the window
+    // has answered with its exit button instead.
+    bool booEsperarCierre();
     const QString& strIdioma() const { return m_strIdioma; }
     void strIdioma(const QString& p_str) { m_strIdioma = p_str; }
     qint32 lngPaso() const { return m_lngPaso; }

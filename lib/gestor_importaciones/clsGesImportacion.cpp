@@ -20,6 +20,7 @@ using plataforma::Avisar;
 namespace {
 
 const QString kSeccionINI = QStringLiteral("Importacion");
+const QString kTablaEntidades = QStringLiteral("IMPORTACION_ENTIDADES");
 
 QString strNormalizado(const QString& p_str) { return plataforma::strRecortar(plataforma::strMayusculas(p_str)); }
 
@@ -121,7 +122,7 @@ bool clsGesImportacion::booCargarEntidades(const gestor_datos::BaseDatos& p_Dtb)
     bool booCorrecto = true;
     almacen::ListaFilas colFilas;
     if (gestor_datos::BFG_BAS::booBAS_CargarColeccion(p_Dtb, colFilas,
-                                                      QStringLiteral("SELECT * FROM IMPORTACION_ENTIDADES ORDER BY ORDEN"), 0)) {
+                                                      QStringLiteral("SELECT * FROM ") + kTablaEntidades + QStringLiteral(" ORDER BY ORDEN"), 0)) {
         for (int i = 1; i <= colFilas.Count(); ++i) {
             auto objEntidad = std::make_shared<clsEntidad>();
             objEntidad->strIdioma(m_strIdioma);
@@ -142,9 +143,14 @@ bool clsGesImportacion::booCargarEntidades(const gestor_datos::BaseDatos& p_Dtb)
         const clsEntidad& objEntidad = **m_colEntidades.Item(i);
         const auto& colAsociadas = objEntidad.colEntidadesAsociadas();
         for (int j = 1; j <= colAsociadas.Count(); ++j) {
-            auto* pAsociada = m_colEntidades.Item(*colAsociadas.Item(j));
+            const QString& strAsociada = *colAsociadas.Item(j);
+            auto* pAsociada = m_colEntidades.Item(strAsociada);
             if (!pAsociada) {
-                Avisar(plataforma::strFallo(plataforma::fallo::kArgumento), QStringLiteral("Cargar Entidades"));
+                // The run-time error's text alone would not say which link of the table is wrong.
+                Avisar(plataforma::strFallo(plataforma::fallo::kArgumento) + QStringLiteral(": la entidad '") +
+                           objEntidad.strNombre() + QStringLiteral("' se asocia a '") + strAsociada +
+                           QStringLiteral("', que no está en ") + kTablaEntidades,
+                       QStringLiteral("Cargar Entidades"));
                 booCorrecto = false;
                 continue;
             }

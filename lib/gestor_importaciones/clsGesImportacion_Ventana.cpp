@@ -17,7 +17,7 @@ void clsGesImportacion::MostrarVentana() {
         QEventLoop bucle;
         QObject::connect(&frmImportar, &F_IMPORTAR::Cerrada, &bucle, &QEventLoop::quit);
         frmImportar.show();
-        if (frmImportar.booActivo()) bucle.exec();
+        if (frmImportar.booActivo() && frmImportar.booEsperarCierre()) bucle.exec();
         m_frmAbierta = nullptr;
     } catch (const std::exception& e) {
         m_frmAbierta = nullptr;

@@ -208,7 +208,7 @@ QStringList lstCodigos(const QList<RegistroError>& p_lstErrores) {
 QString strTituloPdf(const QString& p_strPdf) {
     QProcess proceso;
     proceso.start(QStringLiteral("pdfinfo"), {p_strPdf});
-    if (!proceso.waitForFinished(30000)) return QString();
+    if (!proceso.waitForFinished(soporte_pruebas::kMsGuardaCuelgue)) return QString();
     for (const QString& str : QString::fromUtf8(proceso.readAllStandardOutput()).split(u'\n'))
         if (str.startsWith(QStringLiteral("Title:"))) {
             // The title's own trailing blank stays: only the padding before it goes.

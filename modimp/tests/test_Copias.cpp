@@ -30,7 +30,7 @@ QString strPaginaBMP(const QString& p_strPdf, const QString& p_strCarpeta) {
                    QStringLiteral("0"), QStringLiteral("-y"), QStringLiteral("2700"), QStringLiteral("-W"),
                    QStringLiteral("1400"), QStringLiteral("-H"), QStringLiteral("800"), QStringLiteral("-singlefile"),
                    QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), p_strPdf, strBase});
-    if (!proceso.waitForFinished(60000) || proceso.exitCode() != 0) return QString();
+    if (!proceso.waitForFinished(soporte_pruebas::kMsGuardaCuelgue) || proceso.exitCode() != 0) return QString();
     // pdftoppm writes a PGM; the decoder reads a BMP.
     const QImage img(strBase + QStringLiteral(".pgm"));
     const QString strBMP = strBase + QStringLiteral(".bmp");

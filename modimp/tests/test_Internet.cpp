@@ -38,7 +38,7 @@ Declaracion decInternet(int p_lng) {
 QByteArray bytUnzip(const QStringList& p_lstArgumentos, int* p_intCodigo = nullptr) {
     QProcess proceso;
     proceso.start(QStringLiteral("unzip"), p_lstArgumentos);
-    proceso.waitForFinished(60000);
+    proceso.waitForFinished(soporte_pruebas::kMsGuardaCuelgue);
     if (p_intCodigo) *p_intCodigo = proceso.exitCode();
     return proceso.readAllStandardOutput();
 }
@@ -46,7 +46,7 @@ QByteArray bytUnzip(const QStringList& p_lstArgumentos, int* p_intCodigo = nullp
 int intPaginas(const QString& p_strPdf) {
     QProcess proceso;
     proceso.start(QStringLiteral("pdfinfo"), {p_strPdf});
-    proceso.waitForFinished(30000);
+    proceso.waitForFinished(soporte_pruebas::kMsGuardaCuelgue);
     for (const QString& str : QString::fromUtf8(proceso.readAllStandardOutput()).split(u'\n'))
         if (str.startsWith(QStringLiteral("Pages:"))) return str.mid(6).trimmed().toInt();
     return -1;

@@ -5,12 +5,13 @@
 #include "plataforma/EsperaProcesoQt.h"
 
 #include "plataforma/Procesos.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -26,8 +27,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include <signal.h>
 
@@ -104,12 +109,12 @@ void ClicPublicado(QWidget* p_w) {
         p_w, new QMouseEvent(QEvent::MouseButtonRelease, pto, ptoGlobal, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
-bool booEsperarHijo(double p_dblSegundos, qint64* p_lngMs = nullptr) {
-    QElapsedTimer tmr;
-    tmr.start();
+// Waits for a child that ends only once the test opens the gate: whatever the test does while the wait
+// runs happens before the call returns, however busy the machine is.
+bool booEsperarHijoEnCompuerta(const soporte_pruebas::Compuerta& p_compuerta) {
     QString strError;
-    const bool boo = booLanzarProceso(kSleep, {QString::number(p_dblSegundos)}, true, &strError);
-    if (p_lngMs) *p_lngMs = tmr.elapsed();
+    const bool boo = booLanzarProceso(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("read x < \"$0\""),
+                                      p_compuerta.strRuta()}, true, &strError);
     EXPECT_TRUE(strError.isEmpty()) << strError.toStdString();
     return boo;
 }
@@ -122,26 +127,30 @@ TEST(EsperaProcesoQt, LasVentanasSeSirvenMientrasEspera) {
     frm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
 
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    soporte_pruebas::Compuerta compuerta(dir.filePath(QStringLiteral("compuerta")));
+    ASSERT_TRUE(compuerta.booValida());
     QTimer tmrAvance;
     int intDisparos = 0;
+    // The child ends once the timer has fired eight times and the window has been resized.
     QObject::connect(&tmrAvance, &QTimer::timeout, [&] {
         ++intDisparos;
         frm.pgb->setValue(frm.pgb->value() + 1);
         frm.receptor->update();
+        if (intDisparos == 3) frm.resize(260, 220);
+        if (intDisparos == 8) compuerta.Abrir();
     });
     tmrAvance.start(50);
     bool booPublicado = false;
     QMetaObject::invokeMethod(
         &frm, [&] { booPublicado = true; }, Qt::QueuedConnection);
-    QTimer::singleShot(300, &frm, [&] { frm.resize(260, 220); });
     const int intPintadosAntes = frm.receptor->intPintados;
     const int intRedimensionadosAntes = frm.receptor->intRedimensionados;
 
-    qint64 lngMs = 0;
-    EXPECT_TRUE(booEsperarHijo(1, &lngMs));
+    EXPECT_TRUE(booEsperarHijoEnCompuerta(compuerta));
     tmrAvance.stop();
-    EXPECT_GE(lngMs, 950);  // the call returns when the child has ended, not before
-    EXPECT_GE(intDisparos, 8);
+    EXPECT_GE(intDisparos, 8);  // the call returns when the child has ended, not before
     EXPECT_EQ(frm.pgb->value(), intDisparos);
     EXPECT_GE(frm.receptor->intPintados - intPintadosAntes, 5);
     EXPECT_GT(frm.receptor->intRedimensionados, intRedimensionadosAntes);
@@ -196,6 +205,11 @@ TEST(EsperaProcesoQt, LaEntradaDelUsuarioSeDescartaYNoSeAplaza) {
     // A click that waits in the queue when the wait begins is thrown away as well.
     ClicPublicado(frm.cmdAceptar);
     bool booCierreAceptado = true;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    soporte_pruebas::Compuerta compuerta(dir.filePath(QStringLiteral("compuerta")));
+    ASSERT_TRUE(compuerta.booValida());
+    // The child ends once the input has been given while the wait runs.
     QTimer::singleShot(200, &frm, [&] {
         entrada();
         QCoreApplication::postEvent(frm.receptor, new QEvent(QEvent::User));
@@ -204,11 +218,12 @@ TEST(EsperaProcesoQt, LaEntradaDelUsuarioSeDescartaYNoSeAplaza) {
         QSpontaneKeyEvent::setSpontaneous(&evCierre);
         QApplication::sendEvent(frm.windowHandle(), &evCierre);
         booCierreAceptado = evCierre.isAccepted();
+        compuerta.Abrir();
     });
 
-    EXPECT_TRUE(booEsperarHijo(1));
+    EXPECT_TRUE(booEsperarHijoEnCompuerta(compuerta));
     // Nothing held back comes out once the wait is over.
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
 
     EXPECT_EQ(frm.intPulsados, 0);
     EXPECT_EQ(frm.intAtajos, 0);
@@ -218,7 +233,7 @@ TEST(EsperaProcesoQt, LaEntradaDelUsuarioSeDescartaYNoSeAplaza) {
     EXPECT_EQ(frm.receptor->colTipos.count(QEvent::User), 1u);
 
     entrada();
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
     EXPECT_EQ(frm.intPulsados, 3);  // the posted click, the test's click and the space bar
     EXPECT_EQ(frm.intAtajos, 1);
     for (const QEvent::Type tipo : kTipos) EXPECT_GE(frm.receptor->colTipos.count(tipo), 1u) << tipo;
@@ -261,10 +276,37 @@ TEST(EsperaProcesoQt, QueEventosSeDescartan) {
 // instead of giving up on it.
 TEST(EsperaProcesoQt, SalirDeLaAplicacionNoCortaLaEspera) {
     EsperaQtEnUso espera;
-    QTimer::singleShot(100, qApp, [] { QCoreApplication::exit(0); });
-    qint64 lngMs = 0;
-    EXPECT_TRUE(booEsperarHijo(0.6, &lngMs));
-    EXPECT_GE(lngMs, 550);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    soporte_pruebas::Compuerta compuerta(dir.filePath(QStringLiteral("compuerta")));
+    ASSERT_TRUE(compuerta.booValida());
+    // The quit comes while the wait runs. From then on no event is served, so a thread lets the child
+    // go, having first given a wait that gave up the chance to come back before its child ended. A slow
+    // machine can only hide such a fault, never fail a wait that keeps waiting.
+    std::mutex mtx;
+    std::condition_variable cv;
+    bool booSalida = false, booVuelto = false, booVueltoAntes = false;
+    QTimer::singleShot(100, qApp, [&] {
+        QCoreApplication::exit(0);
+        const std::lock_guard<std::mutex> cerrojo(mtx);
+        booSalida = true;
+        cv.notify_all();
+    });
+    std::thread hilo([&] {
+        std::unique_lock<std::mutex> cerrojo(mtx);
+        cv.wait_for(cerrojo, std::chrono::milliseconds(soporte_pruebas::kMsGuardaCuelgue), [&] { return booSalida; });
+        booVueltoAntes = cv.wait_for(cerrojo, std::chrono::milliseconds(500), [&] { return booVuelto; });
+        compuerta.Abrir();
+    });
+    EXPECT_TRUE(booEsperarHijoEnCompuerta(compuerta));
+    {
+        const std::lock_guard<std::mutex> cerrojo(mtx);
+        booVuelto = true;
+        cv.notify_all();
+    }
+    hilo.join();
+    EXPECT_TRUE(booSalida);
+    EXPECT_FALSE(booVueltoAntes);
     // The quit stays pending until an application loop runs; one that ends at once clears it.
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
@@ -272,11 +314,9 @@ TEST(EsperaProcesoQt, SalirDeLaAplicacionNoCortaLaEspera) {
 
 TEST(EsperaProcesoQt, SinEsperarVuelveEnseguida) {
     EsperaQtEnUso espera;
-    QElapsedTimer tmr;
-    tmr.start();
     qint64 lngPid = 0;
-    ASSERT_TRUE(booLanzarProceso(kSleep, {QStringLiteral("1")}, false, nullptr, &lngPid));
-    EXPECT_LT(tmr.elapsed(), 500);
+    // A call that waited for this child would not come back before the run's time limit.
+    ASSERT_TRUE(booLanzarProceso(kSleep, {QStringLiteral("600")}, false, nullptr, &lngPid));
     EXPECT_TRUE(booProcesoVivo(lngPid));
     ::kill(static_cast<pid_t>(lngPid), SIGTERM);
 }

@@ -25,7 +25,7 @@ namespace {
 int intPaginasPdf(const QString& p_strPdf) {
     QProcess proc;
     proc.start(QStringLiteral("pdfinfo"), {p_strPdf});
-    if (!proc.waitForFinished(60000) || proc.exitCode() != 0) return -1;
+    if (!proc.waitForFinished(soporte_pruebas::kMsGuardaCuelgue) || proc.exitCode() != 0) return -1;
     const auto coincide = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
                               .match(QString::fromUtf8(proc.readAllStandardOutput()));
     return coincide.hasMatch() ? coincide.captured(1).toInt() : -1;
@@ -39,7 +39,7 @@ QImage imgPagina(const QString& p_strPdf, int p_intPagina, const QString& p_strC
     proc.start(QStringLiteral("pdftoppm"),
                {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-f"), strPagina, QStringLiteral("-l"),
                 strPagina, QStringLiteral("-singlefile"), QStringLiteral("-png"), p_strPdf, strPrefijo});
-    if (!proc.waitForFinished(60000) || proc.exitCode() != 0) return {};
+    if (!proc.waitForFinished(soporte_pruebas::kMsGuardaCuelgue) || proc.exitCode() != 0) return {};
     return QImage(strPrefijo + QStringLiteral(".png"));
 }
 
@@ -451,7 +451,7 @@ namespace {
 QString strInfoPdf(const QString& p_strPdf, const QString& p_strCampo) {
     QProcess proc;
     proc.start(QStringLiteral("pdfinfo"), {p_strPdf});
-    if (!proc.waitForFinished(60000) || proc.exitCode() != 0) return QStringLiteral("<sin pdfinfo>");
+    if (!proc.waitForFinished(soporte_pruebas::kMsGuardaCuelgue) || proc.exitCode() != 0) return QStringLiteral("<sin pdfinfo>");
     const auto coincide =
         QRegularExpression(QStringLiteral("^") + p_strCampo + QStringLiteral(":\\s*(.*)$"), QRegularExpression::MultilineOption)
             .match(QString::fromUtf8(proc.readAllStandardOutput()));
@@ -540,7 +540,7 @@ namespace {
 QString strSalidaSinFechas(const QString& p_strPrograma, const QStringList& p_lstArgumentos) {
     QProcess proc;
     proc.start(p_strPrograma, p_lstArgumentos);
-    if (!proc.waitForFinished(60000) || proc.exitCode() != 0) return QStringLiteral("<%1 falla>").arg(p_strPrograma);
+    if (!proc.waitForFinished(soporte_pruebas::kMsGuardaCuelgue) || proc.exitCode() != 0) return QStringLiteral("<%1 falla>").arg(p_strPrograma);
     QStringList lst;
     for (const QString& str : QString::fromUtf8(proc.readAllStandardOutput()).split(u'\n'))
         if (!str.startsWith(QLatin1String("CreationDate")) && !str.startsWith(QLatin1String("ModDate"))) lst << str;

@@ -71,7 +71,7 @@ Respuesta respMostrar(const Mensaje& p_msg, Accion p_accion, int p_intBoton, Vis
         }
         // A box that ignored the action would leave the test waiting for ever.
         QPointer<QMessageBox> ptr(caja);
-        QTimer::singleShot(3000, &contexto, [ptr]() {
+        QTimer::singleShot(soporte_pruebas::kMsGuardaCuelgue, &contexto, [ptr]() {
             if (!ptr) return;
             ADD_FAILURE() << "the box stayed open";
             ptr->done(0);

@@ -5,12 +5,10 @@
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -23,15 +21,7 @@ namespace {
 const QString kSh = QStringLiteral("/bin/sh");
 
 // Waits for a file that a detached program writes; the program renames it into place when complete.
-bool booAparece(const QString& p_strRuta) {
-    QElapsedTimer tmr;
-    tmr.start();
-    while (!QFileInfo::exists(p_strRuta)) {
-        if (tmr.elapsed() > 10000) return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
+bool booAparece(const QString& p_strRuta) { return soporte_pruebas::booEsperarFichero(p_strRuta); }
 
 }  // namespace
 
@@ -179,13 +169,11 @@ TEST(Procesos, ProgramaQueNoSePuedeIniciar) {
 }
 
 TEST(Procesos, SinEsperarVuelveEnseguidaYElProgramaSigue) {
-    QElapsedTimer tmr;
-    tmr.start();
     qint64 lngPid = 0;
     QString strError;
-    ASSERT_TRUE(booLanzarProceso(QStringLiteral("/bin/sleep"), {QStringLiteral("2")}, false, &strError, &lngPid))
+    // A call that waited for this program would not come back before the run's time limit.
+    ASSERT_TRUE(booLanzarProceso(QStringLiteral("/bin/sleep"), {QStringLiteral("600")}, false, &strError, &lngPid))
         << strError.toStdString();
-    EXPECT_LT(tmr.elapsed(), 1500);
     ASSERT_GT(lngPid, 0);
     EXPECT_TRUE(booProcesoVivo(lngPid));
     ::kill(static_cast<pid_t>(lngPid), SIGTERM);

@@ -135,6 +135,33 @@ TEST(VentanasDesatendidas, RespondenSinMostrarYEscribenUnaLinea) {
               (QStringList{"ventana: Seleccione el tipo de\\nInstalación: Continuar", "ventana: F_RUTA_BD: Cancelar"}));
 }
 
+// A window that its caller shows modeless and waits for: without a user it answers and is written as a
+// modal window is, and its caller is told not to wait; the other services leave the waiting to it.
+TEST(VentanasDesatendidas, UnaVentanaEsperadaRespondeYNoSeEspera) {
+    QStringList lstLineas;
+    QWidget ventana;
+    ventana.setObjectName(QStringLiteral("F_IMPORTAR"));
+    int intRespuestas = 0;
+    {
+        const ServicioEnUso<IServicioVentanas, VentanasDesatendidas> servicio(
+            [&lstLineas](const QString& p_str) { lstLineas.append(p_str); });
+        EXPECT_FALSE(ServicioVentanas().booEsperarVentana(ventana, [&] { ++intRespuestas; }, QStringLiteral("Salir")));
+        ventana.setWindowTitle(QStringLiteral("Importación de datos"));
+        EXPECT_FALSE(ServicioVentanas().booEsperarVentana(ventana, [&] { ++intRespuestas; }, QStringLiteral("Salir")));
+    }
+    EXPECT_EQ(intRespuestas, 2);
+    EXPECT_EQ(lstLineas, (QStringList{"ventana: F_IMPORTAR: Salir", "ventana: Importación de datos: Salir"}));
+    {
+        const ServicioEnUso<IServicioVentanas, VentanasQt> servicio;
+        EXPECT_TRUE(ServicioVentanas().booEsperarVentana(ventana, [&] { ++intRespuestas; }, QStringLiteral("Salir")));
+    }
+    {
+        const ServicioEnUso<IServicioVentanas, GuionVentanas> servicio;
+        EXPECT_TRUE(ServicioVentanas().booEsperarVentana(ventana, [&] { ++intRespuestas; }, QStringLiteral("Salir")));
+    }
+    EXPECT_EQ(intRespuestas, 2);
+}
+
 TEST(VentanasDesatendidas, SonElServicioPorDefecto) {
     std::unique_ptr<IServicioVentanas> anterior = InstalarServicioVentanas(nullptr);
     EXPECT_NE(dynamic_cast<VentanasDesatendidas*>(&ServicioVentanas()), nullptr);

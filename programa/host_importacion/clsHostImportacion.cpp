@@ -156,7 +156,7 @@ bool clsHostImportacion::booValidar(ColDatos& p_colDatos, QString p_strEntidad, 
     return booCorrecto;
 }
 
-void clsHostImportacion::AntesDeImportar(IVentanaImportacion*) {}
+void clsHostImportacion::AntesDeImportar(IVentanaImportacion*) { m_booImportacionComenzada = true; }
 
 bool clsHostImportacion::booGuardarDetalle(const ValoresRegistro& p_colDetalle, const QString& p_strNifPerceptor,
                                            ColTextos& p_colErrores) {

@@ -42,6 +42,8 @@ public:
     clsHostImportacion(const clsHostImportacion&) = delete;
     clsHostImportacion& operator=(const clsHostImportacion&) = delete;
     bool booPreparada() const { return m_booPreparada; }
+    // The wizard has reached its import step; a wizard closed before it was cancelled.
+    bool booImportacionComenzada() const { return m_booImportacionComenzada; }
 
     void CargarFormato(QString& p_strFichero) override;
     bool booRechazarTodo() const override { return m_booRechazarTodo; }
@@ -77,6 +79,7 @@ private:
     gestor_datos::BaseDatos m_Dtb;
     bool m_booPreparada = false;
     bool m_booRechazarTodo = false;
+    bool m_booImportacionComenzada = false;
     // Records in the open batch; -1 when none is open.
     int m_lngRegistrosLote = -1;
     // The last statement's failure.

@@ -1,11 +1,15 @@
 // host_importacion <reference database> <format file> <host data file> <language> [--comprobar]
-// The import host of our own: sets the wizard up and shows it; with --comprobar it sets it up, prints
-// the entities and the formats, and ends: 0 when the set-up went well, 1 otherwise.
+// The import host of our own: sets the wizard up and shows it, and ends with 0 when the wizard reached
+// its import step, 2 when it was closed before (cancelled; a run without a user always cancels) and 1
+// when the set-up failed. With --comprobar it sets the wizard up, prints the entities and the formats,
+// and ends: 0 when the set-up went well and every entity's record type is a format of the format file,
+// 1 otherwise.
 
 #include "clsHostImportacion.h"
 
 #include "gestor_importaciones/clsGesImportacion.h"
 #include "plataforma/BaseSqlite.h"
+#include "plataforma/Textos.h"
 #include "plataforma/VentanasModales.h"
 
 #include <QApplication>
@@ -13,6 +17,32 @@
 #include <QTextStream>
 
 #include <cstdio>
+
+namespace {
+
+constexpr int kCancelada = 2;
+
+QString strNormalizado(const QString& p_str) { return plataforma::strRecortar(plataforma::strMayusculas(p_str)); }
+
+// Every entity's record type among the record formats of the loaded format files; each one missing is
+// named on p_out. A file of junk loads too, as one format without a name.
+bool booTiposConFormato(gestor_importaciones::clsGesImportacion& p_objGestor, QTextStream& p_out) {
+    QStringList lstFormatos;
+    for (const auto& objFormato : p_objGestor.colFormatosImportacion()) {
+        gestor_ficheros::ColTextos colNombres;
+        objFormato->objGesFicheros().ColeccionFormato(colNombres);
+        for (const QString& strNombre : colNombres) lstFormatos.append(strNormalizado(strNombre));
+    }
+    bool booCorrecto = true;
+    for (const auto& objEntidad : p_objGestor.colEntidades()) {
+        if (lstFormatos.contains(strNormalizado(objEntidad->strTipoRegistro()))) continue;
+        p_out << "ENTIDAD SIN FORMATO " << objEntidad->strNombre() << " TIPO " << objEntidad->strTipoRegistro() << "\n";
+        booCorrecto = false;
+    }
+    return booCorrecto;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -40,6 +70,7 @@ int main(int argc, char** argv) {
 
     // The set-up in the order the manager reads its fields.
     bool booCorrecto = true;
+    bool booCancelada = false;
     {
         gestor_importaciones::clsGesImportacion objGestor;
         objGestor.strIdioma(lstArgs[3]);
@@ -55,11 +86,14 @@ int main(int argc, char** argv) {
                     << objEntidad->strTipoRegistro() << " " << objEntidad->strDescripcionPlural() << "\n";
             for (const auto& objFormato : objGestor.colFormatosImportacion())
                 out << "FORMATO " << objFormato->strNombre() << " " << objFormato->strFichero() << "\n";
+            booCorrecto = booTiposConFormato(objGestor, out) && booCorrecto;
             out << (booCorrecto ? "CORRECTO" : "ERROR") << "\n";
         } else if (booCorrecto) {
             objGestor.MostrarVentana();
+            booCancelada = !objHost->booImportacionComenzada();
         }
     }
     out.flush();
-    return booCorrecto ? 0 : 1;
+    if (!booCorrecto) return 1;
+    return booCancelada ? kCancelada : 0;
 }

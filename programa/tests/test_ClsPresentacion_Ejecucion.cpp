@@ -723,7 +723,7 @@ TEST_F(EjecucionPresentacion, PresentarDesdeLaVentanaDeLaDeclaracion) {
         if (c.booAbierto) {
             EXPECT_TRUE(shell->Abiertos().first().startsWith(strU("https://")));
         }
-        QTest::qWait(50);
+        soporte_pruebas::ProcesarEventosPendientes();
         EXPECT_EQ(QApplication::activeWindow() == ven.area.get(), c.booFoco);
         EXPECT_EQ(lstEstado(*ven.frm), lstAntes);
         EXPECT_EQ(lstRegistro(), QStringList{strU("12345678Z|0%1/03/2007|11:00:00|I").arg(c.booAbierto ? 7 : 8)});
@@ -737,7 +737,7 @@ namespace {
 QString strSalida(const QString& p_strPrograma, const QStringList& p_lstArgumentos, int* p_intCodigo = nullptr) {
     QProcess proceso;
     proceso.start(p_strPrograma, p_lstArgumentos);
-    if (!proceso.waitForFinished(60000)) return QString();
+    if (!proceso.waitForFinished(soporte_pruebas::kMsGuardaCuelgue)) return QString();
     if (p_intCodigo) *p_intCodigo = proceso.exitCode();
     return QString::fromUtf8(proceso.readAllStandardOutput());
 }
@@ -988,7 +988,7 @@ TEST_F(EjecucionPresentacion, ImprimirDesdeElMenuPrincipal) {
     frmMdi->show();
     frmMdi->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(frmMdi));
-    QTest::qWait(50);
+    soporte_pruebas::ProcesarEventosPendientes();
     ASSERT_EQ((*guion)->lngAccionesPendientes(), 0);
     QAction* pInternet = frmMdi->findChild<QAction*>(strU("mnuInternet_0"));
     ASSERT_TRUE(pInternet && pInternet->isEnabled());

@@ -180,7 +180,7 @@ void Teclear(std::vector<AccionVentana>& p_lst, const QStringList& p_lstLineas, 
 QString strTextoPdf(const QString& p_strPdf) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), p_strPdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000)) return QString();
+    if (!p.waitForFinished(soporte_pruebas::kMsGuardaCuelgue)) return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -200,7 +200,7 @@ void Elegir(QMainWindow& p_frm, std::initializer_list<const char*> p_lstRuta) {
         QTest::mouseMove(pDonde, rect.center());
         QTest::mouseClick(pDonde, Qt::LeftButton, {}, rect.center());
         if (pMenu) {
-            ASSERT_TRUE(QTest::qWaitFor([pMenu] { return pMenu->isVisible(); }, 3000)) << szNombre;
+            ASSERT_TRUE(QTest::qWaitFor([pMenu] { return pMenu->isVisible(); }, soporte_pruebas::kMsGuardaCuelgue)) << szNombre;
             pDonde = pMenu;
         }
     }
@@ -262,7 +262,7 @@ protected:
             return false;
         frm = qobject_cast<Mdi*>(MAIN::Main());
         return frm && QTest::qWaitForWindowActive(frm) &&
-               QTest::qWaitFor([this] { return guion->lstNombres().contains(strU("F_ESCUDO")); }, 5000);
+               QTest::qWaitFor([this] { return guion->lstNombres().contains(strU("F_ESCUDO")); }, soporte_pruebas::kMsGuardaCuelgue);
     }
 
     // The filer in the program's database, with the address the documents receive.
@@ -282,7 +282,7 @@ protected:
         // The menus work again once the last command's window and popup have gone.
         ASSERT_TRUE(QTest::qWaitFor(
             [this] { return frm->menuBar()->isEnabled() && !QApplication::activePopupWidget() && !QApplication::activeModalWidget(); },
-            5000));
+            soporte_pruebas::kMsGuardaCuelgue));
         if (!p_booDeclarante) {
             Elegir(*frm, {"mnuOtrasOpciones_0", p_d.szMenu});
             return;
@@ -297,7 +297,7 @@ protected:
             ASSERT_TRUE(cmd);
             QTest::mouseClick(cmd, Qt::LeftButton);
             auto* pMenu = p_lista.findChild<QMenu*>(strU("mnuOtrasOpciones"));
-            ASSERT_TRUE(pMenu && QTest::qWaitFor([pMenu] { return pMenu->isVisible(); }, 3000));
+            ASSERT_TRUE(pMenu && QTest::qWaitFor([pMenu] { return pMenu->isVisible(); }, soporte_pruebas::kMsGuardaCuelgue));
             QAction* pItem = p_lista.findChild<QAction*>(strU("mnuDAdjuntos_%1").arg(p_d.intPopup));
             ASSERT_TRUE(pItem);
             const QRect rect = pMenu->actionGeometry(pItem);

@@ -351,7 +351,7 @@ TEST_F(VentanaDeclaracion582, CancelarNoGrabaNada) {
     Abrir(objNuevaCon());
     Teclear(1, strU("500"));
     Pulsar(1);
-    QTest::qWait(20);
+    soporte_pruebas::ProcesarEventosPendientes();
     EXPECT_FALSE(frm->booActivo);
     EXPECT_FALSE(frm->booAceptado);
     EXPECT_EQ(frm->DatosGrabados.Count(), 0);
@@ -373,7 +373,7 @@ TEST_F(VentanaDeclaracion582, AceptarGrabaLaNuevaConElNumeroSiguiente) {
     Teclear(2, strU("20"));
     frm->findChild<QCheckBox*>(strU("chk_0"))->setChecked(true);
     Pulsar(0);
-    QTest::qWait(20);
+    soporte_pruebas::ProcesarEventosPendientes();
 
     EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
     EXPECT_FALSE(frm->booActivo);
@@ -406,7 +406,7 @@ TEST_F(VentanaDeclaracion582, AceptarUnaGrabadaLaActualizaConSuNumero) {
     EXPECT_EQ(txt(6).text(), strU("100,00"));
     Teclear(6, strU("300"));
     Pulsar(0);
-    QTest::qWait(20);
+    soporte_pruebas::ProcesarEventosPendientes();
 
     EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
     EXPECT_TRUE(frm->booAceptado);
@@ -439,7 +439,7 @@ TEST_F(VentanaDeclaracion582, UnErrorDeValidacionEnfocaSuCajaYNoGraba) {
         QStringList lstAntes;
         for (const Enlace& e : kEnlaces) lstAntes << txt(e.intTxt).text();
         Pulsar(0);
-        QTest::qWait(20);
+        soporte_pruebas::ProcesarEventosPendientes();
 
         ASSERT_EQ(registro->Count(), 1) << strCajas(*registro).toStdString();
         EXPECT_EQ(registro->Ultimo().strTitulo, kAutoridad);

@@ -12,6 +12,7 @@
 
 #include "gestor_pantallas/ctlTextBox.h"
 #include "plataforma/ImpresoraQt.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -94,8 +95,8 @@ protected:
         frm->resize(700, 460);
         frm->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !titulo().endsWith(u'_'); }, 5000));
-        QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !titulo().endsWith(u'_'); }, soporte_pruebas::kMsGuardaCuelgue));
+        soporte_pruebas::ProcesarEventosPendientes();
     }
     QString titulo() const { return frm->findChild<QLabel*>(strU("lblTitulo_0"))->text(); }
     Rejilla rejilla() const { return {frm->findChild<QTableWidget*>(strU("grdDEclaraciones"))}; }
@@ -376,7 +377,7 @@ protected:
         frmPrincipal = qobject_cast<programa::Mdi*>(programa::QH582_MAIN::Main());
         ASSERT_TRUE(frmPrincipal) << strCajas(*registro).toStdString();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frmPrincipal));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return guion->lstNombres().contains(strU("F_ESCUDO")); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return guion->lstNombres().contains(strU("F_ESCUDO")); }, soporte_pruebas::kMsGuardaCuelgue));
         registro->Limpiar();
         ASSERT_NO_FATAL_FAILURE(AltaDeclarante("11111111H", "ANDER"));
         ASSERT_NO_FATAL_FAILURE(AltaDeclarante("22222222J", "BEGOÑA"));
@@ -443,8 +444,8 @@ TEST_F(DesdeLaListaDeDeclarantes, DeclaracionesYVuelta) {
     ASSERT_EQ(frmPrincipal->areaDocumentos()->subWindowList().size(), 1);
     EXPECT_EQ(frmPrincipal->areaDocumentos()->subWindowList().first()->widget(), frmLista.data());
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista; }, 5000));
-    QTest::qWait(20);
+        [&] { return frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista; }, soporte_pruebas::kMsGuardaCuelgue));
+    soporte_pruebas::ProcesarEventosPendientes();
     EXPECT_EQ(frmLista->findChild<QLabel*>(strU("lblDat_0"))->text(), strU(" BEGOÑA"));
     const Rejilla r{frmLista->findChild<QTableWidget*>(strU("grdDEclaraciones"))};
     EXPECT_EQ(r.lstContadores(), QList<int>{3});
@@ -475,7 +476,7 @@ TEST_F(DesdeLaListaDeDeclarantes, NuevaConLaVentanaDeEntrada) {
     QPointer<programa::F_DECLARACION_LISTA> frmLista = frmPrincipal->findChild<programa::F_DECLARACION_LISTA*>();
     ASSERT_TRUE(frmLista);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista; }, 5000));
+        [&] { return frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista; }, soporte_pruebas::kMsGuardaCuelgue));
     QPointer<programa::F_DECLARACION582> frmEntrada;
     bool booEnSuMarco = false;
     auto* pReloj = new QTimer(frmPrincipal);
@@ -568,7 +569,7 @@ TEST_F(DesdeLaListaDeDeclarantes, ListasMaximizadasEnCadaTamano) {
             SCOPED_TRACE(strU("%1 %2x%3").arg(strU(p_szNombre)).arg(tam.width()).arg(tam.height()).toStdString());
             frmPrincipal->resize(tam);
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return pMarco(&p_frm) && pMarco(&p_frm)->size() == area->viewport()->size(); }, 5000));
+                [&] { return pMarco(&p_frm) && pMarco(&p_frm)->size() == area->viewport()->size(); }, soporte_pruebas::kMsGuardaCuelgue));
             ASSERT_NO_FATAL_FAILURE(ComprobarMaximizada(p_frm));
             Foto(*frmPrincipal, strU("Mdi_%1_%2x%3").arg(strU(p_szNombre)).arg(tam.width()).arg(tam.height()));
         }
@@ -585,7 +586,7 @@ TEST_F(DesdeLaListaDeDeclarantes, ListasMaximizadasEnCadaTamano) {
     QPointer<programa::F_DECLARACION_LISTA> frmLista = frmPrincipal->findChild<programa::F_DECLARACION_LISTA*>();
     ASSERT_TRUE(frmLista);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista; }, 5000));
+        [&] { return frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista; }, soporte_pruebas::kMsGuardaCuelgue));
     Comprobar(*frmLista, "lista_declaraciones");
     EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
 }
@@ -600,7 +601,7 @@ TEST_F(DesdeLaListaDeDeclarantes, TrasSalirLaListaDeDeclaracionesQuedaDetras) {
         frmPrincipal->findChild<programa::F_DECLARACION_LISTA*>();
     ASSERT_TRUE(frmDeclaraciones);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return frmDeclaraciones->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista; }, 5000));
+        [&] { return frmDeclaraciones->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista; }, soporte_pruebas::kMsGuardaCuelgue));
     QPointer<QMdiSubWindow> marcoDeclaraciones = pMarco(frmDeclaraciones);
     bool booVista = false;
     int intSegundas = 0;
@@ -844,7 +845,7 @@ TEST_F(ConLaVentanaDeEntrada, UnCierreEsperaAQueTermineElComando) {
     });
     QTest::mouseClick(frmLista->findChild<QPushButton*>(strU("cmd_1")), Qt::LeftButton);
     EXPECT_TRUE(frmEntrada.isNull());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frmLista.isNull(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frmLista.isNull(); }, soporte_pruebas::kMsGuardaCuelgue));
     EXPECT_TRUE(booListaDeclarantes);
     Procesar();
     EXPECT_TRUE(area->subWindowList().isEmpty());

@@ -94,8 +94,8 @@ protected:
         frm->strIdioma = p_strIdioma;
         frm->resize(700, 460);
         frm->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return cargado(); }, 5000));
-        QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return cargado(); }, soporte_pruebas::kMsGuardaCuelgue));
+        soporte_pruebas::ProcesarEventosPendientes();
     }
     bool cargado() const { return frm->findChild<QLabel*>(strU("lblTitulo_0"))->text() != strU("Lista de Declarantes_"); }
     QTableWidget* grid() const { return frm->findChild<QTableWidget*>(strU("grdDeclarantes")); }
@@ -309,7 +309,7 @@ namespace {
 bool booElegirDocumento(QPushButton* p_cmd, programa::F_DECLARANTE_LISTA& p_frm, int p_intItem) {
     QTest::mouseClick(p_cmd, Qt::LeftButton);
     auto* pMenu = p_frm.findChild<QMenu*>(strU("mnuOtrasOpciones"));
-    if (!pMenu || !QTest::qWaitFor([pMenu] { return pMenu->isVisible(); }, 3000)) return false;
+    if (!pMenu || !QTest::qWaitFor([pMenu] { return pMenu->isVisible(); }, soporte_pruebas::kMsGuardaCuelgue)) return false;
     pMenu->grab().save(QDir(QStringLiteral(DIR_ARTEFACTOS)).filePath(strU("mnuOtrasOpciones_%1_%2.png").arg(p_frm.strIdioma).arg(p_intItem)));
     QAction* pItem = pMenu->findChild<QAction*>(strU("mnuDAdjuntos_%1").arg(p_intItem));
     if (!pItem) pItem = p_frm.findChild<QAction*>(strU("mnuDAdjuntos_%1").arg(p_intItem));
@@ -355,7 +355,7 @@ TEST_F(ListaDeclarantes, DocumentosDelDeclaranteSeleccionado) {
         fabricaDocumentos->lstMostrados.clear();
         plataforma::VersionEnUso version(3, 1, c.intRevision);
         ASSERT_TRUE(booElegirDocumento(cmd(6), *frm, c.intItem));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !fabricaDocumentos->lstMostrados.isEmpty(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fabricaDocumentos->lstMostrados.isEmpty(); }, soporte_pruebas::kMsGuardaCuelgue));
         const DocumentoMostrado& d = fabricaDocumentos->lstMostrados.first();
         EXPECT_EQ(d.strVentana, strU(c.szVentana));
         EXPECT_EQ(d.strIdioma, strU(c.szIdioma));
@@ -394,7 +394,7 @@ TEST_F(ListaDeclarantes, DocumentosSinDeclaranteSeleccionado) {
     EXPECT_EQ(lstTextos, (QStringList{strU("Escrito de Rectificación"), strU("Contestación a Requerimiento"),
                                       strU("Recurso de Reposición")}));
     QTest::mouseClick(cmd(6), Qt::LeftButton);
-    QTest::qWait(50);
+    soporte_pruebas::ProcesarEventosPendientes();
     EXPECT_FALSE(pMenu->isVisible());
     for (int i = 1; i <= 3; ++i) frm->mnuDAdjuntos_Click(i);
     EXPECT_TRUE(fabricaDocumentos->lstMostrados.isEmpty());

@@ -335,8 +335,8 @@ protected:
         frm->show();
         ASSERT_TRUE(QTest::qWaitFor(
             [this] { return frm->findChild<QLabel*>(strU("lblTitulo_0"))->text() == strU("Lista de Declarantes"); },
-            5000));
-        QTest::qWait(20);
+            soporte_pruebas::kMsGuardaCuelgue));
+        soporte_pruebas::ProcesarEventosPendientes();
     }
     QTableWidget* grid() const { return frm->findChild<QTableWidget*>(strU("grdDeclarantes")); }
     QStringList lstNifs() const {

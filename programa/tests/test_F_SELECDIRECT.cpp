@@ -159,7 +159,7 @@ TEST_F(SelecDirect, ClicEnUnaCarpeta) {
                                           if (idx.data().toString() == "Beta") indice = idx;
                                       }
                                       return indice.isValid() && pDir->visualRect(indice).isValid();
-                                  }));
+                                  }, soporte_pruebas::kMsGuardaCuelgue));
                                   QTest::mouseClick(pDir->viewport(), Qt::LeftButton, {},
                                                     pDir->visualRect(indice).center());
                                   EXPECT_PRED2(booMuestraRuta, strTexto(p_dlg, "Lbl_1"), strCasa() + "/Beta");

@@ -138,7 +138,7 @@ TEST_F(InstalacionEntregada, HerramientaCompaneraInstalada) {
     auto intEjecutar = [&] {
         QProcess proc;
         proc.start(strEnPrograma("KSV"), {strIni});
-        return proc.waitForFinished(60000) && proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1;
+        return proc.waitForFinished(soporte_pruebas::kMsGuardaCuelgue) && proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1;
     };
     // As shipped, the INI lacks the keys the main program writes before it runs the tool.
     EXPECT_EQ(intEjecutar(), 1);

@@ -32,7 +32,7 @@ Salida salEjecutar(const QStringList& p_lstArgumentos, const QString& p_strRegis
     proc.setProcessEnvironment(entorno);
     proc.start(kstrKsv, p_lstArgumentos);
     Salida sal;
-    sal.booTerminado = proc.waitForFinished(60000) && proc.exitStatus() == QProcess::NormalExit;
+    sal.booTerminado = proc.waitForFinished(soporte_pruebas::kMsGuardaCuelgue) && proc.exitStatus() == QProcess::NormalExit;
     sal.intCodigo = proc.exitCode();
     return sal;
 }

@@ -97,7 +97,7 @@ void Elegir(QMainWindow& p_frm, std::initializer_list<const char*> p_lstRuta) {
         QTest::mouseMove(pDonde, rect.center());
         QTest::mouseClick(pDonde, Qt::LeftButton, {}, rect.center());
         if (pMenu) {
-            ASSERT_TRUE(QTest::qWaitFor([pMenu] { return pMenu->isVisible(); }, 3000)) << szNombre;
+            ASSERT_TRUE(QTest::qWaitFor([pMenu] { return pMenu->isVisible(); }, soporte_pruebas::kMsGuardaCuelgue)) << szNombre;
             pDonde = pMenu;
         }
     }
@@ -132,7 +132,7 @@ protected:
         if (!frm) return false;
         if (p_fnGuion) p_fnGuion();
         return QTest::qWaitForWindowActive(frm) &&
-               QTest::qWaitFor([this] { return guion->lstNombres().contains(strU("F_ESCUDO")); }, 5000);
+               QTest::qWaitFor([this] { return guion->lstNombres().contains(strU("F_ESCUDO")); }, soporte_pruebas::kMsGuardaCuelgue);
     }
     QString strIni() const { return inst.strFichero(strU("QH582_2005.ini")); }
     QString strIdiomaIni() const {
@@ -378,7 +378,7 @@ TEST_F(VentanaPrincipal, EscudoUnaVezConSusTextos) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frmOtra));
     frm->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frm));
-    QTest::qWait(50);
+    soporte_pruebas::ProcesarEventosPendientes();
     EXPECT_EQ(intEscudos(), 1);
 }
 

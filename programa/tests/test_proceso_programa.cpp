@@ -32,7 +32,7 @@ protected:
         proc.setProcessEnvironment(env);
         proc.setWorkingDirectory(inst.strRaiz());
         proc.start(inst.strFichero(strU("QH582_2005")), QStringList());
-        ASSERT_TRUE(proc.waitForStarted(20000)) << proc.errorString().toStdString();
+        ASSERT_TRUE(proc.waitForStarted(soporte_pruebas::kMsGuardaCuelgue)) << proc.errorString().toStdString();
     }
     QString strIni(const char* p_szSeccion, const char* p_szClave) const {
         return plataforma::strLeerIni(inst.strFichero(strU("QH582_2005.ini")), strU(p_szSeccion), strU(p_szClave),
@@ -42,7 +42,7 @@ protected:
     bool booEsperarVentana() {
         QElapsedTimer reloj;
         reloj.start();
-        while (reloj.elapsed() < 60000) {
+        while (reloj.elapsed() < soporte_pruebas::kMsGuardaCuelgue) {
             if (strIni("Instalacion", "PrimeraVez") == strU("N")) return true;
             if (proc.state() == QProcess::NotRunning) return false;
             proc.waitForFinished(50);
@@ -61,7 +61,7 @@ protected:
     bool booEsperarLinea(const QString& p_strLinea) {
         QElapsedTimer reloj;
         reloj.start();
-        while (reloj.elapsed() < 30000) {
+        while (reloj.elapsed() < soporte_pruebas::kMsGuardaCuelgue) {
             if (strError().contains(p_strLinea + QLatin1Char('\n'))) return true;
             if (proc.state() == QProcess::NotRunning) return false;
             proc.waitForReadyRead(50);
@@ -87,11 +87,11 @@ TEST_F(ProcesoPrograma, PrimerArranqueLocalYCierrePorSenal) {
     // The presence of this workstation lasts as long as the process.
     QElapsedTimer reloj;
     reloj.start();
-    while (lstPresencias().isEmpty() && reloj.elapsed() < 5000) QThread::msleep(20);
+    while (lstPresencias().isEmpty() && reloj.elapsed() < soporte_pruebas::kMsGuardaCuelgue) QThread::msleep(20);
     EXPECT_EQ(lstPresencias().size(), 1);
 
     proc.terminate();
-    ASSERT_TRUE(proc.waitForFinished(30000));
+    ASSERT_TRUE(proc.waitForFinished(soporte_pruebas::kMsGuardaCuelgue));
     EXPECT_EQ(proc.exitStatus(), QProcess::NormalExit);
     const QString strSalida = strError();
     EXPECT_EQ(proc.exitCode(), 0) << strSalida.toStdString();
@@ -115,7 +115,7 @@ TEST_F(ProcesoPrograma, SinHerramientaCompaneraTerminaConFallo) {
     ASSERT_TRUE(inst.booValida());
     ASSERT_TRUE(QFile::remove(inst.strFichero(strU("KSV"))));
     Iniciar();
-    ASSERT_TRUE(proc.waitForFinished(60000));
+    ASSERT_TRUE(proc.waitForFinished(soporte_pruebas::kMsGuardaCuelgue));
     EXPECT_EQ(proc.exitStatus(), QProcess::NormalExit);
     EXPECT_NE(proc.exitCode(), 0);
     const QString strSalida = strError();

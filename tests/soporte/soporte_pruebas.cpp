@@ -4,13 +4,20 @@
 #include "plataforma/Moneda.h"
 #include "plataforma/Variante.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 #include <ostream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 void PrintTo(const QString& p_str, std::ostream* p_os) { *p_os << '"' << p_str.toStdString() << '"'; }
 
@@ -79,7 +86,7 @@ bool booCopiarCarpeta(const QString& p_strOrigen, const QString& p_strDestino) {
 QString strTextoPdf(const QString& p_strPdf) {
     QProcess proc;
     proc.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), p_strPdf, QStringLiteral("-")});
-    if (!proc.waitForFinished(60000) || proc.exitCode() != 0) return {};
+    if (!proc.waitForFinished(kMsGuardaCuelgue) || proc.exitCode() != 0) return {};
     return QString::fromUtf8(proc.readAllStandardOutput());
 }
 
@@ -87,7 +94,7 @@ QList<PalabraPdf> lstPalabrasPdf(const QString& p_strPdf, QList<QSizeF>* p_lstPa
     if (p_lstPaginas) p_lstPaginas->clear();
     QProcess proc;
     proc.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), p_strPdf, QStringLiteral("-")});
-    if (!proc.waitForFinished(60000) || proc.exitCode() != 0) return {};
+    if (!proc.waitForFinished(kMsGuardaCuelgue) || proc.exitCode() != 0) return {};
     const QString strHtml = QString::fromUtf8(proc.readAllStandardOutput());
     static const QRegularExpression rePieza(QStringLiteral(
         R"re(<page width="([0-9.]+)" height="([0-9.]+)">|<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"));
@@ -111,6 +118,44 @@ QList<PalabraPdf> lstPalabrasPdf(const QString& p_strPdf, QList<QSizeF>* p_lstPa
                            QPointF(m.captured(5).toDouble(), m.captured(6).toDouble()))});
     }
     return lst;
+}
+
+void ProcesarEventosPendientes() {
+    for (int intRonda = 0; intRonda < 10; ++intRonda) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+bool booEsperarFichero(const QString& p_strRuta, int p_lngMs) {
+    QDeadlineTimer plazo(p_lngMs);
+    while (!QFileInfo::exists(p_strRuta)) {
+        if (plazo.hasExpired()) return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+Compuerta::Compuerta(const QString& p_strRuta) : m_strRuta(p_strRuta) {
+    m_booValida = ::mkfifo(QFile::encodeName(p_strRuta).constData(), 0600) == 0;
+}
+
+Compuerta::~Compuerta() {
+    Abrir();
+    // A child that has opened the pipe keeps the line in it after our end is closed.
+    if (m_fd >= 0) ::close(m_fd);
+    if (m_booValida) QFile::remove(m_strRuta);
+}
+
+void Compuerta::Abrir() {
+    if (!m_booValida || m_fd >= 0) return;
+    // Read and write: the open does not wait for a reader, and the line stays in the pipe until one
+    // comes, because this end stays open.
+    m_fd = ::open(QFile::encodeName(m_strRuta).constData(), O_RDWR | O_CLOEXEC);
+    if (m_fd >= 0 && ::write(m_fd, "\n", 1) != 1) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
 }
 
 }  // namespace soporte_pruebas

@@ -65,4 +65,38 @@ struct PalabraPdf {
 // The words of a PDF, and in *p_lstPaginas the size of each page in points; empty on failure.
 QList<PalabraPdf> lstPalabrasPdf(const QString& p_strPdf, QList<QSizeF>* p_lstPaginas = nullptr);
 
+// How long a test waits for what is sure to come (a child's end, a window, a file, a condition) before
+// it calls it a hang. Only a guard: a busy machine makes a test slower, never changes its verdict.
+inline constexpr int kMsGuardaCuelgue = 5 * 60 * 1000;
+
+// Runs what the event queue holds and what that posts in turn (zero timers and deferred deletes
+// included), a few rounds deep, without waiting for time to pass: what a window does after a click
+// is done once this returns, however busy the machine is.
+void ProcesarEventosPendientes();
+
+// Waits until the file exists, looking again every few milliseconds; false once p_lngMs have passed.
+bool booEsperarFichero(const QString& p_strRuta, int p_lngMs = kMsGuardaCuelgue);
+
+// A named pipe at which a child process waits ("read x < <pipe>") until the test lets it go, so that
+// the test decides when the child goes on instead of guessing with a sleep. The child blocks opening
+// the pipe until Abrir, and a child blocked there then gets its line even once the gate is gone; one
+// that has not yet come to the pipe when the gate goes would wait for ever, so a test waits for its
+// child's end first.
+class Compuerta {
+public:
+    explicit Compuerta(const QString& p_strRuta);
+    ~Compuerta();
+    Compuerta(const Compuerta&) = delete;
+    Compuerta& operator=(const Compuerta&) = delete;
+    bool booValida() const { return m_booValida; }
+    const QString& strRuta() const { return m_strRuta; }
+    // Lets the child go: it reads one line. Does not wait for the child.
+    void Abrir();
+
+private:
+    QString m_strRuta;
+    bool m_booValida = false;
+    int m_fd = -1;
+};
+
 }  // namespace soporte_pruebas

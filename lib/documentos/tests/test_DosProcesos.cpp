@@ -51,7 +51,7 @@ TEST(DosProcesos, Hijo) {
     hub.fnAlMostrar = [&] {
         lngCalculada = req.lngSecuencia();
         ASSERT_TRUE(soporte_pruebas::booEscribirFichero(strCarpeta + QStringLiteral("/listo_") + strNombre, QByteArray("1")));
-        ASSERT_TRUE(booEsperarFichero(strCarpeta + QStringLiteral("/adelante"), 30000));
+        ASSERT_TRUE(booEsperarFichero(strCarpeta + QStringLiteral("/adelante"), soporte_pruebas::kMsGuardaCuelgue));
         auto o = std::make_shared<ObjetoMemoria>();
         req.booNuevoRequerimiento(*o);
         req.Var().objGestorObjetos->AsignarValor(QStringLiteral("CONTESTACION"), QStringLiteral("CONT_ORGANO"),
@@ -85,13 +85,13 @@ TEST(DosProcesos, AmbosGuardanConClavesDistintas) {
         p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=DosProcesos.Hijo")});
         lstProcesos << p;
     }
-    const bool booListos = booEsperarFichero(inst.strCarpeta() + QStringLiteral("/listo_A"), 60000) &&
-                           booEsperarFichero(inst.strCarpeta() + QStringLiteral("/listo_B"), 60000);
+    const bool booListos = booEsperarFichero(inst.strCarpeta() + QStringLiteral("/listo_A"), soporte_pruebas::kMsGuardaCuelgue) &&
+                           booEsperarFichero(inst.strCarpeta() + QStringLiteral("/listo_B"), soporte_pruebas::kMsGuardaCuelgue);
     EXPECT_TRUE(booListos);
     ASSERT_TRUE(soporte_pruebas::booEscribirFichero(inst.strCarpeta() + QStringLiteral("/adelante"), QByteArray("1")));
     QList<int> lstClaves, lstCalculadas;
     for (QProcess* p : lstProcesos) {
-        EXPECT_TRUE(p->waitForFinished(60000));
+        EXPECT_TRUE(p->waitForFinished(soporte_pruebas::kMsGuardaCuelgue));
         const QString strSalida = QString::fromUtf8(p->readAllStandardOutput());
         EXPECT_EQ(p->exitCode(), 0) << strSalida.toStdString() << QString::fromUtf8(p->readAllStandardError()).toStdString();
         const auto m = QRegularExpression(QStringLiteral("CALCULADA=(-?\\d+) CLAVE=(-?\\d+)")).match(strSalida);

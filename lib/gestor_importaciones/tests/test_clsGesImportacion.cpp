@@ -148,15 +148,19 @@ TEST_F(GestorImportacion, ASecondEntityLoadFailsOnTheFirstAndAddsNothing) {
 }
 
 TEST_F(GestorImportacion, ABrokenReferenceDatabaseFailsTheSetUp) {
-    struct Caso { const char* szNombre; const char* szSql; int lngEntidades; const char* szTitulo; };
+    // szTexto: the first box's text, where it must say more than the run-time error.
+    struct Caso { const char* szNombre; const char* szSql; int lngEntidades; const char* szTitulo; const char* szTexto; };
     const Caso kCasos[] = {
-        {"no entity table", "DROP TABLE IMPORTACION_ENTIDADES", 0, "booBAS_CargarColeccion"},
-        {"no rejection column", "ALTER TABLE IMPORTACION_ENTIDADES DROP COLUMN RECHAZO_CAS", 0, "Cargar Entidad"},
+        {"no entity table", "DROP TABLE IMPORTACION_ENTIDADES", 0, "booBAS_CargarColeccion", nullptr},
+        {"no rejection column", "ALTER TABLE IMPORTACION_ENTIDADES DROP COLUMN RECHAZO_CAS", 0, "Cargar Entidad", nullptr},
         {"a duplicate entity", "INSERT INTO IMPORTACION_ENTIDADES (ORDEN, ENTIDAD, PADRE, TIPO_REGISTRO) "
-                               "VALUES (9, ' perceptor ', 'PERCEPTOR', 'X')", 3, ""},
+                               "VALUES (9, ' perceptor ', 'PERCEPTOR', 'X')", 3, "", nullptr},
+        // Names the entity, the one it names and the table.
         {"an unknown association", "UPDATE IMPORTACION_ENTIDADES SET ENTIDAD_ASOCIADA = 'NADIE' WHERE ORDEN = 1", 3,
-         "Cargar Entidades"},
-        {"no message table", "DROP TABLE IMPORTACION_MENSAJES", 0, "booBAS_CargarColeccion"},
+         "Cargar Entidades",
+         "Llamada a procedimiento o argumento no válidos: la entidad 'DECLARANTE' se asocia a 'NADIE', que no está en "
+         "IMPORTACION_ENTIDADES"},
+        {"no message table", "DROP TABLE IMPORTACION_MENSAJES", 0, "booBAS_CargarColeccion", nullptr},
     };
     for (const Caso& caso : kCasos) {
         SCOPED_TRACE(caso.szNombre);
@@ -167,6 +171,9 @@ TEST_F(GestorImportacion, ABrokenReferenceDatabaseFailsTheSetUp) {
         EXPECT_EQ(objGestor.colEntidades().Count(), caso.lngEntidades);
         ASSERT_GE(m_mensajes->Count(), 1);
         EXPECT_EQ(m_mensajes->Mensajes()[0].strTitulo, strU(caso.szTitulo));
+        if (caso.szTexto) {
+            EXPECT_EQ(m_mensajes->Mensajes()[0].strTexto, strU(caso.szTexto));
+        }
     }
     m_mensajes->Limpiar();
     clsGesImportacion objGestor;

@@ -1,6 +1,7 @@
 #include "gestor_pantallas/BFG_IMP.h"
 #include "plataforma/ImpresoraQt.h"
 #include "tests/soporte/impresora_nula.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ QList<QImage> lstPaginasPdf(const QString& p_strPdf, const QString& p_strCarpeta
     QDir().mkpath(p_strCarpeta);
     QProcess proc;
     proc.start("pdftoppm", {"-r", "40", "-gray", "-png", p_strPdf, p_strCarpeta + "/p"});
-    if (!proc.waitForFinished(60000) || proc.exitCode() != 0) return {};
+    if (!proc.waitForFinished(soporte_pruebas::kMsGuardaCuelgue) || proc.exitCode() != 0) return {};
     QList<QImage> lst;
     for (const QString& str : QDir(p_strCarpeta).entryList({"p-*.png"}, QDir::Files, QDir::Name))
         lst << QImage(p_strCarpeta + "/" + str);

@@ -98,7 +98,7 @@ std::shared_ptr<clsGrupoErrores> objGrupo(const QString& p_strClave, const QStri
 QString strPasoFuente(const QString& p_strPdf) {
     QProcess proc;
     proc.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", p_strPdf, "-"});
-    if (!proc.waitForFinished(60000) || proc.exitCode() != 0) return QStringLiteral("4.8");
+    if (!proc.waitForFinished(soporte_pruebas::kMsGuardaCuelgue) || proc.exitCode() != 0) return QStringLiteral("4.8");
     static const QRegularExpression reRegla(
         QStringLiteral(R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">(_+)</word>)re"));
     const QRegularExpressionMatch m = reRegla.match(QString::fromUtf8(proc.readAllStandardOutput()));
@@ -113,7 +113,7 @@ QString strPasoFuente(const QString& p_strPdf) {
 QList<QStringList> lstPaginasPdf(const QString& p_strPdf) {
     QProcess proc;
     proc.start("pdftotext", {"-layout", "-fixed", strPasoFuente(p_strPdf), p_strPdf, "-"});
-    if (!proc.waitForFinished(60000) || proc.exitCode() != 0) return {};
+    if (!proc.waitForFinished(soporte_pruebas::kMsGuardaCuelgue) || proc.exitCode() != 0) return {};
     QList<QStringList> lstPaginas;
     for (const QString& strPagina : QString::fromUtf8(proc.readAllStandardOutput()).split(QLatin1Char('\f'))) {
         QStringList lst;

@@ -164,7 +164,7 @@ TEST(F_AVANCE, ElTemporizadorAvanzaConAutoIncremento) {
     EXPECT_EQ(ctl.Timer->interval(), 20);
     QList<int> lstValores;
     QObject::connect(ctl.Pgb, &QProgressBar::valueChanged, [&](int p_intValor) { lstValores << p_intValor; });
-    QTRY_VERIFY_WITH_TIMEOUT(lstValores.size() >= 4, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(lstValores.size() >= 4, soporte_pruebas::kMsGuardaCuelgue);
     EXPECT_EQ(lstValores.mid(0, 4), (QList<int>{2, 3, 1, 2}));
     EXPECT_EQ(ctl.lblMensaje->text(), strU("Esperando"));
 }

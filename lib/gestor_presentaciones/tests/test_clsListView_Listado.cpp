@@ -190,7 +190,7 @@ TEST_F(ListadoListView, EnPdf) {
     // Read back on the listing's own grid: a fixed-pitch font at 10 points is 6 points a character.
     QProcess proc;
     proc.start("pdftotext", {"-layout", "-fixed", "6", strPdf, "-"});
-    ASSERT_TRUE(proc.waitForFinished(60000));
+    ASSERT_TRUE(proc.waitForFinished(soporte_pruebas::kMsGuardaCuelgue));
     ASSERT_EQ(proc.exitCode(), 0);
     QStringList lstLeidas = QString::fromUtf8(proc.readAllStandardOutput()).split('\n');
     for (QString& str : lstLeidas) {

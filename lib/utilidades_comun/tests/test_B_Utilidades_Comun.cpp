@@ -6,7 +6,6 @@
 #include "utilidades_comun/B_Utilidades_Comun.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -170,15 +169,18 @@ TEST_F(UtilidadesComun, LanzarProceso) {
 
 TEST_F(UtilidadesComun, LanzarProcesoSinEsperarVuelveEnseguida) {
     RegistroMensajesEnUso registro;
-    QElapsedTimer tmr;
-    tmr.start();
     const QString strHecho = strRuta("hecho");
+    // The child goes on only when the test lets it: a call that waited for it would never come back.
+    soporte_pruebas::Compuerta compuerta(strRuta("compuerta"));
+    ASSERT_TRUE(compuerta.booValida());
     FinProceso fin{true, 5};
-    ASSERT_TRUE(booLanzarProceso(strU("/bin/sh"), {strU("-c"), strU("sleep 1; : > \"$0\""), strHecho}, false, &fin));
-    EXPECT_LT(tmr.elapsed(), 900);
+    ASSERT_TRUE(booLanzarProceso(strU("/bin/sh"), {strU("-c"), strU("read x < \"$0\"; : > \"$1\""), compuerta.strRuta(), strHecho},
+                                 false, &fin));
     EXPECT_FALSE(QFileInfo::exists(strHecho));
     EXPECT_FALSE(fin.booNormal);  // nothing is known of its end
     EXPECT_EQ(registro->Count(), 0);
+    compuerta.Abrir();
+    EXPECT_TRUE(soporte_pruebas::booEsperarFichero(strHecho));
 }
 
 namespace {

@@ -1,6 +1,6 @@
 // The launcher as a program with windows calls it, with the wait that the programs install: a blank or
-// missing program, a wait on a child that sleeps one second while a progress bar steps and a click goes
-// nowhere, and a call without waiting that comes back at once.
+// missing program, a wait on a child that goes on only when the test lets it, while a progress bar
+// steps and a click goes nowhere, and a call without waiting that comes back at once.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "utilidades_comun/B_Utilidades_Comun.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -70,24 +70,33 @@ TEST(UtilidadesComunEspera, MientrasEsperaAvanzaLaBarraYNoSeAtiendenClics) {
     frm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
 
-    // The progress window's automatic step.
+    // The child ends only when the test lets it, after the wait has served the bar's steps and a click
+    // has reached the button meanwhile: what the wait did is then known however busy the machine is.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    soporte_pruebas::Compuerta compuerta(dir.filePath(strU("compuerta")));
+    ASSERT_TRUE(compuerta.booValida());
+    bool booClicEnviado = false;
     QTimer tmrAvance;
-    QObject::connect(&tmrAvance, &QTimer::timeout, [&] { pgb->setValue(pgb->value() + 1); });
-    tmrAvance.start(100);
-    QTimer::singleShot(300, cmdCancelar, [&] {
-        ClicPublicado(cmdCancelar);
-        QTest::mouseClick(cmdCancelar, Qt::LeftButton);
+    QObject::connect(&tmrAvance, &QTimer::timeout, [&] {
+        pgb->setValue(pgb->value() + 1);
+        if (pgb->value() == 3) {
+            ClicPublicado(cmdCancelar);
+            QTest::mouseClick(cmdCancelar, Qt::LeftButton);
+            booClicEnviado = true;
+        } else if (pgb->value() == 6) {
+            compuerta.Abrir();
+        }
     });
-    QElapsedTimer tmr;
-    tmr.start();
+    tmrAvance.start(100);
     FinProceso fin;
-    EXPECT_TRUE(booLanzarProceso(strU("/bin/sh"), {strU("-c"), strU("sleep 1; exit 2")}, true, &fin));
-    const qint64 lngMs = tmr.elapsed();
+    EXPECT_TRUE(booLanzarProceso(strU("/bin/sh"), {strU("-c"), strU("read x < \"$0\"; exit 2"), compuerta.strRuta()}, true, &fin));
     const int intValor = pgb->value();
     tmrAvance.stop();
-    QTest::qWait(100);
+    // The clicks posted during the wait, had it kept them, would be delivered now.
+    QCoreApplication::processEvents();
 
-    EXPECT_GE(lngMs, 950);
+    EXPECT_TRUE(booClicEnviado);
     EXPECT_GE(intValor, 6);
     EXPECT_EQ(intPulsados, 0);
     EXPECT_TRUE(fin.booNormal);
@@ -98,13 +107,19 @@ TEST(UtilidadesComunEspera, MientrasEsperaAvanzaLaBarraYNoSeAtiendenClics) {
 
 TEST(UtilidadesComunEspera, SinEsperarVuelveEnseguida) {
     EsperaQtEnUso espera;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // The child goes on only when the test lets it: a call that waited for it would never come back.
+    soporte_pruebas::Compuerta compuerta(dir.filePath(strU("compuerta")));
+    ASSERT_TRUE(compuerta.booValida());
+    const QString strHecho = dir.filePath(strU("hecho"));
     QTimer tmr;
     int intDisparos = 0;
     QObject::connect(&tmr, &QTimer::timeout, [&] { ++intDisparos; });
     tmr.start(10);
-    QElapsedTimer tmrLlamada;
-    tmrLlamada.start();
-    EXPECT_TRUE(booLanzarProceso(strU("/bin/sleep"), {strU("1")}, false));
-    EXPECT_LT(tmrLlamada.elapsed(), 500);
+    EXPECT_TRUE(booLanzarProceso(strU("/bin/sh"), {strU("-c"), strU("read x < \"$0\"; : > \"$1\""), compuerta.strRuta(), strHecho},
+                                 false));
     EXPECT_EQ(intDisparos, 0);  // nothing was served: the call did not wait
+    compuerta.Abrir();
+    EXPECT_TRUE(soporte_pruebas::booEsperarFichero(strHecho));
 }

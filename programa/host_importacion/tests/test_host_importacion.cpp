@@ -1,6 +1,7 @@
 // The import host of our own, end to end: the wizard imports the fixture files into the host's SQLite
 // file (rows and marks), a second import with "replace" replaces, faulty files keep their faulty
-// records out, and the program's --comprobar answers as a process.
+// records out, and the program as a process: --comprobar answers with its exit status, and without a
+// user the wizard is cancelled.
 
 #include "../clsHostImportacion.h"
 
@@ -233,38 +234,104 @@ TEST_F(HostImportacion, AFailedRecordOrBatchLeavesNothingHalfWrittenAndIsListed)
     }
 }
 
-TEST(ProgramaHostImportacion, ComprobarAnswersWithItsExitStatus) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    auto Ejecutar = [&](const QString& p_strBase, QString* p_strSalida) {
+// The program as a process, offscreen.
+class ProgramaHostImportacion : public ::testing::Test {
+protected:
+    struct Salida {
+        int intEstado = -1;  // -1 when it did not end normally
+        QString strSalida, strErrores;
+    };
+
+    Salida Ejecutar(const QString& p_strBase, const QString& p_strFormatos, bool p_booComprobar) {
         QProcess proc;
         proc.setProcessChannelMode(QProcess::SeparateChannels);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("ZRM_APPDIR"), dir.path());
+        env.insert(QStringLiteral("ZRM_APPDIR"), m_dir.path());
         proc.setProcessEnvironment(env);
-        proc.start(QStringLiteral(HOST_IMPORTACION),
-                   {p_strBase, strFixture("FORMATO_IMPORTACION.TXT"), dir.filePath(QStringLiteral("host.db")), QStringLiteral("C"),
-                    QStringLiteral("--comprobar")});
-        EXPECT_TRUE(proc.waitForFinished(60000));
-        *p_strSalida = QString::fromUtf8(proc.readAllStandardOutput());
-        return proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1;
-    };
-    QString strSalida;
-    EXPECT_EQ(Ejecutar(kBase, &strSalida), 0);
-    EXPECT_TRUE(strSalida.contains(QStringLiteral("ENTIDAD DETALLE PADRE PERCEPTOR TIPO DETALLE")));
-    EXPECT_TRUE(strSalida.contains(QStringLiteral("FORMATO PERCEPTORES ")));
-    EXPECT_TRUE(strSalida.endsWith(QStringLiteral("CORRECTO\n")));
+        QStringList lstArgs{p_strBase, p_strFormatos, m_dir.filePath(QStringLiteral("host.db")), QStringLiteral("C")};
+        if (p_booComprobar) lstArgs << QStringLiteral("--comprobar");
+        proc.start(QStringLiteral(HOST_IMPORTACION), lstArgs);
+        // Only a guard against a hang.
+        EXPECT_TRUE(proc.waitForFinished(5 * 60 * 1000));
+        Salida sal;
+        sal.strSalida = QString::fromUtf8(proc.readAllStandardOutput());
+        sal.strErrores = QString::fromUtf8(proc.readAllStandardError());
+        if (proc.exitStatus() == QProcess::NormalExit) sal.intEstado = proc.exitCode();
+        return sal;
+    }
 
-    const QString strRota = dir.filePath(QStringLiteral("rota.mdb"));
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ProgramaHostImportacion, ComprobarAnswersWithItsExitStatus) {
+    ASSERT_TRUE(m_dir.isValid());
+    const QString strFormatos = strFixture("FORMATO_IMPORTACION.TXT");
+    Salida sal = Ejecutar(kBase, strFormatos, true);
+    EXPECT_EQ(sal.intEstado, 0);
+    EXPECT_TRUE(sal.strSalida.contains(QStringLiteral("ENTIDAD DETALLE PADRE PERCEPTOR TIPO DETALLE")));
+    EXPECT_TRUE(sal.strSalida.contains(QStringLiteral("FORMATO PERCEPTORES ")));
+    EXPECT_TRUE(sal.strSalida.endsWith(QStringLiteral("CORRECTO\n"))) << sal.strSalida.toStdString();
+
+    const QString strRota = m_dir.filePath(QStringLiteral("rota.mdb"));
     ASSERT_TRUE(QFile::copy(kBase, strRota));
     {
         plataforma::ConexionSqlite con;
         ASSERT_TRUE(con.booAbrir(strRota));
         ASSERT_TRUE(con.booEjecutar(QStringLiteral("DROP TABLE IMPORTACION_ENTIDADES")));
     }
-    EXPECT_EQ(Ejecutar(strRota, &strSalida), 1);
-    EXPECT_TRUE(strSalida.endsWith(QStringLiteral("ERROR\n")));
+    sal = Ejecutar(strRota, strFormatos, true);
+    EXPECT_EQ(sal.intEstado, 1);
+    EXPECT_TRUE(sal.strSalida.endsWith(QStringLiteral("ERROR\n")));
+}
+
+// A format file that loads but lacks an entity's record type: a file of junk loads as one format
+// without a name; the fixture file without its details' record.
+TEST_F(ProgramaHostImportacion, ComprobarRefusesAnEntityWhoseRecordTypeIsNoLoadedFormat) {
+    ASSERT_TRUE(m_dir.isValid());
+    QFile fic(strFixture("FORMATO_IMPORTACION.TXT"));
+    ASSERT_TRUE(fic.open(QIODevice::ReadOnly));
+    QByteArray bytSinDetalle;
+    for (const QByteArray& bytLinea : fic.readAll().split('\n'))
+        if (!bytLinea.trimmed().startsWith("DETALLE")) bytSinDetalle += bytLinea + '\n';
+    struct Caso {
+        const char* szNombre;
+        QByteArray bytFormatos;
+        QStringList lstFaltan;  // the lines naming each entity refused
+    };
+    const Caso kCasos[] = {
+        {"basura", "esto no es un fichero de formatos\r\n",
+         {QStringLiteral("ENTIDAD SIN FORMATO DECLARANTE TIPO CABECERA"), QStringLiteral("ENTIDAD SIN FORMATO PERCEPTOR TIPO PERCEPTOR"),
+          QStringLiteral("ENTIDAD SIN FORMATO DETALLE TIPO DETALLE")}},
+        {"sin detalle", bytSinDetalle, {QStringLiteral("ENTIDAD SIN FORMATO DETALLE TIPO DETALLE")}},
+    };
+    for (const Caso& caso : kCasos) {
+        SCOPED_TRACE(caso.szNombre);
+        const QString strFormatos = m_dir.filePath(QString::fromLatin1(caso.szNombre) + QStringLiteral(".txt"));
+        ASSERT_TRUE(soporte_pruebas::booEscribirFichero(strFormatos, caso.bytFormatos));
+        const Salida sal = Ejecutar(kBase, strFormatos, true);
+        EXPECT_EQ(sal.intEstado, 1);
+        QStringList lstFaltan;
+        for (const QString& strLinea : sal.strSalida.split(QLatin1Char('\n')))
+            if (strLinea.startsWith(QStringLiteral("ENTIDAD SIN FORMATO "))) lstFaltan << strLinea;
+        EXPECT_EQ(lstFaltan, caso.lstFaltan) << sal.strSalida.toStdString();
+        EXPECT_TRUE(sal.strSalida.endsWith(QStringLiteral("ERROR\n")));
+    }
+}
+
+// Without a user the wizard takes its exit button at once, says so, and the program ends as cancelled,
+// having stored nothing.
+TEST_F(ProgramaHostImportacion, WithoutAUserTheWizardIsCancelled) {
+    ASSERT_TRUE(m_dir.isValid());
+    const Salida sal = Ejecutar(kBase, strFixture("FORMATO_IMPORTACION.TXT"), false);
+    EXPECT_EQ(sal.intEstado, 2);
+    EXPECT_TRUE(sal.strErrores.contains(QStringLiteral("ventana: Importación de datos: Salir\n"))) << sal.strErrores.toStdString();
+    plataforma::ConexionSqlite con;
+    ASSERT_TRUE(con.booAbrir(m_dir.filePath(QStringLiteral("host.db"))));
+    plataforma::SentenciaSqlite sen;
+    ASSERT_TRUE(con.booPreparar(QStringLiteral("SELECT COUNT(*) FROM PERCEPTORES"), &sen));
+    ASSERT_TRUE(sen.booPaso());
+    EXPECT_EQ(sen.lngEntero(0), 0);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 QString strSalida(const QString& p_strPrograma, const QStringList& p_lstArgumentos) {
     QProcess proc;
     proc.start(p_strPrograma, p_lstArgumentos);
-    if (!proc.waitForFinished(60000) || proc.exitCode() != 0) return QStringLiteral("<fallo de ") + p_strPrograma + QLatin1Char('>');
+    if (!proc.waitForFinished(soporte_pruebas::kMsGuardaCuelgue) || proc.exitCode() != 0) return QStringLiteral("<fallo de ") + p_strPrograma + QLatin1Char('>');
     return QString::fromUtf8(proc.readAllStandardOutput());
 }
 

@@ -75,7 +75,7 @@ Salida unzip(const QStringList& p_lstArgumentos) {
     QProcess proc;
     proc.start(strU("unzip"), p_lstArgumentos);
     Salida s;
-    if (!proc.waitForFinished(30000)) return s;
+    if (!proc.waitForFinished(soporte_pruebas::kMsGuardaCuelgue)) return s;
     s.intCodigo = proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1;
     s.bytSalida = proc.readAllStandardOutput();
     return s;

@@ -24,13 +24,13 @@ namespace {
 bool booUnzipTest(const QString& p_strArchivo) {
     QProcess p;
     p.start(QStringLiteral("unzip"), {QStringLiteral("-t"), p_strArchivo});
-    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return p.waitForFinished(soporte_pruebas::kMsGuardaCuelgue) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 QStringList lstEntradasUnzip(const QString& p_strArchivo) {
     QProcess p;
     p.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), p_strArchivo});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {QStringLiteral("<unzip falló>")};
+    if (!p.waitForFinished(soporte_pruebas::kMsGuardaCuelgue) || p.exitCode() != 0) return {QStringLiteral("<unzip falló>")};
     return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 

@@ -3,7 +3,7 @@
 // A run of one document for the section forms' tests: a copy of the test installation, the run's
 // managers started on it, the clock fixed, the boxes recorded and the windows scripted.
 
-#include "../tests/entorno_documentos.h"
+#include "documentos/tests/entorno_documentos.h"
 
 #include "documentos/PRINCIPAL.h"
 #include "plataforma/Mensajes.h"

@@ -282,7 +282,7 @@ qint32 EntornoHubs::lngDocumentos(Documento p_doc) const {
 QString EntornoHubs::strTextoPdf(const QString& p_strPdf) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), p_strPdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000)) return QString();
+    if (!p.waitForFinished(soporte_pruebas::kMsGuardaCuelgue)) return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

@@ -7,7 +7,7 @@
 #include "formularios_guionados.h"
 
 #include "documentos/ImpresoraActual.h"
-#include "documentos/tests_impresion/impresora_grabadora.h"
+#include "documentos/tests/impresion/impresora_grabadora.h"
 #include "plataforma/Impresora.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Sistema.h"
