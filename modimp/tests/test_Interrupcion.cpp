@@ -27,7 +27,7 @@ QString strNIF(int p_lng) {
 int intLector(const QString& p_strPrograma, const QStringList& p_lstArgumentos) {
     QProcess proceso;
     proceso.start(p_strPrograma, p_lstArgumentos);
-    if (!proceso.waitForFinished(60000)) return -1;
+    if (!proceso.waitForFinished(soporte_pruebas::kMsGuardaCuelgue)) return -1;
     return proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -1;
 }
 
@@ -135,11 +135,11 @@ TEST_P(Interrupcion, MatadaEnCualquierPunto) {
         PrepararEjecucion();
         const QStringList lstPdfAntes = m_inst.lstPdf();
         const std::unique_ptr<QProcess> proceso = m_inst.procIniciar({m_inst.strParametros()});
-        ASSERT_TRUE(proceso->waitForStarted(60000));
+        ASSERT_TRUE(proceso->waitForStarted(soporte_pruebas::kMsGuardaCuelgue));
         const bool booTerminada = proceso->waitForFinished(intPunto);
         if (!booTerminada) {
             proceso->kill();
-            ASSERT_TRUE(proceso->waitForFinished(60000));
+            ASSERT_TRUE(proceso->waitForFinished(soporte_pruebas::kMsGuardaCuelgue));
             ++intMatadas;
         }
         ComprobarSalidasEnteras();

@@ -272,7 +272,7 @@ TEST_F(VentanaPrincipal, SeparadorDelMenuDeclaranteSinTexto) {
         ASSERT_TRUE(pMenu);
         const QRect rectBarra = frm->menuBar()->actionGeometry(pMenu->menuAction());
         QTest::mouseClick(frm->menuBar(), Qt::LeftButton, {}, rectBarra.center());
-        ASSERT_TRUE(QTest::qWaitFor([pMenu] { return pMenu->isVisible(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([pMenu] { return pMenu->isVisible(); }, soporte_pruebas::kMsGuardaCuelgue));
         const QImage img = pMenu->grab().toImage();
         Fotografiar(*pMenu, strU("Mdi_menu_Declarante_") + strU(szIdioma));
         QAction* pSeparador = pAccion(*frm, "MnuDec_2");
@@ -281,7 +281,7 @@ TEST_F(VentanaPrincipal, SeparadorDelMenuDeclaranteSinTexto) {
         for (const char* szEntrada : {"MnuDec_1", "MnuDec_3"})
             EXPECT_GT(intOscuros(img, pMenu->actionGeometry(pAccion(*frm, szEntrada))), 0) << szEntrada;
         pMenu->close();
-        ASSERT_TRUE(QTest::qWaitFor([pMenu] { return !pMenu->isVisible(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([pMenu] { return !pMenu->isVisible(); }, soporte_pruebas::kMsGuardaCuelgue));
     }
 }
 

@@ -23,6 +23,7 @@
 #include "plataforma/Ini.h"
 #include "soporte_lista_declaraciones.h"
 #include "tests/soporte/textos_caben.h"
+#include "tests/soporte/soporte_pruebas.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -106,7 +107,7 @@ TEST_F(TextosArranque, LaVentanaPrincipalSuEscudoYSuPresentacion) {
         guion->Actuar(accMedir("F_ESCUDO", strIdioma));
         ASSERT_TRUE(QTest::qWaitForWindowActive(frm));
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return guion->lstNombres().count(strU("F_ESCUDO")) > lngEscudos; }, 5000));
+            [&] { return guion->lstNombres().count(strU("F_ESCUDO")) > lngEscudos; }, soporte_pruebas::kMsGuardaCuelgue));
         Medir(*frm, "Mdi", strIdioma);
         guion->Actuar(accMedir("F_ATTCON", strIdioma));
         {
@@ -129,7 +130,7 @@ TEST_F(TextosPrograma, LasListasYLasVentanasDeEntrada) {
             frm.Datos.Add(objDeclarante(strU("11111111H")), strU("DECLARANTE"));
             frm.show();
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return frm.findChild<QLabel*>(strU("lblTitulo_0"))->text() != strU("Lista de Declarantes_"); }, 5000));
+                [&] { return frm.findChild<QLabel*>(strU("lblTitulo_0"))->text() != strU("Lista de Declarantes_"); }, soporte_pruebas::kMsGuardaCuelgue));
             Medir(frm, "F_DECLARANTE_LISTA", strIdioma);
         }
         {
@@ -139,7 +140,7 @@ TEST_F(TextosPrograma, LasListasYLasVentanasDeEntrada) {
             frm.strIdioma = strIdioma;
             frm.show();
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return !frm.findChild<QLabel*>(strU("lblTitulo_0"))->text().endsWith(u'_'); }, 5000));
+                [&] { return !frm.findChild<QLabel*>(strU("lblTitulo_0"))->text().endsWith(u'_'); }, soporte_pruebas::kMsGuardaCuelgue));
             Medir(frm, "F_DECLARACION_LISTA", strIdioma);
         }
         {
