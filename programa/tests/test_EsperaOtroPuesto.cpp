@@ -121,16 +121,6 @@ private:
     QByteArray m_bytSalida;
 };
 
-// Runs a step when each box is shown, before the box takes its answer.
-class RegistroConPaso : public plataforma::RegistroMensajes {
-public:
-    plataforma::Respuesta Mostrar(const plataforma::Mensaje& p_msg) override {
-        if (fnAlMostrar) fnAlMostrar();
-        return plataforma::RegistroMensajes::Mostrar(p_msg);
-    }
-    std::function<void()> fnAlMostrar;
-};
-
 class EsperaOtroPuesto : public soporte_declarante::ProgramaEnMarcha {
 protected:
     // A new return of the stored filer, ready to be stored.
@@ -197,7 +187,7 @@ TEST_F(EsperaOtroPuesto, UnaEscrituraDeOchoSegundosSeEspera) {
 TEST_F(EsperaOtroPuesto, UnaEscrituraMasLargaQueLaEsperaPreguntaYReintentarGraba) {
     ASSERT_NO_FATAL_FAILURE(Grabar());
     OtroPuesto otro;
-    plataforma::ServicioEnUso<plataforma::IServicioMensajes, RegistroConPaso> cajas;
+    plataforma::ServicioEnUso<plataforma::IServicioMensajes, soporte_pruebas::RegistroConPaso> cajas;
     bool booConfirmadoAntes = false;
     // The other holds its write 40 s and, past them, until this box has been seen.
     cajas->fnAlMostrar = [&] {

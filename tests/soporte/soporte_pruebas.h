@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <iosfwd>
 
 // GoogleTest prints QString values in failure messages through this.
@@ -26,6 +27,16 @@ void PrintTo(const Variante& p_var, std::ostream* p_os);
 }  // namespace plataforma
 
 namespace soporte_pruebas {
+
+// Runs a step when each box is shown, before the box takes its answer.
+class RegistroConPaso : public plataforma::RegistroMensajes {
+public:
+    plataforma::Respuesta Mostrar(const plataforma::Mensaje& p_msg) override {
+        if (fnAlMostrar) fnAlMostrar();
+        return plataforma::RegistroMensajes::Mostrar(p_msg);
+    }
+    std::function<void()> fnAlMostrar;
+};
 
 // The cases write their texts as UTF-8 literals.
 inline QString strU(const char* p_str) { return QString::fromUtf8(p_str); }

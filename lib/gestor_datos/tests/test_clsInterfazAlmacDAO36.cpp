@@ -469,16 +469,6 @@ TEST_F(AlmacenDAO36, AccionConValores) {
 
 // ---- Another connection writing ----
 
-// Runs a step when each box is shown, before the box takes its answer.
-class RegistroConPaso : public plataforma::RegistroMensajes {
-public:
-    plataforma::Respuesta Mostrar(const plataforma::Mensaje& p_msg) override {
-        if (fnAlMostrar) fnAlMostrar();
-        return plataforma::RegistroMensajes::Mostrar(p_msg);
-    }
-    std::function<void()> fnAlMostrar;
-};
-
 class AlmacenBloqueado : public AlmacenDAO36 {
 protected:
     void SetUp() override {
@@ -540,7 +530,7 @@ TEST_F(AlmacenBloqueado, ReintentarCuandoElOtroTerminaEscribe) {
         if (!m_conOtra.booEnTransaccion()) {
             ASSERT_TRUE(m_conOtra.booComenzar());
         }
-        plataforma::ServicioEnUso<plataforma::IServicioMensajes, RegistroConPaso> registro;
+        plataforma::ServicioEnUso<plataforma::IServicioMensajes, soporte_pruebas::RegistroConPaso> registro;
         registro->fnAlMostrar = [&] { EXPECT_TRUE(m_conOtra.booDeshacer()); };
         registro->Responder(plataforma::Respuesta::Reintentar);
         EXPECT_TRUE(c.fnEscribir(m_objAlmacen));
