@@ -184,7 +184,12 @@ void F_IMPORTAR::MostrarPaso() {
     m_ui->cmd_0->setEnabled(m_lngPaso == 2);
     m_ui->cmd_1->setEnabled(m_lngPaso < kUltimoPaso);
     m_ui->cmd_4->setVisible(m_lngPaso == 1);
-    m_ui->lblFichero->setText(m_ui->txt_0->text());
+    // The path is kept whole for the run; a path wider than its label is shown shortened in its middle,
+    // keeping its start and the file's name, and whole in the tooltip.
+    m_strFicheroDatos = m_ui->txt_0->text();
+    m_ui->lblFichero->setText(
+        m_ui->lblFichero->fontMetrics().elidedText(m_strFicheroDatos, Qt::ElideMiddle, m_ui->lblFichero->contentsRect().width()));
+    m_ui->lblFichero->setToolTip(m_strFicheroDatos);
     m_ui->lblTama->clear();
     const QFileInfo info(m_ui->txt_0->text());
     if (!m_ui->txt_0->text().isEmpty() && info.isFile())
@@ -242,7 +247,7 @@ void F_IMPORTAR::cmd_Click(int p_intIndice) {
     if (m_lngPaso == 1 && p_intIndice == kBotonSiguiente) {
         Paso(strTitulo, [&] { CargarDatosImportar(); });
         DatosProceso datos;
-        datos.strFicheroDatos = m_ui->lblFichero->text();
+        datos.strFicheroDatos = m_strFicheroDatos;
         datos.strJuego = m_ui->cboJuego->currentText();
         if (const auto* pobjFormato = m_objGesImportacion->colFormatosImportacion().Item(m_ui->cboFormato->currentIndex() + 1))
             datos.objFormato = *pobjFormato;

@@ -122,6 +122,8 @@ private:
     bool m_booCargado = false;
     bool m_booPrimeraActivacion = false;
     QString m_strFicheroLog;
+    // The data file's path as the file box held it when the step was shown.
+    QString m_strFicheroDatos;
     qint32 m_lngAlturaGrid = 0;
     qint32 m_lngAlturaRectangulo = 0;
     clsProcesoImportacion m_objProceso{*this};

@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -503,9 +504,15 @@ TEST_F(Asistente, TheFieldDialogTakesItsCaptionsAndKeepsLeadingNumbers) {
 namespace {
 
 // Each step of the wizard and the field dialog, in both languages, with their texts measured against
-// their controls.
+// their controls. The data file lies deep in a folder tree, as it may on a user's disk, so its path is
+// far wider than the header's label wherever the build lives.
 TEST_F(Asistente, EveryStepsTextsFitTheirControls) {
     const QString strFotos = QStringLiteral(DIR_ARTEFACTOS "/textos");
+    const QString strCarpeta = m_dir.filePath(QStringLiteral("Asesoria fiscal/Clientes del ejercicio 2006/Autonomos"
+                                                             "/Primer trimestre/Datos para importar"));
+    ASSERT_TRUE(QDir().mkpath(strCarpeta));
+    const QString strDatos = QDir(strCarpeta).filePath(QFileInfo(kDatos).fileName());
+    ASSERT_TRUE(QFile::copy(kDatos, strDatos));
     for (const QString& strIdioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         SCOPED_TRACE(strIdioma.toStdString());
         *m_host = HostGuion();
@@ -513,10 +520,16 @@ TEST_F(Asistente, EveryStepsTextsFitTheirControls) {
         Crear(strIdioma);
         Mostrar();
         soporte_pruebas::ComprobarTextosCaben(*m_frm, QStringLiteral("F_IMPORTAR_paso0"), strIdioma, strFotos);
-        ElegirDatos();
+        ElegirDatos(strDatos);
         Pulsar("cmd_1");
         ASSERT_EQ(m_frm->lngPaso(), 1);
         soporte_pruebas::ComprobarTextosCaben(*m_frm, QStringLiteral("F_IMPORTAR_paso1"), strIdioma, strFotos);
+        // Shortened in its middle, whole in the tooltip, and the run read the file it names.
+        EXPECT_TRUE(strTexto("lblFichero").startsWith(m_dir.path().left(8))) << strTexto("lblFichero").toStdString();
+        EXPECT_TRUE(strTexto("lblFichero").endsWith(QFileInfo(kDatos).fileName())) << strTexto("lblFichero").toStdString();
+        EXPECT_EQ(c<QLabel>("lblFichero")->toolTip(), strDatos);
+        EXPECT_EQ(strTexto("lblProcesados_0"), QStringLiteral("1"));
+        EXPECT_EQ(strTexto("lblCorrectos_2"), QStringLiteral("4"));
         Pulsar("cmd_1");
         ASSERT_EQ(m_frm->lngPaso(), 2);
         soporte_pruebas::ComprobarTextosCaben(*m_frm, QStringLiteral("F_IMPORTAR_paso2"), strIdioma, strFotos);
