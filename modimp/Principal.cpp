@@ -40,77 +40,64 @@ private:
     std::unique_ptr<plataforma::IServicioMensajes> m_anterior;
 };
 
-// The run's temporary files (barcode texts, streams and bitmaps) go into a folder of its own inside the
-// system's, locked for the run's life: a run cut short leaves its folder to the next run, which removes
-// it, while the folder of a run still going is left alone. Gone with the run.
-class CarpetaTemporalEjecucion {
-public:
-    CarpetaTemporalEjecucion() {
-        const QString strBase = plataforma::strCarpetaTemporal();
-        if (strBase.isEmpty()) return;
-        QDir dirBase(strBase);
-        for (const QString& strNombre : dirBase.entryList({kPrefijo + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const QString strResto = dirBase.filePath(strNombre);
-            plataforma::BloqueoFichero bloqueo;
-            if (bloqueo.booTomar(QDir(strResto).filePath(kBloqueo), plataforma::BloqueoFichero::Modo::Exclusivo,
-                                 {false, 0600, true})) {
-                if (bloqueo.booSigueEnSuRuta()) Eliminar(strResto);
-            } else if (bloqueo.fallo() == plataforma::BloqueoFichero::Fallo::NoExiste &&
-                       QFileInfo(strResto).lastModified().secsTo(QDateTime::currentDateTime()) > 60) {
-                // A folder without its lock is one whose run ended before it took it, or whose remover
-                // ended halfway; a run only just started is given its moment.
-                Eliminar(strResto);
-            }
-        }
-        QByteArray bytPlantilla = QFile::encodeName(dirBase.filePath(kPrefijo + QStringLiteral("XXXXXX")));
-        if (!::mkdtemp(bytPlantilla.data())) return;
-        const QString strCarpeta = QFile::decodeName(bytPlantilla);
-        if (!m_bloqueo.booTomar(QDir(strCarpeta).filePath(kBloqueo), plataforma::BloqueoFichero::Modo::Exclusivo,
-                                {true, 0600, true})) {
-            QDir(strCarpeta).removeRecursively();
-            return;
-        }
-        m_strCarpeta = strCarpeta;
-        m_bytAnterior = qgetenv("TMPDIR");
-        m_booHabia = qEnvironmentVariableIsSet("TMPDIR");
-        qputenv("TMPDIR", bytPlantilla);
-    }
-    ~CarpetaTemporalEjecucion() {
-        if (m_strCarpeta.isEmpty()) return;
-        if (m_booHabia)
-            qputenv("TMPDIR", m_bytAnterior);
-        else
-            qunsetenv("TMPDIR");
-        Eliminar(m_strCarpeta);
-        m_bloqueo.Soltar();
-    }
-    CarpetaTemporalEjecucion(const CarpetaTemporalEjecucion&) = delete;
-    CarpetaTemporalEjecucion& operator=(const CarpetaTemporalEjecucion&) = delete;
-
-private:
-    // The lock goes last, so that a removal cut short still leaves a folder the next run knows as free.
-    static void Eliminar(const QString& p_strCarpeta) {
-        QDir dir(p_strCarpeta);
-        for (const QFileInfo& fi : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-            if (fi.fileName() == kBloqueo) continue;
-            if (fi.isDir() && !fi.isSymLink())
-                QDir(fi.filePath()).removeRecursively();
-            else
-                QFile::remove(fi.filePath());
-        }
-        QFile::remove(dir.filePath(kBloqueo));
-        dir.rmdir(p_strCarpeta);
-    }
-
-    inline static const QString kPrefijo = QStringLiteral("XJM58205-");
-    inline static const QString kBloqueo = QStringLiteral(".ejecucion");
-    QString m_strCarpeta;
-    QByteArray m_bytAnterior;
-    bool m_booHabia = false;
-    plataforma::BloqueoFichero m_bloqueo;
-};
+const QString kPrefijoCarpeta = QStringLiteral("XJM58205-");
+const QString kBloqueoCarpeta = QStringLiteral(".ejecucion");
 
 }  // namespace
+
+CarpetaTemporalEjecucion::CarpetaTemporalEjecucion() {
+    const QString strBase = plataforma::strCarpetaTemporal();
+    if (strBase.isEmpty()) return;
+    QDir dirBase(strBase);
+    for (const QString& strNombre : dirBase.entryList({kPrefijoCarpeta + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString strResto = dirBase.filePath(strNombre);
+        plataforma::BloqueoFichero bloqueo;
+        if (bloqueo.booTomar(QDir(strResto).filePath(kBloqueoCarpeta), plataforma::BloqueoFichero::Modo::Exclusivo,
+                             {false, 0600, true})) {
+            if (bloqueo.booSigueEnSuRuta()) Eliminar(strResto);
+        } else if (bloqueo.fallo() == plataforma::BloqueoFichero::Fallo::NoExiste &&
+                   QFileInfo(strResto).lastModified().secsTo(QDateTime::currentDateTime()) > 60) {
+            // A folder without its lock is one whose run ended before it took it, or whose remover
+            // ended halfway; a run only just started is given its moment.
+            Eliminar(strResto);
+        }
+    }
+    QByteArray bytPlantilla = QFile::encodeName(dirBase.filePath(kPrefijoCarpeta + QStringLiteral("XXXXXX")));
+    if (!::mkdtemp(bytPlantilla.data())) return;
+    const QString strCarpeta = QFile::decodeName(bytPlantilla);
+    if (!m_bloqueo.booTomar(QDir(strCarpeta).filePath(kBloqueoCarpeta), plataforma::BloqueoFichero::Modo::Exclusivo,
+                            {true, 0600, true})) {
+        QDir(strCarpeta).removeRecursively();
+        return;
+    }
+    m_strCarpeta = strCarpeta;
+    m_bytAnterior = qgetenv("TMPDIR");
+    m_booHabia = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", bytPlantilla);
+}
+
+CarpetaTemporalEjecucion::~CarpetaTemporalEjecucion() {
+    if (m_strCarpeta.isEmpty()) return;
+    if (m_booHabia)
+        qputenv("TMPDIR", m_bytAnterior);
+    else
+        qunsetenv("TMPDIR");
+    Eliminar(m_strCarpeta);
+    m_bloqueo.Soltar();
+}
+
+void CarpetaTemporalEjecucion::Eliminar(const QString& p_strCarpeta) {
+    QDir dir(p_strCarpeta);
+    for (const QFileInfo& fi : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        if (fi.fileName() == kBloqueoCarpeta) continue;
+        if (fi.isDir() && !fi.isSymLink())
+            QDir(fi.filePath()).removeRecursively();
+        else
+            QFile::remove(fi.filePath());
+    }
+    QFile::remove(dir.filePath(kBloqueoCarpeta));
+    dir.rmdir(p_strCarpeta);
+}
 
 QString strCarpetaPdf() {
     // The installation is the print module's parent folder; its INI says where the users' data lives.

@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
     QElapsedTimer reloj;
     reloj.start();
     {
+        // Temporary files in a folder of the run's own, as the program keeps them.
+        const modimp::Principal::CarpetaTemporalEjecucion carpetaTemporal;
         gestor_progreso::clsGestorProgreso objProgreso;
         modimp::Principal::Ejecutar(inst.strParametros(), objProgreso);
     }
