@@ -211,18 +211,25 @@ bool booEscribirNuevo(FicheroNuevo& p_nuevo, const QString& p_strFichero, const 
 }
 
 // A file that lives within one step is written over in place: nobody reads it meanwhile, and a second
-// file and a rename for each would cost more than the writing on a busy disk.
+// file and a rename for each would cost more than the writing on a busy disk. It is cut to its new
+// length after the writing rather than emptied before it: ext4 writes out at its close every file
+// emptied by truncation, a disk write for each of these.
 bool booEscribirEnSitio(const QString& p_strFichero, const QString& p_strDestinoFinal,
                         const std::function<bool(QIODevice&)>& p_escribir, mode_t p_modo, bool p_booSoloPropietario,
                         QString* p_strMotivo) {
-    const int fd = ::open(QFile::encodeName(p_strDestinoFinal).constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, p_modo);
+    const int fd = ::open(QFile::encodeName(p_strDestinoFinal).constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, p_modo);
     if (fd < 0)
         return booFallo(p_strMotivo, QStringLiteral("No se puede escribir %1: %2").arg(p_strFichero, strSistema(errno)));
     if (p_booSoloPropietario) ::fchmod(fd, 0600);
     DispositivoDescriptor dispositivo(fd);
     const bool booEscrito = p_escribir(dispositivo);
-    const int intErrnoEscritura = dispositivo.intErrno();
+    int intErrnoEscritura = dispositivo.intErrno();
+    if (booEscrito && intErrnoEscritura == 0) {
+        struct stat st {};
+        const off_t lngFin = ::lseek(fd, 0, SEEK_CUR);
+        if (lngFin < 0 || ::fstat(fd, &st) != 0 || (st.st_size > lngFin && ::ftruncate(fd, lngFin) != 0))
+            intErrnoEscritura = errno;
+    }
     const bool booCerrado = ::close(fd) == 0;
     const int intErrnoCierre = errno;
     if (intErrnoEscritura != 0)

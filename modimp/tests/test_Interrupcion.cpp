@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 using namespace ayudas_modimp;
 
@@ -174,10 +175,13 @@ INSTANTIATE_TEST_SUITE_P(Ejecuciones, Interrupcion,
                          });
 
 // The run syncs its outputs once, at its end: each more return costs the syncs of its own outputs (its
-// two PDFs) and none for its barcode's files or its working copies.
+// two PDFs) and none for its barcode's files or its working copies. Nor does a return empty a file by
+// truncating it: ext4 writes out at its close every file emptied that way, a disk write as good as a
+// sync for each of a return's short-lived files.
 TEST(Sincronizacion, SoloLasSalidasDeCadaDeclaracion) {
     struct Medida {
         int intSincronizaciones = -1;
+        int intVaciados = -1;
         qsizetype lngPdf = -1;
     };
     const auto medMedir = [](int p_intDeclaraciones) {
@@ -198,7 +202,8 @@ TEST(Sincronizacion, SoloLasSalidasDeCadaDeclaracion) {
         traza.setWorkingDirectory(inst.strRaiz());
         traza.start(QStringLiteral("strace"),
                     {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-e"),
-                     QStringLiteral("trace=fsync,fdatasync,syncfs,sync,msync"), QStringLiteral("-o"), strTraza,
+                     QStringLiteral("trace=fsync,fdatasync,syncfs,sync,msync,open,openat,truncate,ftruncate"),
+                     QStringLiteral("-o"), strTraza,
                      inst.strModImp() + QStringLiteral("/XJM58205"), inst.strParametros()});
         if (!traza.waitForFinished(300000) || traza.exitCode() != 0 ||
             lstCodigos(inst.lstErrores()).value(p_intDeclaraciones + 1) != QStringLiteral("101 MEN")) {
@@ -209,8 +214,13 @@ TEST(Sincronizacion, SoloLasSalidasDeCadaDeclaracion) {
         QFile fic(strTraza);
         if (!fic.open(QIODevice::ReadOnly)) return med;
         med.intSincronizaciones = 0;
-        for (const QByteArray& bytLinea : fic.readAll().split('\n'))
-            if (!bytLinea.contains("resumed>") && bytLinea.contains("sync")) ++med.intSincronizaciones;
+        med.intVaciados = 0;
+        static const QRegularExpression kTruncadoACero(QStringLiteral("truncate\\([^,]*, 0\\)"));
+        for (const QByteArray& bytLinea : fic.readAll().split('\n')) {
+            if (bytLinea.contains("resumed>")) continue;
+            if (bytLinea.contains("sync(")) ++med.intSincronizaciones;
+            if (bytLinea.contains("O_TRUNC") || kTruncadoACero.match(QString::fromLatin1(bytLinea)).hasMatch()) ++med.intVaciados;
+        }
         med.lngPdf = inst.lstPdf().size();
         return med;
     };
@@ -219,4 +229,6 @@ TEST(Sincronizacion, SoloLasSalidasDeCadaDeclaracion) {
     ASSERT_GT(medPocas.intSincronizaciones, 0);
     ASSERT_EQ(medMuchas.lngPdf - medPocas.lngPdf, 12);
     EXPECT_EQ(medMuchas.intSincronizaciones - medPocas.intSincronizaciones, medMuchas.lngPdf - medPocas.lngPdf);
+    ASSERT_GE(medPocas.intVaciados, 0);
+    EXPECT_EQ(medMuchas.intVaciados - medPocas.intVaciados, 0);
 }

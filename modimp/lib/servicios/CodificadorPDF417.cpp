@@ -1,6 +1,7 @@
 #include "modimp/lib/servicios/CodificadorPDF417.h"
 
 #include "modimp/lib/servicios/TablaPDF417.h"
+#include "plataforma/FicherosPrivados.h"
 
 #include <QFile>
 
@@ -306,8 +307,8 @@ QByteArray bytBMP(const Simbolo& p_simbolo) {
 
 bool booEscribirBMP(const Simbolo& p_simbolo, const QString& p_strFichero) {
     const QByteArray byt = bytBMP(p_simbolo);
-    QFile fic(p_strFichero);
-    if (!fic.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QFile fic;
+    if (!plataforma::booAbrirParaEscribir(fic, p_strFichero)) return false;
     const bool booOk = fic.write(byt) == byt.size() && fic.flush();
     fic.close();
     return booOk;
