@@ -8,6 +8,7 @@
 #include "plataforma/Textos.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -122,19 +123,25 @@ void frmProgreso::Progreso(plataforma::Moneda p_curValor, double p_dblBarraCompl
         }
         lblPorcentaje->setVisible(true);
     }
-    repaint();
+    // Painted now, as every change of the window is; only the bar's track and what the change left to
+    // paint, since a run changes its bar and its step many times a return. A label just shown waits for
+    // its posted events before it can be painted.
+    QCoreApplication::sendPostedEvents(lblBarra);
+    QCoreApplication::sendPostedEvents(lblPorcentaje);
+    QCoreApplication::sendPostedEvents(m_ui->fraEtiqueta);
+    m_ui->fraEtiqueta->repaint(lblBarra->geometry().united(lblPorcentaje->geometry()));
 }
 
 void frmProgreso::Proceso(const QString& p_strTexto) {
     Cargar();
     m_ui->lblProceso->setText(p_strTexto);
-    repaint();
+    m_ui->lblProceso->repaint();
 }
 
 void frmProgreso::ProcesoGeneral(const QString& p_strTexto) {
     Cargar();
     m_ui->lblProcesoGeneral->setText(p_strTexto);
-    repaint();
+    m_ui->lblProcesoGeneral->repaint();
 }
 
 void frmProgreso::Descargar() {

@@ -15,11 +15,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QPixmap>
+#include <QImage>
+#include <QScreen>
 
 using gestor_progreso::clsGestorProgreso;
 using soporte_pruebas::cur;
@@ -118,6 +123,40 @@ TEST(clsGestorProgreso, BarraYPorcentaje) {
     ges.curProgreso(cur("0"));
     EXPECT_FALSE(ctl.lblProgreso->isVisible());
     EXPECT_EQ(ges.curProgreso(), cur("0"));
+}
+
+// A run changes the window without turning the event loop: each change is on the screen at once, and
+// the screen shows what a full painting of the window would.
+TEST(clsGestorProgreso, CadaCambioSeVeEnseguidaComoLaVentanaEntera) {
+    clsGestorProgreso ges;
+    Preparar(ges, strU("C"));
+    QWidget& frm = ges.Ventana();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
+    soporte_pruebas::ProcesarEventosPendientes();
+    const auto imgPantalla = [&frm] {
+        return frm.screen()->grabWindow(frm.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto imgEntera = [&frm] { return frm.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const std::function<void()> kCambios[] = {
+        [&] { ges.curProgreso(cur("3")); },
+        [&] { ges.strProcesoEnCurso(strU("Generando el documento PDF de la declaración 12345678Z")); },
+        [&] { ges.curProgreso(cur("50")); },
+        [&] { ges.strProcesoEnCurso(strU("Fin")); },
+        [&] { ges.strProcesoGeneral(strU("Declaración 1 de 2")); },
+        [&] { ges.curProgreso(cur("100")); },
+        [&] { ges.curProgreso(cur("0")); },
+        [&] { ges.curProgreso(cur("7")); },
+        [&] { ges.strProcesoGeneral(QString()); },
+    };
+    int intPaso = 0;
+    for (const auto& Cambiar : kCambios) {
+        SCOPED_TRACE(intPaso++);
+        const QImage imgAntes = imgPantalla();
+        Cambiar();
+        const QImage imgDespues = imgPantalla();
+        EXPECT_NE(imgDespues, imgAntes);
+        EXPECT_EQ(imgDespues, imgEntera());
+    }
 }
 
 TEST(clsGestorProgreso, PreguntaAntesDeCancelar) {
