@@ -19,12 +19,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
-#include <QPushButton>
-#include <QTest>
-#include <QPixmap>
 #include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
+#include <QTest>
 
 using gestor_progreso::clsGestorProgreso;
 using soporte_pruebas::cur;
