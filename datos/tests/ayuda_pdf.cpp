@@ -1,4 +1,5 @@
 #include "ayuda_pdf.h"
+#include "plataforma/ImpresoraQt.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QDir>
@@ -9,6 +10,14 @@
 #include <algorithm>
 
 namespace pruebas_datos {
+
+DispositivoPdfEnUso::DispositivoPdfEnUso(const QString& p_strCarpeta) {
+    auto proveedor = std::make_unique<plataforma::ProveedorImpresorasQt>();
+    proveedor->FijarCarpetaPdf(p_strCarpeta);
+    m_anterior = plataforma::InstalarProveedorImpresoras(std::move(proveedor));
+}
+
+DispositivoPdfEnUso::~DispositivoPdfEnUso() { plataforma::InstalarProveedorImpresoras(std::move(m_anterior)); }
 
 bool booEjecutar(const QString& p_strPrograma, const QStringList& p_lstArgumentos, QString* p_strSalida) {
     QProcess proceso;

@@ -1,12 +1,29 @@
 #pragma once
 
+#include "plataforma/Impresora.h"
+
 #include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace pruebas_datos {
+
+// The PDF device, writing under p_strCarpeta, installed for the object's life; the provider before it
+// comes back afterwards.
+class DispositivoPdfEnUso {
+public:
+    explicit DispositivoPdfEnUso(const QString& p_strCarpeta);
+    ~DispositivoPdfEnUso();
+    DispositivoPdfEnUso(const DispositivoPdfEnUso&) = delete;
+    DispositivoPdfEnUso& operator=(const DispositivoPdfEnUso&) = delete;
+
+private:
+    std::unique_ptr<plataforma::IProveedorImpresoras> m_anterior;
+};
 
 // One word of a PDF as pdftotext reads it back: its page (from 1), its text and its box, in twips from
 // the top left corner of the printable area.

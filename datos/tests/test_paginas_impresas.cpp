@@ -71,9 +71,6 @@ class PaginasImpresas : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        auto proveedor = std::make_unique<plataforma::ProveedorImpresorasQt>();
-        proveedor->FijarCarpetaPdf(m_dir.filePath(QStringLiteral("PDF")));
-        m_proveedorAnterior = plataforma::InstalarProveedorImpresoras(std::move(proveedor));
 
         gestor_datos::clsInterfazAlmacDAO36 almacen;
         ASSERT_TRUE(almacen.booConectar(strBaseReferencia(), false, true));
@@ -93,7 +90,6 @@ protected:
         }
     }
     void TearDown() override {
-        plataforma::InstalarProveedorImpresoras(std::move(m_proveedorAnterior));
         // Every page printed without a box: each picture found, each field's value in its mask.
         EXPECT_TRUE(m_registro->Mensajes().isEmpty())
             << m_registro->Ultimo().strTitulo.toStdString() << ": " << m_registro->Ultimo().strTexto.toStdString();
@@ -277,7 +273,7 @@ protected:
 
     plataforma::RegistroMensajesEnUso m_registro;
     QTemporaryDir m_dir;
-    std::unique_ptr<plataforma::IProveedorImpresoras> m_proveedorAnterior;
+    pruebas_datos::DispositivoPdfEnUso m_pdf{m_dir.filePath(QStringLiteral("PDF"))};
     clsgestorObjetos m_gestor{Construccion::ModImp};
     QMap<QString, ObjetoMemoria> m_objetos;
     QList<PaginaLeida> m_lstPaginas;

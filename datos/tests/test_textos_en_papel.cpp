@@ -119,13 +119,7 @@ struct CampoImpreso {
 
 class TextosEnPapel : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        auto proveedor = std::make_unique<plataforma::ProveedorImpresorasQt>();
-        proveedor->FijarCarpetaPdf(m_dir.filePath(QStringLiteral("PDF")));
-        m_proveedorAnterior = plataforma::InstalarProveedorImpresoras(std::move(proveedor));
-    }
-    void TearDown() override { plataforma::InstalarProveedorImpresoras(std::move(m_proveedorAnterior)); }
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
 
     // Prints every page of a layout with the longest values of p_msc and full listing rows, and checks
     // each one read back. p_fnCaja gives the box a field's form draws for it on a page.
@@ -226,7 +220,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<plataforma::IProveedorImpresoras> m_proveedorAnterior;
+    pruebas_datos::DispositivoPdfEnUso m_pdf{m_dir.filePath(QStringLiteral("PDF"))};
 };
 
 TEST_F(TextosEnPapel, PaginasDelModuloDeImpresion) {
