@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -304,6 +306,29 @@ const CasoVentana kCasos[] = {
          (new QProgressBar(pag2))->setGeometry(10 + intAncho(w, "Decl"), 10, 100, 20);
      },
      "lblBajoBarra"},
+    {"etiqueta de una ventana hija del espacio de trabajo tapada por un hermano alzado encima",
+     [](QWidget& w) {
+         auto* mdi = new QMdiArea(&w);
+         mdi->setGeometry(0, 0, 400, 200);
+         auto* frm = new QWidget;
+         auto* lbl = new QLabel(strU("Declarante"), frm);
+         lbl->setObjectName(strU("lblEnHija"));
+         lbl->setGeometry(10, 10, 100, 20);
+         (new QProgressBar(frm))->setGeometry(10 + intAncho(w, "Decl"), 10, 100, 20);
+         mdi->addSubWindow(frm)->setGeometry(0, 0, 300, 150);
+     },
+     "lblEnHija"},
+    {"ventanas hijas del espacio de trabajo una sobre otra",
+     [](QWidget& w) {
+         auto* mdi = new QMdiArea(&w);
+         mdi->setGeometry(0, 0, 400, 200);
+         for (const char* szTexto : {"Declarante", "Declaraciones"}) {
+             auto* frm = new QWidget;
+             (new QLabel(strU(szTexto), frm))->setGeometry(10, 10, 100, 20);
+             mdi->addSubWindow(frm)->setGeometry(0, 0, 300, 150);
+         }
+     },
+     nullptr},
     {"etiqueta dentro de un marco, que la contiene y no la tapa",
      [](QWidget& w) {
          auto* fra = new QGroupBox(strU("Declarante"), &w);

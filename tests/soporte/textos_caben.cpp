@@ -324,10 +324,10 @@ bool booTransparente(const QWidget* p_w) {
     return false;
 }
 
-// A part of another control, drawn as part of it.
+// A part of another control (a combo box's field, a list's viewport), drawn as part of it.
 bool booParteDeControl(const QWidget* p_w, const QWidget* p_frm) {
     for (const QWidget* p = p_w->parentWidget(); p && p != p_frm; p = p->parentWidget())
-        if (booControlConCara(p) || qobject_cast<const QAbstractScrollArea*>(p)) return true;
+        if (booControlConCara(p)) return true;
     return false;
 }
 
