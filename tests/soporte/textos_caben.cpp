@@ -211,8 +211,8 @@ void MedirCaja(const QLineEdit* p_txt, QStringList& p_lst) {
         p_lst << strNoCabe(p_txt, strTexto, QSize(intAncho, p_txt->fontMetrics().height()), rectSitio.size());
 }
 
-// The text a combo box shows in its field, as it draws it: the field less a pixel each side, or the
-// two pixels of air its line edit keeps when it is editable.
+// The place a combo box shows its text in: its field, clipped there, the text a pixel in from the left;
+// or the two pixels of air each side that its line edit keeps when it is editable.
 QRect rectCampoCombo(const QComboBox* p_cbo, const QString& p_strTexto, bool p_booIcono) {
     QStyleOptionComboBox opt;
     opt.initFrom(p_cbo);
@@ -223,7 +223,7 @@ QRect rectCampoCombo(const QComboBox* p_cbo, const QString& p_strTexto, bool p_b
     opt.subControls = QStyle::SC_All;
     QRect rect = p_cbo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, p_cbo);
     if (p_booIcono && !p_cbo->isEditable()) rect.setLeft(rect.left() + p_cbo->iconSize().width() + 4);
-    return p_cbo->isEditable() ? rect.adjusted(2, 0, -2, 0) : rect.adjusted(1, 0, -1, 0);
+    return p_cbo->isEditable() ? rect.adjusted(2, 0, -2, 0) : rect.adjusted(1, 0, 0, 0);
 }
 
 // A combo box shows its current item and, once chosen, any other: the current and the longest fit its
