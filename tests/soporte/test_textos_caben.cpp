@@ -17,6 +17,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -29,6 +31,20 @@ QString strU(const char* p_sz) { return QString::fromUtf8(p_sz); }
 
 // Width of a text in the window's font.
 int intAncho(const QWidget& p_w, const char* p_sz) { return p_w.fontMetrics().horizontalAdvance(strU(p_sz)); }
+
+// A combo box showing p_str whose field, where it draws and clips its text a pixel in from the left,
+// is p_intFalta pixels short of it.
+QComboBox* lisJusta(QWidget& p_w, const QString& p_str, int p_intFalta) {
+    auto* cbo = new QComboBox(&p_w);
+    cbo->addItem(p_str);
+    cbo->setGeometry(10, 10, 200, 24);
+    QStyleOptionComboBox opt;
+    opt.initFrom(cbo);
+    opt.subControls = QStyle::SC_All;
+    const int intCampo = cbo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cbo).width();
+    cbo->resize(200 - intCampo + 1 + cbo->fontMetrics().horizontalAdvance(p_str) - p_intFalta, 24);
+    return cbo;
+}
 
 struct CasoVentana {
     const char* szCaso;
@@ -254,6 +270,12 @@ const CasoVentana kCasos[] = {
          cbo->setGeometry(10, 10, 100, 6);
      },
      "cboBaja"},
+    {"lista desplegable cuyo texto llega justo al borde de su campo",
+     [](QWidget& w) { lisJusta(w, strU("(Guztiak)"), 0); },
+     nullptr},
+    {"lista desplegable cuyo texto pasa un pixel del borde de su campo",
+     [](QWidget& w) { lisJusta(w, strU("(Guztiak)"), 1)->setObjectName(strU("cboSeleccion_0")); },
+     "cboSeleccion_0"},
     {"lista desplegable cuyos elementos caben",
      [](QWidget& w) {
          auto* cbo = new QComboBox(&w);
