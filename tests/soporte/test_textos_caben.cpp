@@ -316,6 +316,16 @@ const CasoVentana kCasos[] = {
          (new QLabel(strU("Periodo"), &w))->setGeometry(10, 10, 100, 20);
      },
      nullptr},
+    {"etiqueta bajo un contenedor hermano alzado que no pinta nada sobre ella",
+     [](QWidget& w) {
+         (new QLabel(strU("Declarante"), &w))->setGeometry(10, 10, 100, 20);
+         auto* pag = new QWidget(&w);
+         pag->setGeometry(0, 0, 300, 100);
+         (new QPushButton(strU("Aceptar"), pag))->setGeometry(10, 50, 100, 26);
+         auto* fra = new QFrame(&w);
+         fra->setGeometry(0, 0, 300, 100);
+     },
+     nullptr},
     {"etiqueta tapada por una barra de otro contenedor alzado encima",
      [](QWidget& w) {
          auto* pag1 = new QWidget(&w);
