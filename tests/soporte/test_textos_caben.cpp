@@ -1,16 +1,24 @@
-// The text-fit check on small windows whose faults are known: each control either holds its text or is
-// named, and a window where everything fits gives nothing.
+// The text-fit check on small windows whose faults are known: each control either holds its text across
+// and down, shows every item of its list, and is not covered by a control painted over it, or is named;
+// a window where everything fits gives nothing.
 
 #include "textos_caben.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -23,6 +31,20 @@ QString strU(const char* p_sz) { return QString::fromUtf8(p_sz); }
 
 // Width of a text in the window's font.
 int intAncho(const QWidget& p_w, const char* p_sz) { return p_w.fontMetrics().horizontalAdvance(strU(p_sz)); }
+
+// A combo box showing p_str whose field, where it draws and clips its text a pixel in from the left,
+// is p_intFalta pixels short of it.
+QComboBox* lisJusta(QWidget& p_w, const QString& p_str, int p_intFalta) {
+    auto* cbo = new QComboBox(&p_w);
+    cbo->addItem(p_str);
+    cbo->setGeometry(10, 10, 200, 24);
+    QStyleOptionComboBox opt;
+    opt.initFrom(cbo);
+    opt.subControls = QStyle::SC_All;
+    const int intCampo = cbo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cbo).width();
+    cbo->resize(200 - intCampo + 1 + cbo->fontMetrics().horizontalAdvance(p_str) - p_intFalta, 24);
+    return cbo;
+}
 
 struct CasoVentana {
     const char* szCaso;
@@ -191,6 +213,184 @@ const CasoVentana kCasos[] = {
          grd->setColumnWidth(0, intAncho(*grd->horizontalHeader(), "Zorra guztira") + 8);
      },
      "grdDEclaraciones"},
+    {"etiqueta de una línea más baja que su letra",
+     [](QWidget& w) {
+         auto* lbl = new QLabel(strU("Ejercicio"), &w);
+         lbl->setObjectName(strU("lblBaja"));
+         lbl->setGeometry(10, 10, 100, w.fontMetrics().height() / 2);
+     },
+     "lblBaja"},
+    {"etiqueta de una línea tan alta como su letra",
+     [](QWidget& w) { (new QLabel(strU("Ejercicio"), &w))->setGeometry(10, 10, 100, w.fontMetrics().height()); },
+     nullptr},
+    {"botón más bajo que su letra",
+     [](QWidget& w) {
+         auto* cmd = new QPushButton(strU("&Imprimir"), &w);
+         cmd->setObjectName(strU("cmdBajo"));
+         cmd->setGeometry(10, 10, 120, 6);
+     },
+     "cmdBajo"},
+    {"casilla más baja que su letra",
+     [](QWidget& w) {
+         auto* chk = new QCheckBox(strU("Complementaria"), &w);
+         chk->setObjectName(strU("chkBaja"));
+         chk->setGeometry(10, 10, intAncho(w, "Complementaria") + 40, 5);
+     },
+     "chkBaja"},
+    {"lista desplegable estrecha para su elemento actual",
+     [](QWidget& w) {
+         auto* cbo = new QComboBox(&w);
+         cbo->setObjectName(strU("cboImpresora"));
+         cbo->addItem(strU("PDF (/home/asesor/ZRM/QH582/2006/PDF)"));
+         cbo->setGeometry(10, 10, 60, 24);
+     },
+     "cboImpresora"},
+    {"lista desplegable cuyo elemento más largo no cabe, aunque sí el actual",
+     [](QWidget& w) {
+         auto* cbo = new QComboBox(&w);
+         cbo->setObjectName(strU("cboPeriodo"));
+         cbo->addItems({strU("1T"), strU("Primer trimestre del ejercicio")});
+         cbo->setGeometry(10, 10, 60, 24);
+     },
+     "cboPeriodo"},
+    {"lista desplegable editable cuyo texto no cabe",
+     [](QWidget& w) {
+         auto* cbo = new QComboBox(&w);
+         cbo->setObjectName(strU("cboEditable"));
+         cbo->setEditable(true);
+         cbo->setEditText(strU("Kontuaren Zenbakia eta Entitatea"));
+         cbo->setGeometry(10, 10, 80, 24);
+     },
+     "cboEditable"},
+    {"lista desplegable baja para su letra",
+     [](QWidget& w) {
+         auto* cbo = new QComboBox(&w);
+         cbo->setObjectName(strU("cboBaja"));
+         cbo->addItem(strU("1T"));
+         cbo->setGeometry(10, 10, 100, 6);
+     },
+     "cboBaja"},
+    {"lista desplegable cuyo texto llega justo al borde de su campo",
+     [](QWidget& w) { lisJusta(w, strU("(Guztiak)"), 0); },
+     nullptr},
+    {"lista desplegable cuyo texto pasa un pixel del borde de su campo",
+     [](QWidget& w) { lisJusta(w, strU("(Guztiak)"), 1)->setObjectName(strU("cboSeleccion_0")); },
+     "cboSeleccion_0"},
+    {"lista desplegable cuyos elementos caben",
+     [](QWidget& w) {
+         auto* cbo = new QComboBox(&w);
+         cbo->addItems({strU("1T"), strU("2T"), strU("3T"), strU("4T")});
+         cbo->setGeometry(10, 10, cbo->sizeHint().width(), cbo->sizeHint().height());
+     },
+     nullptr},
+    {"lista cuyo elemento más largo no cabe",
+     [](QWidget& w) {
+         auto* lis = new QListWidget(&w);
+         lis->setObjectName(strU("lstFicheros"));
+         lis->addItems({strU("QH582.MDB"), strU("QH582_2005_20060415_103000_copia_de_seguridad.zip"), strU("A")});
+         lis->setGeometry(10, 10, 120, 100);
+     },
+     "lstFicheros"},
+    {"lista cuyos elementos caben",
+     [](QWidget& w) {
+         auto* lis = new QListWidget(&w);
+         lis->addItems({strU("QH582.MDB"), strU("ZRM.INI")});
+         lis->setGeometry(10, 10, 200, 100);
+     },
+     nullptr},
+    {"etiqueta tapada por un panel hermano alzado encima",
+     [](QWidget& w) {
+         auto* lbl = new QLabel(strU("Periodo"), &w);
+         lbl->setObjectName(strU("lblTapada"));
+         lbl->setGeometry(10, 10, 100, 20);
+         auto* pnl = new QFrame(&w);
+         pnl->setAutoFillBackground(true);
+         pnl->setGeometry(10 + intAncho(w, "Per"), 0, 100, 40);
+     },
+     "lblTapada"},
+    {"etiqueta sobre un panel hermano que queda debajo",
+     [](QWidget& w) {
+         auto* pnl = new QFrame(&w);
+         pnl->setAutoFillBackground(true);
+         pnl->setGeometry(0, 0, 200, 40);
+         (new QLabel(strU("Periodo"), &w))->setGeometry(10, 10, 100, 20);
+     },
+     nullptr},
+    {"etiqueta bajo un contenedor hermano alzado que no pinta nada sobre ella",
+     [](QWidget& w) {
+         (new QLabel(strU("Declarante"), &w))->setGeometry(10, 10, 100, 20);
+         auto* pag = new QWidget(&w);
+         pag->setGeometry(0, 0, 300, 100);
+         (new QPushButton(strU("Aceptar"), pag))->setGeometry(10, 50, 100, 26);
+         auto* fra = new QFrame(&w);
+         fra->setGeometry(0, 0, 300, 100);
+     },
+     nullptr},
+    {"etiqueta tapada por una barra de otro contenedor alzado encima",
+     [](QWidget& w) {
+         auto* pag1 = new QWidget(&w);
+         pag1->setGeometry(0, 0, 200, 100);
+         auto* lbl = new QLabel(strU("Declarante"), pag1);
+         lbl->setObjectName(strU("lblBajoBarra"));
+         lbl->setGeometry(10, 10, 100, 20);
+         auto* pag2 = new QWidget(&w);
+         pag2->setGeometry(0, 0, 200, 100);
+         (new QProgressBar(pag2))->setGeometry(10 + intAncho(w, "Decl"), 10, 100, 20);
+     },
+     "lblBajoBarra"},
+    {"etiqueta de una ventana hija del espacio de trabajo tapada por un hermano alzado encima",
+     [](QWidget& w) {
+         auto* mdi = new QMdiArea(&w);
+         mdi->setGeometry(0, 0, 400, 200);
+         auto* frm = new QWidget;
+         auto* lbl = new QLabel(strU("Declarante"), frm);
+         lbl->setObjectName(strU("lblEnHija"));
+         lbl->setGeometry(10, 10, 100, 20);
+         (new QProgressBar(frm))->setGeometry(10 + intAncho(w, "Decl"), 10, 100, 20);
+         mdi->addSubWindow(frm)->setGeometry(0, 0, 300, 150);
+     },
+     "lblEnHija"},
+    {"ventanas hijas del espacio de trabajo una sobre otra",
+     [](QWidget& w) {
+         auto* mdi = new QMdiArea(&w);
+         mdi->setGeometry(0, 0, 400, 200);
+         for (const char* szTexto : {"Declarante", "Declaraciones"}) {
+             auto* frm = new QWidget;
+             (new QLabel(strU(szTexto), frm))->setGeometry(10, 10, 100, 20);
+             mdi->addSubWindow(frm)->setGeometry(0, 0, 300, 150);
+         }
+     },
+     nullptr},
+    {"etiqueta dentro de un marco, que la contiene y no la tapa",
+     [](QWidget& w) {
+         auto* fra = new QGroupBox(strU("Declarante"), &w);
+         fra->setGeometry(0, 0, 300, 100);
+         (new QLabel(strU("NIF"), fra))->setGeometry(10, 30, 60, 20);
+     },
+     nullptr},
+    {"etiqueta rodeada por un marco hermano alzado, sin tocar sus líneas",
+     [](QWidget& w) {
+         (new QLabel(strU("NIF"), &w))->setGeometry(20, 40, 60, 20);
+         (new QGroupBox(strU("Declarante"), &w))->setGeometry(0, 0, 300, 100);
+     },
+     nullptr},
+    {"etiqueta cruzada por la línea de un marco hermano alzado",
+     [](QWidget& w) {
+         auto* lbl = new QLabel(strU("Apellidos y nombre"), &w);
+         lbl->setObjectName(strU("lblCruzada"));
+         lbl->setGeometry(20, 40, 200, 20);
+         (new QGroupBox(strU("Declarante"), &w))->setGeometry(20 + intAncho(w, "Apellidos"), 0, 300, 100);
+     },
+     "lblCruzada"},
+    {"controles apilados de los que solo se ve la etiqueta",
+     [](QWidget& w) {
+         (new QLabel(strU("Periodo"), &w))->setGeometry(10, 10, 100, 20);
+         auto* pnl = new QFrame(&w);
+         pnl->setAutoFillBackground(true);
+         pnl->setGeometry(10, 10, 100, 20);
+         pnl->hide();
+     },
+     nullptr},
     {"columna oculta",
      [](QWidget& w) {
          auto* grd = new QTableWidget(1, 2, &w);
@@ -214,7 +414,10 @@ TEST(TextosCaben, NombraCadaControlCortadoYNadaMas) {
             EXPECT_TRUE(lst.isEmpty()) << lst.join(u'\n').toStdString();
             continue;
         }
-        ASSERT_FALSE(lst.isEmpty());
+        if (lst.isEmpty()) {
+            ADD_FAILURE() << "nothing named, " << c.szCortado << " expected";
+            continue;
+        }
         EXPECT_TRUE(lst.first().startsWith(strU(c.szCortado) + strU(" ("))) << lst.join(u'\n').toStdString();
     }
 }

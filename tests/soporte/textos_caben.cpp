@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,10 +14,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableView>
@@ -112,12 +117,7 @@ void MedirEtiqueta(const QLabel* p_lbl, QStringList& p_lst, std::vector<TextoDib
         if (p_lbl->buddy()) intBanderas |= Qt::TextShowMnemonic;
         rectTexto = p_lbl->fontMetrics().boundingRect(rectSitio, intBanderas, strTexto);
     }
-    // A one-line label is measured across; a wrapped or several-line one down as well.
-    const bool booVariasLineas = p_lbl->wordWrap() || strTexto.contains(QLatin1Char('\n'));
-    const bool booCabe = rectTexto.left() >= rectSitio.left() && rectTexto.right() <= rectSitio.right() &&
-                         (!booVariasLineas ||
-                          (rectTexto.top() >= rectSitio.top() && rectTexto.bottom() <= rectSitio.bottom()));
-    if (!booCabe) p_lst << strNoCabe(p_lbl, strTexto, rectTexto.size(), rectSitio.size());
+    if (!rectSitio.contains(rectTexto)) p_lst << strNoCabe(p_lbl, strTexto, rectTexto.size(), rectSitio.size());
     p_vecTextos.push_back({p_lbl, rectTexto & rectSitio});
 }
 
@@ -149,7 +149,8 @@ void MedirBoton(const QAbstractButton* p_cmd, QStringList& p_lst, std::vector<Te
     if (!opt.icon.isNull()) tam.rwidth() += opt.iconSize.width() + 4;
     const Qt::Alignment al = se == QStyle::SE_PushButtonContents ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter);
     const QRect rectTexto = QStyle::alignedRect(p_cmd->layoutDirection(), al, tam, rectSitio);
-    if (tam.width() > rectSitio.width()) p_lst << strNoCabe(p_cmd, strTexto, tam, rectSitio.size());
+    if (tam.width() > rectSitio.width() || tam.height() > rectSitio.height())
+        p_lst << strNoCabe(p_cmd, strTexto, tam, rectSitio.size());
     p_vecTextos.push_back({p_cmd, rectTexto & rectSitio});
 }
 
@@ -210,10 +211,90 @@ void MedirCaja(const QLineEdit* p_txt, QStringList& p_lst) {
         p_lst << strNoCabe(p_txt, strTexto, QSize(intAncho, p_txt->fontMetrics().height()), rectSitio.size());
 }
 
+// The place a combo box shows its text in: its field, clipped there, the text a pixel in from the left;
+// or the two pixels of air each side that its line edit keeps when it is editable.
+QRect rectCampoCombo(const QComboBox* p_cbo, const QString& p_strTexto, bool p_booIcono) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(p_cbo);
+    opt.editable = p_cbo->isEditable();
+    opt.frame = p_cbo->hasFrame();
+    opt.currentText = p_strTexto;
+    opt.iconSize = p_cbo->iconSize();
+    opt.subControls = QStyle::SC_All;
+    QRect rect = p_cbo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, p_cbo);
+    if (p_booIcono && !p_cbo->isEditable()) rect.setLeft(rect.left() + p_cbo->iconSize().width() + 4);
+    return p_cbo->isEditable() ? rect.adjusted(2, 0, -2, 0) : rect.adjusted(1, 0, 0, 0);
+}
+
+// A combo box shows its current item and, once chosen, any other: the current and the longest fit its
+// field.
+void MedirCombo(const QComboBox* p_cbo, QStringList& p_lst, std::vector<TextoDibujado>& p_vecTextos) {
+    const QFontMetrics fm = p_cbo->fontMetrics();
+    int intMasLargo = -1;
+    int intAnchoMasLargo = -1;
+    for (int i = 0; i < p_cbo->count(); ++i) {
+        const int intAncho = fm.horizontalAdvance(p_cbo->itemText(i)) +
+                             (p_cbo->itemIcon(i).isNull() ? 0 : p_cbo->iconSize().width() + 4);
+        if (intAncho > intAnchoMasLargo) {
+            intAnchoMasLargo = intAncho;
+            intMasLargo = i;
+        }
+    }
+    struct Mostrado {
+        QString strTexto;
+        bool booIcono;
+        const char* szQue;
+    };
+    std::vector<Mostrado> vecMostrados;
+    const QString strActual = p_cbo->isEditable() && p_cbo->lineEdit() ? p_cbo->lineEdit()->displayText() : p_cbo->currentText();
+    if (!strActual.isEmpty())
+        vecMostrados.push_back({strActual, p_cbo->currentIndex() >= 0 && !p_cbo->itemIcon(p_cbo->currentIndex()).isNull(),
+                                "current item"});
+    if (intMasLargo >= 0 && p_cbo->itemText(intMasLargo) != strActual && !p_cbo->itemText(intMasLargo).isEmpty())
+        vecMostrados.push_back({p_cbo->itemText(intMasLargo), !p_cbo->itemIcon(intMasLargo).isNull(), "longest item"});
+    for (const Mostrado& m : vecMostrados) {
+        const QRect rectSitio = rectCampoCombo(p_cbo, m.strTexto, m.booIcono);
+        // An editable box keeps a pixel for its cursor.
+        const QSize tam(fm.horizontalAdvance(m.strTexto) + (p_cbo->isEditable() ? 1 : 0), fm.height());
+        if (tam.width() > rectSitio.width() || tam.height() > rectSitio.height())
+            p_lst << strFallo(p_cbo, m.strTexto,
+                              QString::fromLatin1(m.szQue) + QStringLiteral(" needs ") + strMedida(tam) +
+                                  QStringLiteral(" px, has ") + strMedida(rectSitio.size()) + QStringLiteral(" px"));
+        if (&m == &vecMostrados.front())
+            p_vecTextos.push_back(
+                {p_cbo, QStyle::alignedRect(p_cbo->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, tam, rectSitio) &
+                            rectSitio});
+    }
+}
+
+// A list box shows each item across its viewport, the current one included.
+void MedirLista(const QListView* p_lst, QStringList& p_lstFallos) {
+    const QAbstractItemModel* pModelo = p_lst->model();
+    if (!pModelo || p_lst->viewMode() != QListView::ListMode || p_lst->isWrapping()) return;
+    const int intSitio = p_lst->viewport()->width();
+    QModelIndex idxMasLargo;
+    int intMasLargo = -1;
+    for (int i = 0; i < pModelo->rowCount(p_lst->rootIndex()); ++i) {
+        if (p_lst->isRowHidden(i)) continue;
+        const QModelIndex idx = pModelo->index(i, p_lst->modelColumn(), p_lst->rootIndex());
+        const int intAncho = p_lst->sizeHintForIndex(idx).width();
+        if (intAncho > intMasLargo) {
+            intMasLargo = intAncho;
+            idxMasLargo = idx;
+        }
+    }
+    if (intMasLargo > intSitio)
+        p_lstFallos << strFallo(p_lst, idxMasLargo.data().toString(),
+                                QStringLiteral("item ") + QString::number(idxMasLargo.row()) +
+                                    QStringLiteral(" needs ") + QString::number(intMasLargo) +
+                                    QStringLiteral(" px, has ") + QString::number(intSitio) + QStringLiteral(" px"));
+}
+
 QString strTexto(const QWidget* p_w) {
     if (const auto* lbl = qobject_cast<const QLabel*>(p_w)) return lbl->text();
     if (const auto* cmd = qobject_cast<const QAbstractButton*>(p_w)) return cmd->text();
     if (const auto* fra = qobject_cast<const QGroupBox*>(p_w)) return fra->title();
+    if (const auto* cbo = qobject_cast<const QComboBox*>(p_w)) return cbo->currentText();
     return QString();
 }
 
@@ -231,6 +312,84 @@ QRect rectTinta(const QWidget* p_w, const QRect& p_rect) {
     return p_rect.adjusted(0, 2, 0, -std::max(1, fm.descent() - 1));
 }
 
+// A container draws nothing over what it holds: a plain widget, a frame without lines and the pages
+// of a stack are seen through.
+bool booTransparente(const QWidget* p_w) {
+    if (p_w->autoFillBackground()) return false;
+    const QMetaObject* pClase = p_w->metaObject();
+    if (pClase == &QWidget::staticMetaObject) return true;
+    if (const auto* fra = qobject_cast<const QFrame*>(p_w))
+        return fra->frameShape() == QFrame::NoFrame &&
+               (pClase == &QFrame::staticMetaObject || pClase == &QStackedWidget::staticMetaObject);
+    return false;
+}
+
+// A part of another control (a combo box's field, a list's viewport), drawn as part of it.
+bool booParteDeControl(const QWidget* p_w, const QWidget* p_frm) {
+    for (const QWidget* p = p_w->parentWidget(); p && p != p_frm; p = p->parentWidget())
+        if (booControlConCara(p)) return true;
+    return false;
+}
+
+// What a control paints, in its own coordinates: a label and a check or option button only their
+// text (and box), a group box or a framed frame its lines and title, any other control its whole face.
+QRegion rgnPintada(const QWidget* p_w, const std::vector<TextoDibujado>& p_vecTextos) {
+    if (p_w->autoFillBackground()) return QRegion(p_w->rect());
+    QRegion rgnTexto;
+    for (const TextoDibujado& t : p_vecTextos)
+        if (t.pControl == p_w && !t.rectTexto.isEmpty()) rgnTexto += rectTinta(p_w, t.rectTexto);
+    auto rgnMarco = [&](int p_intGrosor) {
+        return QRegion(p_w->rect()) - QRegion(p_w->rect().adjusted(p_intGrosor, p_intGrosor, -p_intGrosor, -p_intGrosor));
+    };
+    if (const auto* lbl = qobject_cast<const QLabel*>(p_w)) {
+        QRegion rgn = rgnTexto + rgnMarco(lbl->frameWidth());
+        if (!lbl->pixmap().isNull()) rgn += rectContenidoEtiqueta(lbl);
+        return rgn;
+    }
+    if (qobject_cast<const QCheckBox*>(p_w) || qobject_cast<const QRadioButton*>(p_w)) {
+        const QStyleOptionButton opt = optBoton(static_cast<const QAbstractButton*>(p_w));
+        const QStyle::SubElement se = qobject_cast<const QRadioButton*>(p_w) ? QStyle::SE_RadioButtonIndicator
+                                                                              : QStyle::SE_CheckBoxIndicator;
+        return rgnTexto + p_w->style()->subElementRect(se, &opt, p_w);
+    }
+    if (qobject_cast<const QGroupBox*>(p_w)) return rgnTexto + rgnMarco(2);
+    if (const auto* fra = qobject_cast<const QFrame*>(p_w); fra && !booControlConCara(p_w) &&
+                                                            !qobject_cast<const QAbstractScrollArea*>(p_w)) {
+        if (fra->frameShape() == QFrame::HLine || fra->frameShape() == QFrame::VLine) return QRegion(p_w->rect());
+        return rgnMarco(fra->frameWidth());
+    }
+    return QRegion(p_w->rect());
+}
+
+// Whether p_wEncima is painted after p_wDebajo: at the first container they share, the branch that
+// holds it comes later among the container's children. Neither holds the other.
+bool booPintadoEncima(const QWidget* p_wEncima, const QWidget* p_wDebajo) {
+    for (const QWidget* pRamaDebajo = p_wDebajo; pRamaDebajo->parentWidget(); pRamaDebajo = pRamaDebajo->parentWidget()) {
+        const QWidget* pComun = pRamaDebajo->parentWidget();
+        const QWidget* pRamaEncima = p_wEncima;
+        while (pRamaEncima && pRamaEncima->parentWidget() != pComun) pRamaEncima = pRamaEncima->parentWidget();
+        if (!pRamaEncima) continue;
+        const QObjectList& lstHijos = pComun->children();
+        return lstHijos.indexOf(const_cast<QWidget*>(pRamaEncima)) > lstHijos.indexOf(const_cast<QWidget*>(pRamaDebajo));
+    }
+    return false;
+}
+
+// The child window of a workspace that holds a control: one child window over another is the user's doing.
+const QWidget* pVentanaHija(const QWidget* p_w) {
+    for (const QWidget* p = p_w; p; p = p->parentWidget())
+        if (qobject_cast<const QMdiSubWindow*>(p)) return p;
+    return nullptr;
+}
+
+// The part of a control's rectangle that its containers let be seen, in the window's coordinates.
+QRegion rgnVisibleEnVentana(const QWidget* p_w, const QRegion& p_rgn, const QWidget* p_frm) {
+    QRegion rgn = p_rgn.translated(p_w->mapTo(p_frm, QPoint(0, 0)));
+    for (const QWidget* p = p_w->parentWidget(); p && p != p_frm; p = p->parentWidget())
+        rgn &= QRect(p->mapTo(p_frm, QPoint(0, 0)), p->size());
+    return rgn & p_frm->rect();
+}
+
 }  // namespace
 
 QStringList lstTextosQueNoCaben(const QWidget& p_frm) {
@@ -242,6 +401,8 @@ QStringList lstTextosQueNoCaben(const QWidget& p_frm) {
         if (const auto* lbl = qobject_cast<const QLabel*>(w)) MedirEtiqueta(lbl, lst, vecTextos);
         else if (const auto* cmd = qobject_cast<const QAbstractButton*>(w)) MedirBoton(cmd, lst, vecTextos);
         else if (const auto* fra = qobject_cast<const QGroupBox*>(w)) MedirMarco(fra, lst, vecTextos);
+        else if (const auto* cbo = qobject_cast<const QComboBox*>(w)) MedirCombo(cbo, lst, vecTextos);
+        else if (const auto* lis = qobject_cast<const QListView*>(w)) MedirLista(lis, lst);
         else if (const auto* txt = qobject_cast<const QLineEdit*>(w)) MedirCaja(txt, lst);
         else if (const auto* tbl = qobject_cast<const QTableView*>(w)) MedirCabecera(tbl->horizontalHeader(), tbl, lst);
         else if (const auto* arb = qobject_cast<const QTreeView*>(w)) MedirCabecera(arb->header(), arb, lst);
@@ -283,6 +444,20 @@ QStringList lstTextosQueNoCaben(const QWidget& p_frm) {
             if (rectTexto.intersects(w->geometry()))
                 lst << strFallo(t.pControl, t.pControl->property("text").toString(),
                                 QStringLiteral("runs into ") + strNombre(w));
+        }
+    }
+
+    // A text is not covered by a control painted after it. Its containers hold it, they do not cover it.
+    for (const TextoDibujado& t : vecTextos) {
+        if (t.rectTexto.isEmpty()) continue;
+        const QRegion rgnTexto = rgnVisibleEnVentana(t.pControl, rectTinta(t.pControl, t.rectTexto), &p_frm);
+        for (const QWidget* w : lstControles) {
+            if (w == t.pControl || w->isWindow() || !w->isVisibleTo(&p_frm) || w->isAncestorOf(t.pControl) ||
+                t.pControl->isAncestorOf(w) || pVentanaHija(w) != pVentanaHija(t.pControl) || booTransparente(w) || booParteDeControl(w, &p_frm) ||
+                !booPintadoEncima(w, t.pControl))
+                continue;
+            if (rgnTexto.intersects(rgnVisibleEnVentana(w, rgnPintada(w, vecTextos), &p_frm)))
+                lst << strFallo(t.pControl, strTexto(t.pControl), QStringLiteral("is covered by ") + strNombre(w));
         }
     }
     return lst;

@@ -73,6 +73,6 @@ INSERT INTO PRESENTACION_CAMPOS (ORDEN, CAMPO, TIPO, LONGITUD, ALINEACION, DES_C
 -- The filters of the selection window, each offering every value of the query.
 INSERT INTO PRESENTACION_COMBOS (ORDEN, NOMBRE, DES_CAS, DES_EUS, CAMPO_CODIGO, CAMPO_DESCRIPCION, OPCION_TODOS,
                                  ANCHURA) VALUES
-    (1, 'EJERCICIO', 'Ejercicio', 'Ekitaldia', 'EJERCICIO', 'EJE_DES', 'S', 1200),
+    (1, 'EJERCICIO', 'Ejercicio', 'Ekitaldia', 'EJERCICIO', 'EJE_DES', 'S', 1350),
     (2, 'PERIODO', 'Periodo', 'Aldia', 'PER_COD', 'PERIODO', 'S', 1800),
     (3, 'DECLARANTE', 'Declarante', 'Aitortzailea', 'NIF', 'NOMBRE', 'S', 3600);

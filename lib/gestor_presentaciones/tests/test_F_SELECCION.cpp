@@ -188,7 +188,7 @@ TEST_F(VentanaSeleccion, TresFiltrosACienTwipsYLaLista) {
         ASSERT_TRUE(lstCbo[i] && lstLbl[i]) << i;
     }
     const int intCien = gestor_pantallas::twips::intPixeles(*m_frm, 100);
-    const qint32 anchuras[] = {1200, 1800, 3600};
+    const qint32 anchuras[] = {1350, 1800, 3600};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(lstCbo[i]->width(), gestor_pantallas::twips::intPixeles(*m_frm, anchuras[i])) << i;
         EXPECT_EQ(lstLbl[i]->width(), lstCbo[i]->width()) << i;
