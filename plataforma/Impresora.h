@@ -112,6 +112,9 @@ public:
     // that could not be (one text each, as strUltimoError() would have given it). A provider whose
     // printers finish their documents at once has nothing to wait for.
     virtual QStringList lstEsperarDocumentos() { return {}; }
+    // The folder where its PDF device writes the documents that get no file of their own, as a user
+    // finds it; empty when the provider does not tell.
+    virtual QString strCarpetaDocumentosPdf() const { return {}; }
 };
 
 // The refusing recorder below is the default provider.

@@ -163,6 +163,44 @@ void PrepararPintor(QPainter& p_pintor) {
     p_pintor.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
+// The printable area of a page in the painter's pixels, whose origin is the area's top-left corner.
+QRectF rectArea(const QPageLayout& p_layout, int p_intResolucion) {
+    return QRectF(QPointF(0, 0), QSizeF(p_layout.paintRectPixels(p_intResolucion).size()));
+}
+
+// What of a line of text lies whole inside the printable area, as a printer prints it: a character that
+// would reach outside, even in part, is left out, so that neither ink nor text lands beyond the area.
+// p_dblX moves to the first character kept. Pixels; a small tolerance absorbs rounding.
+QString strParteDentro(const QString& p_strLinea, const QFontMetricsF& p_fm, double& p_dblX, double p_dblArriba,
+                       const QRectF& p_rectArea) {
+    constexpr double kTolerancia = 0.5;
+    if (p_dblArriba < p_rectArea.top() - kTolerancia || p_dblArriba + p_fm.height() > p_rectArea.bottom() + kTolerancia)
+        return {};
+    const double dblIzquierda = p_rectArea.left() - kTolerancia;
+    const double dblDerecha = p_rectArea.right() + kTolerancia;
+    const auto dblFin = [&](qsizetype p_lng) { return p_dblX + p_fm.horizontalAdvance(p_strLinea.left(p_lng)); };
+    if (p_dblX >= dblIzquierda && dblFin(p_strLinea.size()) <= dblDerecha) return p_strLinea;
+    // The first character that starts inside and the end of the last that ends inside; the advance
+    // grows with the characters.
+    qsizetype lngDesde = 0, lngHasta = p_strLinea.size();
+    while (lngDesde < lngHasta) {
+        const qsizetype lng = (lngDesde + lngHasta) / 2;
+        if (dblFin(lng) >= dblIzquierda) lngHasta = lng;
+        else lngDesde = lng + 1;
+    }
+    if (lngDesde < p_strLinea.size() && p_strLinea[lngDesde].isLowSurrogate()) ++lngDesde;
+    qsizetype lngBajo = lngDesde, lngAlto = p_strLinea.size();
+    while (lngBajo < lngAlto) {
+        const qsizetype lng = (lngBajo + lngAlto + 1) / 2;
+        if (dblFin(lng) <= dblDerecha) lngBajo = lng;
+        else lngAlto = lng - 1;
+    }
+    if (lngBajo > lngDesde && p_strLinea[lngBajo - 1].isHighSurrogate()) --lngBajo;
+    if (lngBajo <= lngDesde) return {};
+    p_dblX = dblFin(lngDesde);
+    return p_strLinea.mid(lngDesde, lngBajo - lngDesde);
+}
+
 // The names of the documents being recorded in this process, which have no file yet: a second
 // document of the same job within the same millisecond takes the next name.
 struct NombresReservados {
@@ -213,6 +251,7 @@ QString strEscribirDocumento(const DocumentoPdfGrabado& p_doc) {
                 writer.setPageLayout(pagina.layout);
                 writer.newPage();
             }
+            pintor.setClipRect(rectArea(pagina.layout, p_doc.intResolucion));
             for (const OrdenDibujo& orden : pagina.lstOrdenes) {
                 if (orden.tipo == OrdenDibujo::Tipo::Texto && (!pFuente || !booMismaFuente(*pFuente, orden))) {
                     fuente = ImpresoraQt::fuenteResuelta(orden.strFuente, orden.dblPuntos, orden.booNegrita,
@@ -235,6 +274,20 @@ QString strEscribirDocumento(const DocumentoPdfGrabado& p_doc) {
                                    Sincronizacion::AlFinal);
     if (!booEscrito) return strFallo(QStringLiteral("No se puede escribir el fichero %1"));
     return {};
+}
+
+// The print job's name as the start of a file name, so that a user tells the documents apart: what no
+// file name may hold, here or on the Windows share that a network installation's data folder may be,
+// becomes "_", and the blanks and dots at its end, which Windows drops, go. A long name is cut so that
+// the time and the number still fit in the 255 bytes of a name.
+QString strNombreFicheroTrabajo(const QString& p_strTrabajo) {
+    constexpr qsizetype kMaximoBytes = 200;
+    QString str = p_strTrabajo.trimmed();
+    while (str.toUtf8().size() > kMaximoBytes) str.chop(str.size() >= 2 && str.at(str.size() - 1).isLowSurrogate() ? 2 : 1);
+    for (QChar& chr : str)
+        if (QStringView(u"/\\<>:\"|?*").contains(chr) || chr.category() == QChar::Other_Control) chr = u'_';
+    while (str.endsWith(u'.') || str.endsWith(u' ')) str.chop(1);
+    return str.isEmpty() ? QStringLiteral("ZRM") : str;
 }
 
 }  // namespace
@@ -317,11 +370,15 @@ void ImpresoraQt::FijarDocumentosPendientes(std::shared_ptr<DocumentosPdfPendien
 bool ImpresoraQt::booDocumentoAbierto() const { return m_pintor || m_grabado; }
 
 bool ImpresoraQt::booPaginaSiguiente() {
+    m_rectArea = rectArea(m_printer->pageLayout(), m_printer->resolution());
     if (m_grabado) {
         m_grabado->lstPaginas.push_back({m_printer->pageLayout(), {}});
         return true;
     }
-    return m_printer->newPage();
+    if (!m_printer->newPage()) return false;
+    // Like a printer, the device draws nothing outside the printable area of the page.
+    m_pintor->setClipRect(m_rectArea);
+    return true;
 }
 
 void ImpresoraQt::Dibujar(OrdenDibujo&& p_orden) {
@@ -440,12 +497,7 @@ QString ImpresoraQt::strNuevoFicheroPdf(bool p_booCrear) {
             return {};
         }
     }
-    // Named after the print job, so that a user tells the documents apart; no separator gets through.
-    QString strTrabajo = m_strNombreTrabajo.trimmed();
-    for (QChar& chr : strTrabajo)
-        if (chr == u'/' || chr == u'\\' || chr.category() == QChar::Other_Control) chr = u'_';
-    if (strTrabajo.isEmpty() || strTrabajo == QStringLiteral(".") || strTrabajo == QStringLiteral(".."))
-        strTrabajo = QStringLiteral("ZRM");
+    const QString strTrabajo = strNombreFicheroTrabajo(m_strNombreTrabajo);
     const QString strBase = QDir(strCarpeta).filePath(
         strTrabajo + u'_' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz")));
     // Created here, exclusively and for the user alone: a printed return holds tax ids. A document written
@@ -489,6 +541,7 @@ bool ImpresoraQt::booAbrirDocumento() {
         m_strFicheroPdf = strRuta;
     }
     m_printer->setDocName(m_strNombreTrabajo.isEmpty() ? QStringLiteral("ZRM") : m_strNombreTrabajo);
+    m_rectArea = rectArea(m_printer->pageLayout(), m_printer->resolution());
     if (m_pendientes) {
         auto doc = std::make_unique<DocumentoPdfGrabado>();
         doc->lstPaginas.push_back({m_printer->pageLayout(), {}});
@@ -506,6 +559,7 @@ bool ImpresoraQt::booAbrirDocumento() {
                                    : QStringLiteral("No se puede imprimir en %1").arg(m_strNombre));
     }
     PrepararPintor(*pintor);
+    pintor->setClipRect(m_rectArea);
     pintor->setFont(m_fuente);
     m_pintor = std::move(pintor);
     return true;
@@ -529,17 +583,23 @@ bool ImpresoraQt::booImprimir(const QString& p_strTexto, bool p_booSinSalto) {
         const QString& strLinea = lst[lng];
         if (!strLinea.isEmpty()) {
             if (!booEmpezarDibujo()) return false;
-            OrdenDibujo orden;
-            orden.tipo = OrdenDibujo::Tipo::Texto;
-            orden.p1 = QPointF(dblPixeles(m_dblX), dblPixeles(m_dblY) + fm.ascent());
-            orden.strTexto = strLinea;
-            orden.strFuente = m_strFuente;
-            orden.dblPuntos = m_dblTamanoFuente;
-            orden.booNegrita = m_booNegrita;
-            orden.booCursiva = m_booCursiva;
-            orden.booSubrayado = m_booSubrayado;
-            orden.color = m_color;
-            Dibujar(std::move(orden));
+            // The position moves on by the whole text, whatever of it lies inside the area.
+            double dblX = dblPixeles(m_dblX);
+            const double dblArriba = dblPixeles(m_dblY);
+            QString strDentro = strParteDentro(strLinea, fm, dblX, dblArriba, m_rectArea);
+            if (!strDentro.isEmpty()) {
+                OrdenDibujo orden;
+                orden.tipo = OrdenDibujo::Tipo::Texto;
+                orden.p1 = QPointF(dblX, dblArriba + fm.ascent());
+                orden.strTexto = std::move(strDentro);
+                orden.strFuente = m_strFuente;
+                orden.dblPuntos = m_dblTamanoFuente;
+                orden.booNegrita = m_booNegrita;
+                orden.booCursiva = m_booCursiva;
+                orden.booSubrayado = m_booSubrayado;
+                orden.color = m_color;
+                Dibujar(std::move(orden));
+            }
         }
         if (lng + 1 == lst.size() && p_booSinSalto) {
             m_dblX += dblTwips(fm.horizontalAdvance(strLinea));
@@ -702,6 +762,10 @@ std::unique_ptr<IImpresora> ProveedorImpresorasQt::Crear(const QString& p_strNom
 }
 
 ProveedorImpresorasQt::~ProveedorImpresorasQt() { lstEsperarDocumentos(); }
+
+QString ProveedorImpresorasQt::strCarpetaDocumentosPdf() const {
+    return QDir::cleanPath(m_strCarpetaPdf.isEmpty() ? QDir::tempPath() : strRutaLocal(m_strCarpetaPdf));
+}
 
 void ProveedorImpresorasQt::FijarDocumentosEnParalelo(bool p_booParalelo) {
     if (p_booParalelo && !m_pendientes) m_pendientes = std::make_shared<DocumentosPdfPendientes>();

@@ -3,6 +3,7 @@
 #include "Impresora.h"
 
 #include <QFont>
+#include <QRectF>
 
 #include <memory>
 
@@ -116,6 +117,8 @@ private:
     double m_dblX = 0;
     double m_dblY = 0;
     bool m_booPaginaPendiente = false;
+    // The printable area of the page being drawn, in the painter's pixels.
+    QRectF m_rectArea;
     QString m_strUltimoError;
     std::shared_ptr<DocumentosPdfPendientes> m_pendientes;
     std::unique_ptr<DocumentoPdfGrabado> m_grabado;
@@ -132,6 +135,8 @@ public:
     // The PDF folder (ImpresoraQt::FijarCarpetaPdf) of every printer created from now on.
     void FijarCarpetaPdf(const QString& p_strCarpeta) { m_strCarpetaPdf = p_strCarpeta; }
     QString strCarpetaPdf() const { return m_strCarpetaPdf; }
+    // That folder as the device finds it, or the temporary folder when none was given.
+    QString strCarpetaDocumentosPdf() const override;
     // Whether the PDF device of every printer created from now on writes its files in other threads
     // (ImpresoraQt::FijarDocumentosPendientes); off by default. lstEsperarDocumentos() waits for them,
     // as does the provider's end.

@@ -4,6 +4,7 @@
 #include "generales/clsValFecha.h"
 #include "gestor_pantallas/PropiedadesControl.h"
 #include "plataforma/Impresora.h"
+#include "plataforma/ListaImpresoras.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Sistema.h"
 #include "plataforma/Textos.h"
@@ -106,13 +107,12 @@ void F_IMPRESORA::Form_Load() {
     setWindowTitle(t("Opciones de Impresión", "Inprimatzeko aukerak"));
 
     QComboBox& cbo = *m_ui->cboImpresoras;
-    cbo.clear();
     const QString strActual =
         m_ImpresoraActual ? m_ImpresoraActual->strDispositivo() : plataforma::ProveedorImpresoras().strPredeterminada();
-    for (const QString& strImpresora : plataforma::ProveedorImpresoras().lstImpresoras()) {
-        cbo.addItem(strImpresora);
-        if (strImpresora == strActual) cbo.setCurrentIndex(cbo.count() - 1);
-    }
+    // The PDF device's entry names its folder; the entries keep the device names.
+    plataforma::LlenarListaImpresoras(cbo, plataforma::ProveedorImpresoras().lstImpresoras());
+    if (const int intActual = plataforma::intIndiceDispositivo(cbo, strActual); intActual >= 0)
+        cbo.setCurrentIndex(intActual);
     m_ui->Cmd_0->setEnabled(cbo.count() > 0);
 
     m_colParametros[kFEC] = plataforma::Hoy().toString(strIdioma == QStringLiteral("E") ? QStringLiteral("yyyy/MM/dd")
@@ -136,7 +136,7 @@ void F_IMPRESORA::MEM_PAN() {
     m_ui->txt_1->setText(plataforma::dblVal(strInteresado) > 0 ? strInteresado : QStringLiteral("1"));
     m_ui->txt_2->setText(m_colParametros.value(kADM));
     m_ui->txt_3->setText(m_colParametros.value(kFEC));
-    const int intIndice = m_ui->cboImpresoras->findText(m_colParametros.value(kIMP), Qt::MatchExactly);
+    const int intIndice = plataforma::intIndiceDispositivo(*m_ui->cboImpresoras, m_colParametros.value(kIMP));
     if (intIndice >= 0) m_ui->cboImpresoras->setCurrentIndex(intIndice);
 }
 
@@ -145,7 +145,7 @@ void F_IMPRESORA::PAN_MEM() {
     m_colParametros[kINT] = strNumeroInicial(m_ui->txt_1->text());
     m_colParametros[kADM] = strNumeroInicial(m_ui->txt_2->text());
     m_colParametros[kFEC] = plataforma::strRecortar(m_ui->txt_3->text());
-    m_colParametros[kIMP] = m_ui->cboImpresoras->currentIndex() >= 0 ? m_ui->cboImpresoras->currentText() : QString();
+    m_colParametros[kIMP] = plataforma::strDispositivoLista(*m_ui->cboImpresoras);
 }
 
 bool F_IMPRESORA::booDatoObligatorio(const QString& p_strClave, QLineEdit* p_txt) {

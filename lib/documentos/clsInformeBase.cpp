@@ -132,8 +132,14 @@ bool clsInformeBase::booSeleccionarImpresora() {
                QStringLiteral("Error Impresora"));
         return false;
     }
-    // The application's title names the print job, as in the library's other listings.
-    m_Impresora->FijarNombreTrabajo(QGuiApplication::applicationDisplayName());
+    // The report's title and subtitle name the print job, and so the PDF device's file: the additional
+    // pages of each document and text tell themselves apart. A report without them takes the
+    // application's title, as the library's other listings do.
+    QStringList lstNombre;
+    for (const QString& str : {strTitulo, strSubTitulo})
+        if (!plataforma::strRecortar(str).isEmpty()) lstNombre << plataforma::strRecortar(str);
+    m_Impresora->FijarNombreTrabajo(lstNombre.isEmpty() ? QGuiApplication::applicationDisplayName()
+                                                        : lstNombre.join(QStringLiteral(" - ")));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "gestor_pantallas/ConversionTwips.h"
 #include "gestor_pantallas/PropiedadesControl.h"
 #include "plataforma/Impresora.h"
+#include "plataforma/ListaImpresoras.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Sistema.h"
 #include "plataforma/Textos.h"
@@ -155,12 +156,11 @@ void F_IMPRESORA::Cargar() {
     setFixedSize(width(), intAlto);
 
     QComboBox& cbo = *m_ui->cboImpresoras;
-    cbo.clear();
     const QString strActual = impresora_actual::strDispositivo(strLibreria());
-    for (const QString& strImpresora : plataforma::ProveedorImpresoras().lstImpresoras()) {
-        cbo.addItem(strImpresora);
-        if (strImpresora == strActual) cbo.setCurrentIndex(cbo.count() - 1);
-    }
+    // The PDF device's entry names its folder; the entries keep the device names.
+    plataforma::LlenarListaImpresoras(cbo, plataforma::ProveedorImpresoras().lstImpresoras());
+    if (const int intActual = plataforma::intIndiceDispositivo(cbo, strActual); intActual >= 0)
+        cbo.setCurrentIndex(intActual);
     m_ui->cmd_0->setEnabled(cbo.count() > 0);
 
     m_colParametros[kFEC] = plataforma::Hoy().toString(QStringLiteral("dd/MM/yyyy"));
@@ -182,7 +182,7 @@ void F_IMPRESORA::MEM_PAN() {
     m_ui->txtFichero->setText(m_colParametros.value(kFIN));
     const QString& strImpresora = m_colParametros.value(kIMP);
     if (!strImpresora.isEmpty()) {
-        const int intIndice = m_ui->cboImpresoras->findText(strImpresora, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        const int intIndice = plataforma::intIndiceDispositivo(*m_ui->cboImpresoras, strImpresora);
         if (intIndice >= 0) m_ui->cboImpresoras->setCurrentIndex(intIndice);
     }
 }
@@ -193,7 +193,7 @@ void F_IMPRESORA::PAN_MEM() {
     m_colParametros[kADM] = strNumeroInicial(m_ui->Txt_2->text());
     m_colParametros[kFEC] = plataforma::strRecortar(m_ui->Txt_3->text());
     m_colParametros[kFIN] = plataforma::strRecortar(m_ui->txtFichero->text());
-    m_colParametros[kIMP] = m_ui->cboImpresoras->currentText();
+    m_colParametros[kIMP] = plataforma::strDispositivoLista(*m_ui->cboImpresoras);
     m_colParametros[kAPL] = m_ui->chk_0->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
     m_colParametros[kDEU] = m_ui->chk_1->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
     m_colParametros[kSUS] = m_ui->chk_2->isChecked() ? QStringLiteral("S") : QStringLiteral(" ");

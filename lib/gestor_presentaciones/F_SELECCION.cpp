@@ -18,6 +18,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -388,7 +390,7 @@ void F_SELECCION::ImprimirLista() {
     const QString strRegla(strT.size(), QLatin1Char('-'));
     plataforma::IProveedorImpresoras& proveedor = plataforma::ProveedorImpresoras();
     if (proveedor.lstImpresoras().isEmpty()) return;
-    CursorEsperaArbol cursor;
+    auto cursor = std::make_unique<CursorEsperaArbol>();
     std::unique_ptr<plataforma::IImpresora> objImpresora;
     const bool booImpresa = booPaso(strTitulo, [&] {
         objImpresora = proveedor.Crear(impresora_actual::strDispositivo(strLibreria()));
@@ -424,6 +426,17 @@ void F_SELECCION::ImprimirLista() {
     });
     // A listing that stopped half way is thrown away rather than printed without its end.
     if (!booImpresa && objImpresora) objImpresora->booCancelarDocumento();
+    cursor.reset();
+    // The PDF device stands in for a paper printer, which gives the listing into the user's hands: the
+    // user is told where it went.
+    if (booImpresa && objImpresora && !objImpresora->strFicheroPdf().isEmpty()) {
+        const QString strCarpeta = QDir::toNativeSeparators(QFileInfo(objImpresora->strFicheroPdf()).absolutePath());
+        plataforma::MsgBox((objGes->strIdioma() == QStringLiteral("C")
+                                ? QStringLiteral("La lista se ha guardado en PDF en la carpeta:\n")
+                                : QStringLiteral("Zerrenda PDF gisa gorde da karpeta honetan:\n")) +
+                               strCarpeta,
+                           plataforma::Icono::Informacion, windowTitle());
+    }
 }
 
 void F_SELECCION::resizeEvent(QResizeEvent* p_evento) {

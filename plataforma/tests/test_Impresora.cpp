@@ -1,4 +1,5 @@
 #include "plataforma/ImpresoraQt.h"
+#include "tests/soporte/area_imprimible.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QDir>
@@ -701,4 +702,147 @@ TEST(ImpresoraQt, DocumentosEnParaleloAparecenEnteros) {
                   QFileDevice::Permissions());
     }
     EXPECT_EQ(QDir(strCarpeta).entryList(QDir::Files | QDir::Hidden).size(), kDocumentos);
+}
+
+// Like a printer, the PDF device prints nothing outside the page's printable area, in either way of
+// writing its files: a rule longer than the area ends at its right edge, in whole characters, and so does
+// a text that starts outside its left edge; a text line that does not fit between its top and bottom is
+// left out; lines, boxes and pictures are cut at its edges. The position moves on as if it had all been
+// printed. Read back with pdftotext and pdftoppm.
+TEST(ImpresoraQt, NadaFueraDelAreaImprimible) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const bool booParalelo : {false, true}) {
+        SCOPED_TRACE(booParalelo ? "written in another thread" : "written as painted");
+        ProveedorImpresorasQt proveedor;
+        proveedor.FijarDocumentosEnParalelo(booParalelo);
+        std::unique_ptr<IImpresora> imp = proveedor.Crear(kImpresoraPdf);
+        ASSERT_NE(imp, nullptr);
+        const QString strPdf = dir.filePath(booParalelo ? QStringLiteral("paralelo.pdf") : QStringLiteral("sincrono.pdf"));
+        imp->FijarFicheroPdf(strPdf);
+        imp->FijarFuente(QStringLiteral("Courier New"));
+        imp->FijarTamanoFuente(9);
+        imp->FijarNegrita(true);
+        for (const Orientacion ori : {Orientacion::Vertical, Orientacion::Horizontal}) {
+            ASSERT_TRUE(imp->booFijarOrientacion(ori));
+            if (ori == Orientacion::Horizontal) {
+                ASSERT_TRUE(imp->booNuevaPagina());
+            }
+            const double dblAncho = imp->dblAnchoPagina();
+            const double dblAlto = imp->dblAltoPagina();
+            // Rules longer than the area: the report engine's portrait one, of 118 characters, and a
+            // landscape one.
+            const QString strRegla(ori == Orientacion::Vertical ? 118 : 160, QLatin1Char('_'));
+            ASSERT_GT(imp->dblAnchoTexto(strRegla), dblAncho);
+            ASSERT_TRUE(imp->booImprimir(strRegla)) << imp->strUltimoError().toStdString();
+            imp->FijarX(dblAncho - 1440);
+            const double dblY = imp->dblY();
+            ASSERT_TRUE(imp->booImprimir(QStringLiteral("FINAL DE UNA LINEA QUE SE SALE"), true));
+            EXPECT_NEAR(imp->dblX(), dblAncho - 1440 + imp->dblAnchoTexto(QStringLiteral("FINAL DE UNA LINEA QUE SE SALE")), 1);
+            EXPECT_EQ(imp->dblY(), dblY);
+            imp->FijarX(-700);
+            imp->FijarY(2000);
+            ASSERT_TRUE(imp->booImprimir(QStringLiteral("IZQUIERDA fuera")));
+            imp->FijarY(-60);
+            ASSERT_TRUE(imp->booImprimir(QStringLiteral("ENCIMA")));
+            imp->FijarY(dblAlto - 60);
+            ASSERT_TRUE(imp->booImprimir(QStringLiteral("DEBAJO")));
+            EXPECT_GT(imp->dblY(), dblAlto);
+            imp->FijarGrosorLinea(40);
+            ASSERT_TRUE(imp->booLinea(0, 3000, dblAncho + 2000, 3000));
+            imp->FijarGrosorLinea(1);
+            ASSERT_TRUE(imp->booCaja(dblAncho - 500, 4000, dblAncho + 500, 5000, true));
+            ASSERT_TRUE(imp->booImagen(imgLlena(Qt::black, 40, 40), dblAncho - 720, 6000, 1440, 1440));
+            ASSERT_TRUE(imp->booCaja(1000, dblAlto - 300, 3000, dblAlto + 700, true));
+            ASSERT_TRUE(imp->booImagen(imgLlena(Qt::black, 40, 40), -720, 7000, 1440, 1440));
+        }
+        ASSERT_TRUE(imp->booFinDocumento()) << imp->strUltimoError().toStdString();
+        EXPECT_TRUE(proveedor.lstEsperarDocumentos().isEmpty());
+
+        QList<QSizeF> lstPaginas;
+        QList<soporte_pruebas::PalabraPdf> lstPalabras;
+        const QStringList lstFuera = soporte_pruebas::lstFueraDelArea(strPdf, &lstPaginas, &lstPalabras);
+        EXPECT_TRUE(lstFuera.isEmpty()) << lstFuera.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(lstPaginas.size(), 2);
+        for (int intPagina = 1; intPagina <= 2; ++intPagina) {
+            SCOPED_TRACE(intPagina);
+            const QRectF rectArea = soporte_pruebas::rectAreaImprimible(lstPaginas[intPagina - 1]);
+            QStringList lstTextos;
+            double dblFinRegla = 0;
+            for (const soporte_pruebas::PalabraPdf& p : lstPalabras) {
+                if (p.intPagina != intPagina) continue;
+                lstTextos << p.strTexto;
+                if (p.strTexto.startsWith(QLatin1Char('_'))) dblFinRegla = std::max(dblFinRegla, p.rect.right());
+            }
+            // Cut at the edge, not before: within one character (5.4 points) of it.
+            EXPECT_GT(dblFinRegla, rectArea.right() - 5.4);
+            EXPECT_TRUE(lstTextos.contains(QStringLiteral("FINAL"))) << lstTextos.join(u' ').toStdString();
+            EXPECT_TRUE(lstTextos.contains(QStringLiteral("fuera"))) << lstTextos.join(u' ').toStdString();
+            for (const char* sz : {"IZQUIERDA", "ENCIMA", "DEBAJO", "SALE"})
+                EXPECT_FALSE(lstTextos.contains(QString::fromLatin1(sz))) << sz;
+            // The ink of the line and of the boxes reaches the area's edges.
+            const QImage img = soporte_pruebas::imgPaginaPdf(strPdf, intPagina);
+            ASSERT_FALSE(img.isNull());
+            const int intDerecha = static_cast<int>(rectArea.right()) - 1;
+            const int intLinea = static_cast<int>(rectArea.top() + 150);
+            EXPECT_LT(img.pixelColor(intDerecha, intLinea).value(), 128);
+            EXPECT_LT(img.pixelColor(intDerecha, static_cast<int>(rectArea.top() + 225)).value(), 128);
+            EXPECT_LT(img.pixelColor(static_cast<int>(rectArea.left()) + 100, static_cast<int>(rectArea.bottom()) - 1).value(), 128);
+            EXPECT_LT(img.pixelColor(static_cast<int>(rectArea.left()) + 1, static_cast<int>(rectArea.top() + 360)).value(), 128);
+        }
+    }
+}
+
+// A print job's name starts its PDF's name, then the time: what no file name may hold, here or on a
+// Windows share, becomes "_", the blanks and dots at its end go, a name too long for a file name is cut,
+// and a job without a name is "ZRM". The PDF's title keeps the name as given.
+TEST(ImpresoraQt, ElNombreDelFicheroEsElDelTrabajoSinLoQueUnNombreNoAdmite) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Caso {
+        QString strTrabajo;
+        QString strInicio;
+    };
+    const Caso casos[] = {
+        {soporte_pruebas::strU("Recurso de Reposición - Alegaciones: hojas adicionales"),
+         soporte_pruebas::strU("Recurso de Reposición - Alegaciones_ hojas adicionales")},
+        {QStringLiteral("a/b\\c<d>e\"f|g?h*i"), QStringLiteral("a_b_c_d_e_f_g_h_i")},
+        {QStringLiteral("  Muestra. . "), QStringLiteral("Muestra")},
+        {QStringLiteral("uno\tdos"), QStringLiteral("uno_dos")},
+        {QStringLiteral(".."), QStringLiteral("ZRM")},
+        {QString(), QStringLiteral("ZRM")},
+        {QString(150, QChar(0x00F1)), QString(100, QChar(0x00F1))},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.strTrabajo.toStdString());
+        ImpresoraQt imp;
+        imp.FijarCarpetaPdf(dir.path());
+        imp.FijarNombreTrabajo(c.strTrabajo);
+        ASSERT_TRUE(imp.booImprimir(QStringLiteral("texto"))) << imp.strUltimoError().toStdString();
+        ASSERT_TRUE(imp.booFinDocumento());
+        const QFileInfo info(imp.strFicheroPdf());
+        EXPECT_EQ(info.absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(c.strInicio) +
+                                       QStringLiteral("_\\d{8}_\\d{6}_\\d{3}(_\\d+)?\\.pdf$"))
+                        .match(info.fileName())
+                        .hasMatch())
+            << info.fileName().toStdString();
+        EXPECT_TRUE(info.isFile());
+    }
+}
+
+// The provider tells the folder of its PDF device's documents as they are written there.
+TEST(ProveedorImpresoras, LaCarpetaDeLosPdfComoSeEscriben) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ProveedorImpresorasQt proveedor;
+    EXPECT_EQ(proveedor.strCarpetaDocumentosPdf(), QDir::cleanPath(QDir::tempPath()));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Trabajo")));
+    proveedor.FijarCarpetaPdf(dir.path() + QStringLiteral("\\trabajo\\PDF"));
+    EXPECT_EQ(proveedor.strCarpetaDocumentosPdf(), dir.filePath(QStringLiteral("Trabajo/PDF")));
+    std::unique_ptr<IImpresora> imp = proveedor.Crear(kImpresoraPdf);
+    ASSERT_TRUE(imp->booImprimir(QStringLiteral("x")));
+    ASSERT_TRUE(imp->booFinDocumento());
+    EXPECT_EQ(QFileInfo(imp->strFicheroPdf()).absolutePath(), proveedor.strCarpetaDocumentosPdf());
+    EXPECT_TRUE(ProveedorImpresorasRegistro().strCarpetaDocumentosPdf().isEmpty());
 }

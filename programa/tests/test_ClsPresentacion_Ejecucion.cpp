@@ -7,10 +7,12 @@
 #include "tests/soporte/implode_storm.h"
 
 #include "gestor_datos/clsInterfazAlmacDAO36.h"
+#include "gestor_ficheros/BFG_FIC.h"
 #include "gestor_objetos/clsgestorObjetos.h"
 #include "gestor_presentaciones/clsArbolErrores.h"
 #include "gestor_presentaciones/clsGesPresentacion.h"
 #include "plataforma/ImpresoraQt.h"
+#include "plataforma/ListaImpresoras.h"
 #include "plataforma/Ini.h"
 #include "plataforma/Procesos.h"
 #include "plataforma/Rutas.h"
@@ -34,6 +36,7 @@
 #include "gestor_presentaciones/clsGrupoErrores.h"
 #include "tests/soporte/soporte_pruebas.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -1020,4 +1023,56 @@ TEST_F(EjecucionPresentacion, ImprimirDesdeElMenuPrincipal) {
     EXPECT_EQ(lstRegistro(), QStringList({strU("12345678Z|05/03/2007|09:04:03|P"), strU("11111111H|05/03/2007|09:04:03|P")}));
     EXPECT_EQ(registro->Count(), 0) << soporte_declarante::strCajas(*registro).toStdString();
     delete frmMdi;
+}
+
+// Printed to the PDF device from the entry window and from the selection window, through the
+// installation's print module: the print options name the folder where the PDFs of the run are then
+// found, the whole of it in the entry's tip, and the device's own name goes to the run.
+TEST_F(EjecucionConModuloReal, LasOpcionesNombranLaCarpetaDondeQuedanLosPdf) {
+    // The program's own printers, as it sets them up at its start.
+    impresoras->FijarCarpetaPdf(
+        gestor_ficheros::BFG_FIC::strComponerRuta(programa::Globales().gstrCarpetaTrabajo, strU("PDF")));
+    const QString strCarpeta = QDir::cleanPath(inst.strFichero("PDF"));
+    for (const bool booVentana : {true, false}) {
+        SCOPED_TRACE(booVentana ? "entry window" : "selection window");
+        ASSERT_TRUE(QDir(strCarpeta).removeRecursively());
+        QString strVisto;
+        (*guion)->Actuar(Escribir("F_IMPRESORA", "Txt_0", strU("BILBAO")));
+        (*guion)->Actuar(Mirar("F_IMPRESORA", [&](QDialog& p_dlg) {
+            auto* cbo = p_dlg.findChild<QComboBox*>(strU("cboImpresoras"));
+            ASSERT_TRUE(cbo);
+            const int intPdf = plataforma::intIndiceDispositivo(*cbo, plataforma::kImpresoraPdf);
+            ASSERT_GE(intPdf, 0);
+            cbo->setCurrentIndex(intPdf);
+            strVisto = cbo->currentText();
+            EXPECT_EQ(cbo->toolTip(), strCarpeta);
+            if (booVentana) {
+                EXPECT_TRUE(p_dlg.grab().save(QDir(strU(DIR_ARTEFACTOS)).filePath(strU("F_IMPRESORA_pdf.png"))));
+            }
+        }));
+        (*guion)->Actuar(Pulsar("F_IMPRESORA", "cmd_0"));
+        if (booVentana) {
+            VentanaDeclaracion ven;
+            ASSERT_NO_FATAL_FAILURE(AbrirDeclaracion("11111111H", ven));
+            QTest::mouseClick(ven.frm->findChild<QPushButton*>(strU("cmd_2")), Qt::LeftButton);
+        } else {
+            gestor_presentaciones::SeleccionFilas sel;
+            for (const gestor_datos::FilaDatos* pFila : Seleccion())
+                if (pFila->Item(strU("NIF"))->trimmed() == strU("11111111H")) sel.append(pFila);
+            ASSERT_EQ(sel.size(), 1);
+            bool booRefresh = false;
+            EXPECT_TRUE(obj.booRealizarPresentacion(sel, strU("P"), booRefresh, objGes.get()));
+            objGes->Cerrar();
+        }
+        EXPECT_EQ((*guion)->lngAccionesPendientes(), 0);
+        EXPECT_EQ(registro->Count(), 0) << soporte_declarante::strCajas(*registro).toStdString()
+                                        << bytLeer(strCopia("ZRMERR.TXT")).toStdString();
+        // "PDF (…/PDF)": the end of the folder, as much as the list has room for.
+        ASSERT_TRUE(strVisto.startsWith(strU("PDF (")) && strVisto.endsWith(u')')) << strVisto.toStdString();
+        QString strParte = strVisto.mid(5, strVisto.size() - 6);
+        if (strParte.startsWith(u'…')) strParte.remove(0, 1);
+        EXPECT_TRUE(strParte.endsWith(strU("/PDF")) && strCarpeta.endsWith(strParte)) << strVisto.toStdString();
+        // The run found its printer by the device's name: the copies are in the folder.
+        EXPECT_FALSE(QDir(strCarpeta).entryList({strU("*.pdf")}, QDir::Files).isEmpty());
+    }
 }

@@ -139,12 +139,14 @@ AccionVentana Foto(const QString& p_strNombre) {
     return [p_strNombre](QDialog& p_dlg) { Fotografiar(p_dlg, p_strNombre); };
 }
 
-// Picks an entry of a drop-down list with the arrow keys.
+// Picks an entry of a drop-down list with the arrow keys, by its text or, in a printer list, by its
+// device name.
 AccionVentana ElegirEnLista(const char* p_szVentana, const char* p_szLista, const QString& p_strTexto) {
     return Mirar(p_szVentana, [p_szLista, p_strTexto](QDialog& p_dlg) {
         auto* cbo = Control<QComboBox>(p_dlg, QString::fromLatin1(p_szLista));
         ASSERT_TRUE(cbo);
-        const int intDestino = cbo->findText(p_strTexto, Qt::MatchExactly);
+        int intDestino = cbo->findText(p_strTexto, Qt::MatchExactly);
+        if (intDestino < 0) intDestino = cbo->findData(p_strTexto, Qt::UserRole, Qt::MatchExactly);
         ASSERT_GE(intDestino, 0) << p_strTexto.toStdString();
         cbo->setFocus();
         while (cbo->currentIndex() < intDestino) QTest::keyClick(cbo, Qt::Key_Down);
@@ -448,6 +450,13 @@ protected:
         lst.push_back(Escribir("F_IMPRESORA", "txt_1", strU("1")));
         lst.push_back(Escribir("F_IMPRESORA", "txt_3", strU(m_pIdioma->szFecha)));
         lst.push_back(ElegirEnLista("F_IMPRESORA", "cboImpresoras", plataforma::kImpresoraPdf));
+        // The PDF device's entry names the folder the documents go to.
+        lst.push_back(Mirar("F_IMPRESORA", [this](QDialog& p_dlg) {
+            auto* cbo = Control<QComboBox>(p_dlg, strU("cboImpresoras"));
+            ASSERT_TRUE(cbo);
+            EXPECT_TRUE(cbo->currentText().startsWith(strU("PDF ("))) << cbo->currentText().toStdString();
+            EXPECT_EQ(cbo->toolTip(), QDir::cleanPath(dirPdf.path()));
+        }));
         lst.push_back(Foto(strU("F_IMPRESORA_") + strU(p_d.szNombre) + u'_' + p_strCaso));
         lst.push_back(Pulsar("F_IMPRESORA", "Cmd_0"));
         lst.push_back(Pulsar(p_d.szHub, kBotones[p_d.intImprimir + 1]));

@@ -22,7 +22,9 @@ public:
     QStringList lstImpresoras() const override { return lst; }
     QString strPredeterminada() const override { return lst.isEmpty() ? QString() : lst.first(); }
     std::unique_ptr<plataforma::IImpresora> Crear(const QString&) override { return nullptr; }
+    QString strCarpetaDocumentosPdf() const override { return strCarpeta; }
     QStringList lst{QStringLiteral("Oficina"), QStringLiteral("PDF")};
+    QString strCarpeta;  // the PDF device's folder, which the lists show; none by default
 };
 
 // The picture of a window under the build folder.

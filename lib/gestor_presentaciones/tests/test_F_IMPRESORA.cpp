@@ -350,6 +350,36 @@ TEST_F(Impresora, UnaImpresoraRecordadaQueYaNoEstaDejaLaActual) {
     EXPECT_EQ(strOpcion("Impresora"), strU("Planta"));
 }
 
+// The PDF device's entry names the folder of its documents, the whole of it in its tip; the remembered
+// device name selects it, and Accept gives the run and ZRM.INI the device name, not what the list shows.
+TEST_F(Impresora, ElPdfNombraSuCarpetaYSeGuardaPorSuNombre) {
+    ASSERT_TRUE(zrm::booCopiar(m_dir.path()));
+    const QString strCarpeta = strU("/home/usuario/ZRM/MOD_582/2006/PDF");
+    m_impresoras->strCarpeta = strCarpeta;
+    ASSERT_TRUE(plataforma::booEscribirIni(strZRM(), strU("OPCIONES IMPRESION"), strU("Impresora"), strU("PDF")));
+    for (const bool booImpresion : {true, false}) {
+        SCOPED_TRACE(booImpresion ? "print" : "file");
+        m_frm.booImpresion(booImpresion);
+        m_frm.strValorParametro(strU("FIN"), m_dir.filePath(strU("2006T01cE000001.582")));
+        Mostrar({Mirar(kVentana,
+                       [&](QDialog& p_dlg) {
+                           auto* cbo = p_dlg.findChild<QComboBox*>(strU("cboImpresoras"));
+                           ASSERT_EQ(cbo->count(), 2);
+                           EXPECT_EQ(cbo->itemText(0), strU("Oficina"));
+                           const QString strVisto = cbo->currentText();
+                           EXPECT_TRUE(strVisto.startsWith(strU("PDF (…/")) && strVisto.endsWith(strU("/PDF)")))
+                               << strVisto.toStdString();
+                           EXPECT_TRUE(strCarpeta.endsWith(strVisto.mid(6, strVisto.size() - 7))) << strVisto.toStdString();
+                           EXPECT_EQ(cbo->toolTip(), strCarpeta);
+                           if (booImpresion) soporte_ventanas_presentacion::Fotografiar(p_dlg, strU("F_IMPRESORA_carpeta_pdf"));
+                       }),
+                 Pulsar(kVentana, "cmd_0")});
+        EXPECT_TRUE(m_frm.booAceptarPulsado());
+        EXPECT_EQ(m_frm.strValorParametro(strU("IMP")), strU("PDF"));
+        EXPECT_EQ(strOpcion("Impresora"), strU("PDF"));
+    }
+}
+
 TEST_F(Impresora, SinImpresorasSoloSePuedeCancelar) {
     m_impresoras->lst.clear();
     Mostrar({Mirar(kVentana,

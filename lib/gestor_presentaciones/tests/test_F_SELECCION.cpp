@@ -5,6 +5,8 @@
 #include "gestor_presentaciones/F_SELECCION.h"
 #include "gestor_presentaciones/clsCampoConsulta.h"
 #include "gestor_presentaciones/clsGesPresentacion.h"
+#include "gestor_presentaciones/ImpresoraActual.h"
+#include "gestor_presentaciones/Libreria.h"
 
 #include "gestor_ficheros/BFG_FINI.h"
 #include "gestor_pantallas/ConversionTwips.h"
@@ -19,10 +21,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -62,6 +66,7 @@ struct RegistroImpresora {
     QStringList lstLineas;
     bool booFin = false;
     bool booCancelado = false;
+    int intFallo = 3;  // the lines printed before the one refused; -1 refuses none
 };
 
 // A printer that refuses its fourth line.
@@ -69,7 +74,7 @@ class ImpresoraQueFalla : public soporte_pruebas::ImpresoraNula {
 public:
     explicit ImpresoraQueFalla(RegistroImpresora* p_reg) : m_reg(p_reg) {}
     bool booImprimir(const QString& p_str, bool) override {
-        if (m_reg->lstLineas.size() == 3) return false;
+        if (m_reg->lstLineas.size() == m_reg->intFallo) return false;
         m_reg->lstLineas << p_str;
         return true;
     }
@@ -141,6 +146,16 @@ protected:
         m_carpeta.Preparar(m_obj, p_strIdioma);
         m_obj.objPresentacion(m_presentacion);
         ASSERT_TRUE(m_obj.booCargarConfiguracion(m_carpeta.strReferencia()));
+    }
+    // The one box after a list printed to the PDF device: the notice, under the window's caption, of the
+    // folder where the list went, in the window's language.
+    void ComprobarAvisoPdf(const plataforma::RegistroMensajes& p_reg, const QString& p_strPdf, const QString& p_strIdioma = "C") {
+        ASSERT_EQ(p_reg.Count(), 1) << p_reg.Ultimo().strTexto.toStdString();
+        EXPECT_EQ(p_reg.Ultimo().strTitulo, m_frm->windowTitle());
+        EXPECT_EQ(p_reg.Ultimo().strTexto,
+                  (p_strIdioma == "C" ? QStringLiteral("La lista se ha guardado en PDF en la carpeta:\n")
+                                      : QStringLiteral("Zerrenda PDF gisa gorde da karpeta honetan:\n")) +
+                      QFileInfo(p_strPdf).absolutePath());
     }
     // The window as the manager shows it, without its wait.
     F_SELECCION& Mostrar() {
@@ -268,7 +283,7 @@ TEST_F(VentanaSeleccion, SinDeclaracionesNoHayImpresionNiInternetNiPago) {
         EXPECT_FALSE(control<QLabel>(QStringLiteral("lbl_%1").arg(i).toUtf8().constData())->isEnabled()) << i;
     }
     Click(control<QPushButton>("cmdImprimirLista"));
-    EXPECT_EQ(registro->Count(), 0) << registro->Ultimo().strTexto.toStdString();
+    ComprobarAvisoPdf(*registro, strPdf);
     const QStringList lstLineas = lstLineasPdf(strPdf);
     ASSERT_GE(lstLineas.size(), 5);
     EXPECT_TRUE(lstLineas.last().trimmed().startsWith("----"));
@@ -282,7 +297,7 @@ TEST_F(VentanaSeleccion, ListaImpresaTerminaConLaCuenta) {
     plataforma::RegistroMensajesEnUso registro;
     Mostrar();
     Click(control<QPushButton>("cmdImprimirLista"));
-    EXPECT_EQ(registro->Count(), 0) << registro->Ultimo().strTexto.toStdString();
+    ComprobarAvisoPdf(*registro, strPdf);
     const QStringList lstLineas = lstLineasPdf(strPdf);
     ASSERT_GE(lstLineas.size(), 10);
     EXPECT_EQ(lstLineas[1], "LISTA DE DECLARACIONES");
@@ -310,7 +325,7 @@ TEST_P(ListaImpresaMasLarga, CabecerasYValoresEnterosDentroDelArea) {
     Mostrar();
     ASSERT_EQ(lst()->topLevelItemCount(), 1);
     Click(control<QPushButton>("cmdImprimirLista"));
-    EXPECT_EQ(registro->Count(), 0) << registro->Ultimo().strTexto.toStdString();
+    ComprobarAvisoPdf(*registro, strPdf, GetParam());
 
     QProcess::execute("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", strPdf,
                                    QDir(DIR_ARTEFACTOS).filePath(QStringLiteral("lista_impresa_") + GetParam())});
@@ -342,6 +357,39 @@ TEST_P(ListaImpresaMasLarga, CabecerasYValoresEnterosDentroDelArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, ListaImpresaMasLarga, ::testing::Values("C", "E"));
+
+// On the program's own PDF device, which writes into its folder, the notice names that folder, where
+// the list is.
+TEST_F(VentanaSeleccion, LaListaEnPdfDiceEnQueCarpetaQueda) {
+    Cargar();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString strCarpeta = dir.filePath("Trabajo/PDF");
+    plataforma::ServicioEnUso<plataforma::IProveedorImpresoras, plataforma::ProveedorImpresorasQt> impresoras;
+    impresoras->FijarCarpetaPdf(strCarpeta);
+    gestor_presentaciones::impresora_actual::Fijar(gestor_presentaciones::strLibreria(), plataforma::kImpresoraPdf);
+    plataforma::RegistroMensajesEnUso registro;
+    Mostrar();
+    Click(control<QPushButton>("cmdImprimirLista"));
+    gestor_presentaciones::impresora_actual::Fijar(gestor_presentaciones::strLibreria(), QString());
+    const QStringList lstPdf = QDir(strCarpeta).entryList({"*.pdf"}, QDir::Files);
+    ASSERT_EQ(lstPdf.size(), 1);
+    ComprobarAvisoPdf(*registro, QDir(strCarpeta).filePath(lstPdf.first()));
+    EXPECT_TRUE(registro->Ultimo().strTexto.endsWith(strCarpeta)) << registro->Ultimo().strTexto.toStdString();
+}
+
+// A printer that is no PDF device says nothing.
+TEST_F(VentanaSeleccion, LaListaEnUnaImpresoraNoAvisa) {
+    Cargar();
+    RegistroImpresora reg;
+    plataforma::ServicioEnUso<plataforma::IProveedorImpresoras, ProveedorQueFalla> impresoras(&reg);
+    reg.intFallo = -1;
+    plataforma::RegistroMensajesEnUso registro;
+    Mostrar();
+    Click(control<QPushButton>("cmdImprimirLista"));
+    EXPECT_TRUE(reg.booFin);
+    EXPECT_EQ(registro->Count(), 0) << registro->Ultimo().strTexto.toStdString();
+}
 
 TEST_F(VentanaSeleccion, ListaInterrumpidaSeDescarta) {
     Cargar();

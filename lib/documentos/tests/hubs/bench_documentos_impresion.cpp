@@ -7,6 +7,7 @@
 #include "plataforma/BaseSqlite.h"
 #include "plataforma/Impresora.h"
 #include "plataforma/ImpresoraQt.h"
+#include "plataforma/ListaImpresoras.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/VentanasModales.h"
 
@@ -122,7 +123,7 @@ int main(int argc, char** argv) {
             Control<QLineEdit>(p_dlg, "txt_0")->setText(QStringLiteral("VITORIA-GASTEIZ"));
             Control<QLineEdit>(p_dlg, "txt_1")->setText(QStringLiteral("3"));
             auto* cbo = Control<QComboBox>(p_dlg, "cboImpresoras");
-            cbo->setCurrentIndex(cbo->findText(QStringLiteral("PDF")));
+            cbo->setCurrentIndex(plataforma::intIndiceDispositivo(*cbo, plataforma::kImpresoraPdf));
             Control<QAbstractButton>(p_dlg, "Cmd_0")->click();
         });
         documentos::clsRequerimiento obj;

@@ -4,6 +4,7 @@
 #include "documentos/clsRectificacion.h"
 #include "documentos/clsRequerimiento.h"
 #include "plataforma/BaseSqlite.h"
+#include "plataforma/ListaImpresoras.h"
 #include "programa/tests/acciones_ventanas.h"
 #include "tests/soporte/soporte_pruebas.h"
 #include "tests/soporte/zrm_ini.h"
@@ -144,7 +145,7 @@ void EntornoHubs::Opciones(const char* p_szLocalidad, const char* p_szCopias) {
     Actuar(acciones_ventanas::Mirar("F_IMPRESORA", [](QDialog& p_dlg) {
         auto* cbo = p_dlg.findChild<QComboBox*>(QStringLiteral("cboImpresoras"));
         ASSERT_TRUE(cbo);
-        cbo->setCurrentIndex(cbo->findText(QStringLiteral("PDF")));
+        cbo->setCurrentIndex(plataforma::intIndiceDispositivo(*cbo, plataforma::kImpresoraPdf));
     }));
     Actuar(acciones_ventanas::Pulsar("F_IMPRESORA", "Cmd_0"));
 }

@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QByteArray>
 #include <QDialog>
+#include <QDir>
 #include <QImage>
 #include <QList>
 #include <QStringList>
@@ -77,6 +78,7 @@ public:
     QStringList lstImpresoras() const override { return {QStringLiteral("Oficina"), QStringLiteral("PDF")}; }
     QString strPredeterminada() const override { return QStringLiteral("Oficina"); }
     std::unique_ptr<plataforma::IImpresora> Crear(const QString& p_strNombre) override;
+    QString strCarpetaDocumentosPdf() const override { return QDir::cleanPath(m_strCarpeta); }
 
 private:
     pruebas_documentos_impresion::RegistroImpresion& m_r;
@@ -99,7 +101,7 @@ protected:
     void Pulsar(Documento p_doc, int p_intBoton);
     // Looks at which buttons of the hub are enabled, in index order.
     void MirarHabilitados(Documento p_doc, QList<int>& p_lstHabilitados);
-    // The print options: the locality typed, the copies, on printer "PDF", accepted.
+    // The print options: the locality typed, the copies, on the PDF device, accepted.
     void Opciones(const char* p_szLocalidad, const char* p_szCopias);
     // The saved documents list: opens its first row, or leaves.
     void ListaAbrirPrimero();

@@ -45,7 +45,9 @@ public:
     QStringList lstImpresoras() const override { return lst; }
     QString strPredeterminada() const override { return lst.isEmpty() ? QString() : lst.first(); }
     std::unique_ptr<plataforma::IImpresora> Crear(const QString&) override { return nullptr; }
+    QString strCarpetaDocumentosPdf() const override { return strCarpeta; }
     QStringList lst{QStringLiteral("Oficina"), QStringLiteral("PDF")};
+    QString strCarpeta;  // the PDF device's folder, which the list shows; none by default
 };
 
 class OpcionesImpresion : public ::testing::Test {
@@ -337,6 +339,36 @@ TEST_F(OpcionesImpresion, LaImpresoraRecordadaQueFaltaDejaLaActualYSeSustituye) 
                    Pulsar(kVentana, "Cmd_0")});
     ASSERT_TRUE(frm->booAceptarPulsado);
     EXPECT_EQ(strOpcion("Impresora"), QStringLiteral("PDF"));
+}
+
+// The PDF device's entry names the folder of its documents, the whole of it in its tip; the remembered
+// device name selects it, and Accept keeps and stores the device name, not what the list shows.
+TEST_F(OpcionesImpresion, ElPdfNombraSuCarpetaYSeGuardaPorSuNombre) {
+    ASSERT_TRUE(zrm::booCopiar(m_dir.path()));
+    const QString strCarpeta = QStringLiteral("/home/usuario/ZRM/MOD_582/2006/PDF");
+    m_impresoras->strCarpeta = strCarpeta;
+    ASSERT_TRUE(plataforma::booEscribirIni(strZRM(), QStringLiteral("OPCIONES IMPRESION"), QStringLiteral("Impresora"),
+                                           QStringLiteral("PDF")));
+    for (const char* szIdioma : {"C", "E"}) {
+        SCOPED_TRACE(szIdioma);
+        auto frm = Ventana(szIdioma);
+        Mostrar(*frm, {Mirar(kVentana,
+                             [&](QDialog& p_dlg) {
+                                 auto* cbo = p_dlg.findChild<QComboBox*>(QStringLiteral("cboImpresoras"));
+                                 ASSERT_EQ(cbo->count(), 2);
+                                 EXPECT_EQ(cbo->itemText(0), QStringLiteral("Oficina"));
+                                 const QString strVisto = cbo->currentText();
+                                 EXPECT_TRUE(strVisto.startsWith(strU("PDF (…/")) && strVisto.endsWith(QStringLiteral("/PDF)")))
+                                     << strVisto.toStdString();
+                                 EXPECT_TRUE(strCarpeta.endsWith(strVisto.mid(6, strVisto.size() - 7))) << strVisto.toStdString();
+                                 EXPECT_EQ(cbo->toolTip(), strCarpeta);
+                             }),
+                       Foto(QByteArray(szIdioma) == "C" ? "F_IMPRESORA_DA_carpeta_pdf_C" : "F_IMPRESORA_DA_carpeta_pdf_E"),
+                       Pulsar(kVentana, "Cmd_0")});
+        ASSERT_TRUE(frm->booAceptarPulsado);
+        EXPECT_EQ(frm->strValorParametro(QStringLiteral("IMP")), QStringLiteral("PDF"));
+        EXPECT_EQ(strOpcion("Impresora"), QStringLiteral("PDF"));
+    }
 }
 
 TEST_F(OpcionesImpresion, SoloLasCincoClavesDelAlmacen) {

@@ -9,6 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -396,6 +399,47 @@ TEST_F(InformeBase, EnElPdfSeLeenCabeceraTextoYPies) {
     EXPECT_TRUE(strTexto.contains(strU("Pág. 2 / 2")));
     EXPECT_EQ(strTexto.count(QLatin1Char('\f')), 2);
     QFile::copy(m_r.lstPdf.first(), QStringLiteral(DIR_ARTEFACTOS "/informe_base.pdf"));
+}
+
+// The title and the subtitle name the print job, and so the PDF's file and title: the additional pages
+// of each document and text are told apart. Without either, the application's title.
+TEST_F(InformeBase, ElTrabajoLlevaElTituloYElSubtitulo) {
+    const QString strAplicacion = QGuiApplication::applicationDisplayName();
+    struct Caso {
+        QString strTitulo;
+        QString strSubTitulo;
+        QString strTrabajo;
+    };
+    const Caso casos[] = {
+        {strU("Recurso de Reposición"), strU("Documentación: hojas adicionales"),
+         strU("Recurso de Reposición - Documentación: hojas adicionales")},
+        {strU(" Agindei erantzuna "), strU("Alegazioak: orri gehigarriak"),
+         strU("Agindei erantzuna - Alegazioak: orri gehigarriak")},
+        {strU("Escrito de Rectificación"), QStringLiteral("  "), strU("Escrito de Rectificación")},
+        {QString(), QString(), strAplicacion},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.strTrabajo.toStdString());
+        m_r = {};
+        clsInformeBase inf;
+        PrepararTexto(inf, QStringLiteral("x\r"));
+        inf.strTitulo = c.strTitulo;
+        inf.strSubTitulo = c.strSubTitulo;
+        inf.Inicializar();
+        ASSERT_EQ(m_r.lstPdf.size(), 1);
+        QProcess proc;
+        proc.start(QStringLiteral("pdfinfo"), {m_r.lstPdf.first()});
+        ASSERT_TRUE(proc.waitForFinished(soporte_pruebas::kMsGuardaCuelgue));
+        EXPECT_TRUE(QString::fromUtf8(proc.readAllStandardOutput()).contains(QRegularExpression(
+            QStringLiteral("^Title: +") + QRegularExpression::escape(c.strTrabajo.isEmpty() ? QStringLiteral("ZRM") : c.strTrabajo) +
+                QStringLiteral("$"),
+            QRegularExpression::MultilineOption)));
+        QString strFichero = c.strTrabajo.isEmpty() ? QStringLiteral("ZRM") : c.strTrabajo;
+        strFichero.replace(QLatin1Char(':'), QLatin1Char('_'));
+        EXPECT_TRUE(QFileInfo(m_r.lstPdf.first()).fileName().startsWith(strFichero + QLatin1Char('_')))
+            << m_r.lstPdf.first().toStdString();
+    }
+    EXPECT_EQ(m_msg->Count(), 0) << m_msg->Ultimo().strTexto.toStdString();
 }
 
 TEST_F(InformeBase, UnPdfQueNoSePuedeEscribirSeAvisaYTerminaElTrabajo) {
