@@ -318,6 +318,10 @@ bool F_DECLARACION582::booPresentar(gestor_objetos::ConjuntoValores& p_colValore
     for (gestor_pantallas::ctlTextBox* txt : std::as_const(m_txt)) lstColores << txt->lngBackColor();
     gestor_pantallas::clsManejadorControles objControles;
     objControles.GuardarEstadoControles(this);
+    // The focus waits on the window itself while its controls are disabled: moved on or lost, it would
+    // go to the list behind when the main window is activated again after one of the run's windows, and
+    // the list would come in front of this window.
+    setFocus(Qt::OtherFocusReason);
     objControles.DeshabilitarControles(this);
     bool booRefresh = false;
     gestor_presentaciones::clsGesPresentacion* pPresentacion = nullptr;

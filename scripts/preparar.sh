@@ -21,6 +21,9 @@ paquetes=(
   poppler-utils unzip strace
   libzip-dev fonts-liberation2
   libzxing-dev libstorm-dev libzint-dev libssl-dev
+  # The tests that need a window manager run on a virtual X display (scripts/pantalla_x.sh) through
+  # Qt's X platform plugin, which libqt6gui6 carries.
+  xvfb openbox libqt6gui6
 )
 
 faltan=()

@@ -114,6 +114,10 @@ bool F_ZARVINET::booConectarZarvinet(const QString& p_strIdioma, const QString& 
     // run without one (or a test's script) has it answered through the modal service.
     if (dynamic_cast<plataforma::VentanasQt*>(&plataforma::ServicioVentanas())) {
         show();
+        // A tool window is not given the keyboard when it appears; the one that asks takes it, so that
+        // Enter and Esc answer it.
+        raise();
+        activateWindow();
         if (m_booActivo) {
             QEventLoop bucle;
             m_bucle = &bucle;

@@ -12,8 +12,11 @@
 
 #include "gestor_pantallas/ctlTextBox.h"
 #include "plataforma/ImpresoraQt.h"
+#include "plataforma/Procesos.h"
+#include "plataforma/VentanasModales.h"
 #include "tests/soporte/soporte_pruebas.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
@@ -28,6 +31,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 using namespace soporte_lista_declaraciones;
 using namespace acciones_ventanas;
@@ -815,6 +820,125 @@ TEST_F(ConLaVentanaDeEntrada, LaVentanaDeEntradaVuelveDelanteTrasCadaEjecucion) 
     });
     QTest::mouseClick(frmLista->findChild<QPushButton*>(strU("cmd_1")), Qt::LeftButton);
     EXPECT_TRUE(booVista);
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+namespace {
+
+// The windows service of a program with a user, so that the online-filing prompt goes its own way
+// (modeless, the run waiting for it), while the modal windows are answered by a script.
+class VentanasConUsuario : public plataforma::VentanasQt {
+public:
+    int Mostrar(QDialog& p_dlg, const std::function<void()>& p_fnDesatendida, const QString& p_strRespuesta) override {
+        return guion.Mostrar(p_dlg, p_fnDesatendida, p_strRespuesta);
+    }
+    plataforma::GuionVentanas guion;
+};
+
+}  // namespace
+
+// While a print or a filing started from the entry window waits for an answer, the entry window stays in
+// front of its list, and the window that asks is the active one, so that the keyboard answers it:
+// Escape cancels the print options, Alt+A accepts the filing options and the payment notice, and Return
+// presses "Sí" of the online-filing prompt. Only a window manager decides which window is active (the
+// offscreen platform activates every window it shows), so the case runs on a display of its own with
+// one (scripts/pantalla_x.sh) and is skipped elsewhere.
+TEST_F(ConLaVentanaDeEntrada, LaVentanaQuePreguntaEsLaActivaYLaListaQuedaDetras) {
+    if (plataforma::booSinUsuario()) GTEST_SKIP() << "needs an X display with a window manager";
+    plataforma::ShellRegistroEnUso shell;
+    plataforma::ServicioEnUso<plataforma::IServicioVentanas, VentanasConUsuario> ventanas;
+    QPointer<programa::F_DECLARACION_LISTA> frmLista = frmAbrirLista();
+    ASSERT_TRUE(frmLista);
+    QMdiArea* area = frmPrincipal->areaDocumentos();
+    QPointer<QMdiSubWindow> marcoLista = pMarco(frmLista);
+    QPointer<QMdiSubWindow> marcoEntrada;
+    // The keys a user presses in each window, sent to the window that has the keyboard.
+    struct Respuesta {
+        const char* szVentana;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+    };
+    const QList<Respuesta> lstRespuestas = {
+        {"F_IMPRESORA", Qt::Key_Escape, Qt::NoModifier},   // the print run's options: "Cancelar"
+        {"F_IMPRESORA", Qt::Key_A, Qt::AltModifier},       // the filing run's options: "&Aceptar"
+        {"F_AVISOFORMAPAGO", Qt::Key_A, Qt::AltModifier},  // "&Aceptar"
+        {"F_ZARVINET", Qt::Key_Return, Qt::NoModifier},    // its default button "&Sí"
+    };
+    QStringList lstVistas;
+    auto Responder = [&](QDialog& p_dlg) {
+        const qsizetype i = lstVistas.size();
+        lstVistas << p_dlg.objectName();
+        ASSERT_LT(i, lstRespuestas.size()) << p_dlg.objectName().toStdString();
+        const Respuesta& r = lstRespuestas[i];
+        const std::string strCaso = std::to_string(i) + " " + r.szVentana;
+        SCOPED_TRACE(strCaso);
+        ASSERT_EQ(p_dlg.objectName(), strU(r.szVentana));
+        ASSERT_TRUE(marcoEntrada && marcoLista);
+        const QList<QMdiSubWindow*> lstOrden = area->subWindowList(QMdiArea::StackingOrder);
+        EXPECT_GT(lstOrden.indexOf(marcoEntrada), lstOrden.indexOf(marcoLista));
+        EXPECT_EQ(area->currentSubWindow(), marcoEntrada.data());
+        EXPECT_TRUE(marcoEntrada->isVisible());
+        // Once on screen the window manager has had it; it is then, or soon, the active window.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&p_dlg, soporte_pruebas::kMsGuardaCuelgue));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &p_dlg; },
+                                    soporte_pruebas::kMsGuardaCuelgue))
+            << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString()
+                                                            : std::string("none"));
+        Foto(p_dlg, strU("%1_activa_desde_la_entrada_%2").arg(strU(r.szVentana)).arg(i));
+        Foto(*frmPrincipal, strU("Mdi_entrada_delante_con_%1_%2").arg(strU(r.szVentana)).arg(i));
+        QWindow* pTeclado = QGuiApplication::focusWindow();
+        ASSERT_TRUE(pTeclado);
+        QTest::keyClick(pTeclado, r.tecla, r.modificadores);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !p_dlg.isVisible(); }, soporte_pruebas::kMsGuardaCuelgue));
+    };
+    // A window that its keys left open is closed, so that the run goes on and the case fails.
+    auto ResponderUnaVez = [&](QDialog& p_dlg, const std::function<void()>& p_fnCerrar) {
+        if (p_dlg.property("respondida").toBool()) {
+            p_fnCerrar();
+            return;
+        }
+        p_dlg.setProperty("respondida", true);
+        Responder(p_dlg);
+        if (!p_dlg.isVisible()) p_dlg.setProperty("respondida", false);
+    };
+    // The modal windows through the script.
+    std::function<void(QDialog&)> fnGuion = [&](QDialog& p_dlg) {
+        ventanas->guion.Actuar(fnGuion);
+        ResponderUnaVez(p_dlg, [&] { p_dlg.reject(); });
+    };
+    ventanas->guion.Actuar(fnGuion);
+    // The prompt, modeless, once it is on screen; its close box if its keys left it open.
+    QTimer pregunta;
+    QObject::connect(&pregunta, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dlg = qobject_cast<QDialog*>(w);
+            if (!dlg || dlg->objectName() != strU("F_ZARVINET") || !dlg->isVisible()) continue;
+            pregunta.stop();
+            ResponderUnaVez(*dlg, [dlg] { dlg->close(); });
+            pregunta.start(5);
+            return;
+        }
+    });
+    pregunta.start(5);
+    bool booVista = false;
+    CuandoLaEntradaEste([&](programa::F_DECLARACION582& p_frm) {
+        booVista = true;
+        marcoEntrada = pMarco(&p_frm);
+        ASSERT_TRUE(marcoEntrada);
+        QTest::mouseClick(p_frm.findChild<QPushButton*>(strU("cmd_2")), Qt::LeftButton);
+        EXPECT_EQ(lstVistas.size(), 1);
+        EXPECT_FALSE(booLlamado());
+        QTest::mouseClick(p_frm.findChild<QPushButton*>(strU("cmd_3")), Qt::LeftButton);
+        EXPECT_TRUE(booLlamado()) << strCajas(*registro).toStdString();
+        EXPECT_EQ(shell->Abiertos().size(), 1) << shell->Abiertos().join(u' ').toStdString();
+        QTest::mouseClick(p_frm.findChild<QPushButton*>(strU("cmd_1")), Qt::LeftButton);
+    });
+    QTest::mouseClick(frmLista->findChild<QPushButton*>(strU("cmd_1")), Qt::LeftButton);
+    pregunta.stop();
+    EXPECT_TRUE(booVista);
+    EXPECT_EQ(lstVistas, QStringList({strU("F_IMPRESORA"), strU("F_IMPRESORA"), strU("F_AVISOFORMAPAGO"),
+                                      strU("F_ZARVINET")}));
+    EXPECT_EQ(ventanas->guion.intDesatendidas(), 0);
     EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
 }
 

@@ -12,8 +12,15 @@ const char* __asan_default_options() {
 
 const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
 
+// Reports inside third-party libraries, each with its reason. On an X display: the X keyboard library
+// copies names out of the server's replies with strndup, which reads no further than its length, but
+// the strict string checks look for a terminating zero that these buffers do not have.
+const char* __asan_default_suppressions() { return "interceptor_via_lib:libxkbcommon-x11.so\n"; }
+
 const char* __lsan_default_suppressions() {
-    return "";
+    // On an X display the platform reaches the session bus, whose library keeps a buffer of its own
+    // connection for the life of the process.
+    return "leak:libdbus-1.so\n";
 }
 
 }
