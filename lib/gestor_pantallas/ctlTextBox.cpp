@@ -65,10 +65,13 @@ ctlTextBox::ctlTextBox(QWidget* p_padre) : QLineEdit(p_padre) {
     connect(this, &QLineEdit::textChanged, this, &ctlTextBox::Change);
     // While its window is inactive (a box or a pick list in front) the program may move the focus to
     // another of its controls without a focus event; the field is left when that control gets it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* p_nuevo) {
+    m_conFocoVentana = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* p_nuevo) {
         if (m_booEnCampo && p_nuevo && p_nuevo != this && p_nuevo->window() == window()) Salir();
     });
 }
+
+// The widget's own destruction moves the focus, when the box is no longer one.
+ctlTextBox::~ctlTextBox() { disconnect(m_conFocoVentana); }
 
 bool ctlTextBox::booTabStop() const { return (focusPolicy() & Qt::TabFocus) != 0; }
 

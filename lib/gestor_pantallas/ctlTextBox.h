@@ -18,6 +18,7 @@ class ctlTextBox : public QLineEdit {
 
 public:
     explicit ctlTextBox(QWidget* p_padre = nullptr);
+    ~ctlTextBox() override;
 
     const QString& strValorGotFocus() const { return m_strValorGotFocus; }
     void strValorGotFocus(const QString& p_str) { m_strValorGotFocus = p_str; }
@@ -104,6 +105,7 @@ private:
     qint16 m_intAlineacion = 0;
     // The field was entered and not left yet, though its window may have lost the focus meanwhile.
     bool m_booEnCampo = false;
+    QMetaObject::Connection m_conFocoVentana;
 };
 
 }  // namespace gestor_pantallas
