@@ -13,7 +13,8 @@ QString strTextoBoton(Respuesta p_resp) {
         case Respuesta::Aceptar: return QStringLiteral("Aceptar");
         case Respuesta::Cancelar: return QStringLiteral("Cancelar");
         case Respuesta::Abortar: return QStringLiteral("Anular");
-        case Respuesta::Reintentar: return QStringLiteral("Reintentar");
+        // Retry after waiting for another workstation is the usual answer: it is at hand with Alt+R.
+        case Respuesta::Reintentar: return QStringLiteral("&Reintentar");
         case Respuesta::Ignorar: return QStringLiteral("Omitir");
         case Respuesta::Si: return QStringLiteral("Sí");
         case Respuesta::No: return QStringLiteral("No");

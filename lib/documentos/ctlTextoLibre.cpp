@@ -27,6 +27,8 @@ qsizetype lngLongitudGuardada(const QString& p_strTexto) {
 ctlTextoLibre::ctlTextoLibre(QWidget* p_padre) : QPlainTextEdit(p_padre) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab moves on as in every other box; a tab character has no place in these letters.
+    setTabChangesFocus(true);
 }
 
 // Counted on the document (characters and lines) rather than on its text, so that typing into a long

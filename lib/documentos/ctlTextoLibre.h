@@ -7,7 +7,7 @@ namespace documentos {
 // The text box of the free texts: at most lngMaximo characters, whatever way they come in (typed,
 // pasted, dropped or composed). A line break counts as the two characters it takes once stored (CR LF),
 // so that what the user accepts always fits. A paste beyond the limit is cut at it. Texts written by the
-// program are not cut.
+// program are not cut. Tab moves to the next control, as in every other box.
 class ctlTextoLibre : public QPlainTextEdit {
     Q_OBJECT
 

@@ -5,6 +5,7 @@
 #include "plataforma/Textos.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -45,6 +46,9 @@ bool booCambioDeCampo(Qt::FocusReason p_motivo) {
     return p_motivo != Qt::ActiveWindowFocusReason && p_motivo != Qt::PopupFocusReason;
 }
 
+// A popup (the box's own menu) leaves the focus where it is: the box keeps showing it.
+bool booConservaColor(Qt::FocusReason p_motivo) { return p_motivo == Qt::PopupFocusReason; }
+
 bool booSoloControl(const QString& p_str) {
     for (const QChar chr : p_str) {
         if (chr.unicode() >= 32 || chr == QLatin1Char('\n') || chr == QLatin1Char('\r')) return false;
@@ -59,7 +63,15 @@ ctlTextBox::ctlTextBox(QWidget* p_padre) : QLineEdit(p_padre) {
     setAcceptDrops(false);
     Colores(kBlanco, kNegro);
     connect(this, &QLineEdit::textChanged, this, &ctlTextBox::Change);
+    // While its window is inactive (a box or a pick list in front) the program may move the focus to
+    // another of its controls without a focus event; the field is left when that control gets it.
+    m_conFocoVentana = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* p_nuevo) {
+        if (m_booEnCampo && p_nuevo && p_nuevo != this && p_nuevo->window() == window()) Salir();
+    });
 }
+
+// The widget's own destruction moves the focus, when the box is no longer one.
+ctlTextBox::~ctlTextBox() { disconnect(m_conFocoVentana); }
 
 bool ctlTextBox::booTabStop() const { return (focusPolicy() & Qt::TabFocus) != 0; }
 
@@ -239,19 +251,32 @@ void ctlTextBox::mouseReleaseEvent(QMouseEvent* p_evento) {
 }
 
 void ctlTextBox::MostrarFoco() {
+    m_booEnCampo = true;
     m_strValorGotFocus = text();
     selectAll();
     Colores(kAzul, kBlanco);
 }
 
+// The colour goes with the focus whatever brings it; entering the field (its value kept, its text
+// selected) only when the focus comes from elsewhere in the window, or the field had been left.
 void ctlTextBox::focusInEvent(QFocusEvent* p_evento) {
     QLineEdit::focusInEvent(p_evento);
-    if (booCambioDeCampo(p_evento->reason())) MostrarFoco();
+    if (booCambioDeCampo(p_evento->reason()) || !m_booEnCampo)
+        MostrarFoco();
+    else
+        Colores(kAzul, kBlanco);
 }
 
 void ctlTextBox::focusOutEvent(QFocusEvent* p_evento) {
     QLineEdit::focusOutEvent(p_evento);
-    if (!booCambioDeCampo(p_evento->reason())) return;
+    if (booCambioDeCampo(p_evento->reason()))
+        Salir();
+    else if (!booConservaColor(p_evento->reason()))
+        Colores(kBlanco, kNegro);
+}
+
+void ctlTextBox::Salir() {
+    m_booEnCampo = false;
     setCursorPosition(0);
     deselect();
     Colores(kBlanco, kNegro);

@@ -18,6 +18,7 @@ class ctlTextBox : public QLineEdit {
 
 public:
     explicit ctlTextBox(QWidget* p_padre = nullptr);
+    ~ctlTextBox() override;
 
     const QString& strValorGotFocus() const { return m_strValorGotFocus; }
     void strValorGotFocus(const QString& p_str) { m_strValorGotFocus = p_str; }
@@ -82,6 +83,8 @@ private:
     QString strFiltrarTecleo(const QString& p_strTecleado) const;
     void Pegar(QClipboard::Mode p_modo);
     void MostrarFoco();
+    // Leaving the field: no selection, the plain colours, the number cut to its digits.
+    void Salir();
     void CortarNumero();
     void Colores(const QColor& p_colFondo, const QColor& p_colTexto);
 
@@ -100,6 +103,9 @@ private:
     QString m_strProhibidos;
     qint32 m_lngMaxLength = 0;
     qint16 m_intAlineacion = 0;
+    // The field was entered and not left yet, though its window may have lost the focus meanwhile.
+    bool m_booEnCampo = false;
+    QMetaObject::Connection m_conFocoVentana;
 };
 
 }  // namespace gestor_pantallas

@@ -33,7 +33,8 @@ struct Vista {
     QString strDefecto;
 };
 
-enum class Accion { Intro, Escape, Pulsar };
+// Tecla: the button's access key with Alt, p_intBoton being the key.
+enum class Accion { Intro, Escape, Pulsar, Tecla };
 
 QList<QPushButton*> lstBotonesEnOrden(QMessageBox* p_caja) {
     QList<QPushButton*> lst = p_caja->findChild<QDialogButtonBox*>()->findChildren<QPushButton*>();
@@ -68,6 +69,20 @@ Respuesta respMostrar(const Mensaje& p_msg, Accion p_accion, int p_intBoton, Vis
             case Accion::Intro: QTest::keyClick(destino, Qt::Key_Return); break;
             case Accion::Escape: QTest::keyClick(destino, Qt::Key_Escape); break;
             case Accion::Pulsar: lst.at(p_intBoton - 1)->click(); break;
+            case Accion::Tecla: {
+                // Access keys work in the active window, which a box is for its user.
+                caja->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(caja));
+                QWidget* pEnfocado = QApplication::focusWidget() ? QApplication::focusWidget() : caja;
+                QTest::keyClick(pEnfocado, static_cast<Qt::Key>(p_intBoton), Qt::AltModifier);
+                // An access key presses its button at once (the click follows); a key without one does nothing.
+                if (std::none_of(lst.begin(), lst.end(), [](QPushButton* p) { return p->isDown(); })) {
+                    ADD_FAILURE() << "no button took the access key";
+                    caja->done(0);
+                    return;
+                }
+                break;
+            }
         }
         // A box that ignored the action would leave the test waiting for ever.
         QPointer<QMessageBox> ptr(caja);
@@ -91,10 +106,11 @@ TEST(MensajesQt, BotonesOrdenDefectoYRespuesta) {
         QStringList lstBotones;
         const char* pszDefecto;
         Accion accion;
-        int intBoton;  // for Accion::Pulsar, counted from 1
+        int intBoton;  // for Accion::Pulsar, counted from 1; for Accion::Tecla, the key
         Respuesta resp;
     };
-    const QStringList lstARI = {"Anular", "Reintentar", "Omitir"};
+    const QStringList lstARI = {"Anular", "&Reintentar", "Omitir"};
+    const QStringList lstRC = {"&Reintentar", "Cancelar"};
     const QStringList lstSNC = {"Sí", "No", "Cancelar"};
     // clang-format off
     const Caso kCasos[] = {
@@ -103,7 +119,8 @@ TEST(MensajesQt, BotonesOrdenDefectoYRespuesta) {
         {Botones::AceptarCancelar,          2, {"Aceptar", "Cancelar"},   "Cancelar",   Accion::Intro,  0, Respuesta::Cancelar},
         {Botones::AceptarCancelar,          1, {"Aceptar", "Cancelar"},   "Aceptar",    Accion::Escape, 0, Respuesta::Cancelar},
         {Botones::AbortarReintentarIgnorar, 3, lstARI,                    "Omitir",     Accion::Intro,  0, Respuesta::Ignorar},
-        {Botones::AbortarReintentarIgnorar, 2, lstARI,                    "Reintentar", Accion::Pulsar, 1, Respuesta::Abortar},
+        {Botones::AbortarReintentarIgnorar, 2, lstARI,                    "&Reintentar", Accion::Pulsar, 1, Respuesta::Abortar},
+        {Botones::AbortarReintentarIgnorar, 3, lstARI,                    "Omitir",     Accion::Tecla,  Qt::Key_R, Respuesta::Reintentar},
         {Botones::AbortarReintentarIgnorar, 1, lstARI,                    "Anular",     Accion::Escape, 0, Respuesta::Abortar},
         {Botones::SiNoCancelar,             2, lstSNC,                    "No",         Accion::Intro,  0, Respuesta::No},
         {Botones::SiNoCancelar,             1, lstSNC,                    "Sí",         Accion::Escape, 0, Respuesta::Cancelar},
@@ -112,8 +129,10 @@ TEST(MensajesQt, BotonesOrdenDefectoYRespuesta) {
         {Botones::SiNo,                     1, {"Sí", "No"},              "Sí",         Accion::Escape, 0, Respuesta::No},
         // No third button: the first is the default.
         {Botones::SiNo,                     3, {"Sí", "No"},              "Sí",         Accion::Pulsar, 2, Respuesta::No},
-        {Botones::ReintentarCancelar,       1, {"Reintentar", "Cancelar"}, "Reintentar", Accion::Intro,  0, Respuesta::Reintentar},
-        {Botones::ReintentarCancelar,       1, {"Reintentar", "Cancelar"}, "Reintentar", Accion::Escape, 0, Respuesta::Cancelar},
+        {Botones::ReintentarCancelar,       1, lstRC,                     "&Reintentar", Accion::Intro,  0, Respuesta::Reintentar},
+        {Botones::ReintentarCancelar,       1, lstRC,                     "&Reintentar", Accion::Escape, 0, Respuesta::Cancelar},
+        // The store's wait for another workstation: Retry by its access key, whichever is the default.
+        {Botones::ReintentarCancelar,       2, lstRC,                     "Cancelar",   Accion::Tecla,  Qt::Key_R, Respuesta::Reintentar},
     };
     // clang-format on
     for (const Caso& c : kCasos) {

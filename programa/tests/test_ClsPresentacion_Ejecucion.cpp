@@ -628,6 +628,8 @@ TEST_F(EjecucionPresentacion, ImprimirDesdeLaVentanaDeLaDeclaracion) {
             lst << txt->objectName() + QString::number(txt->lngBackColor(), 16);
         return lst;
     };
+    // The focus where the click on the button puts it, so that no box shows the focus colour then.
+    frm->findChild<QPushButton*>(strU("cmd_2"))->setFocus(Qt::MouseFocusReason);
     const QStringList lstAntes = lstEstado();
     ASSERT_TRUE(lstAntes.contains(strU("txt_5c0ffff"))) << lstAntes.join(u' ').toStdString();
     (*guion)->Actuar(Escribir("F_IMPRESORA", "Txt_0", strU("BILBAO")));
@@ -703,6 +705,8 @@ TEST_F(EjecucionPresentacion, PresentarDesdeLaVentanaDeLaDeclaracion) {
         shell->Limpiar();
         VentanaDeclaracion ven;
         ASSERT_NO_FATAL_FAILURE(AbrirDeclaracion("12345678Z", ven));
+        // The focus where the click on the button puts it, so that no box shows the focus colour then.
+        ven.frm->findChild<QPushButton*>(strU("cmd_3"))->setFocus(Qt::MouseFocusReason);
         const QStringList lstAntes = lstEstado(*ven.frm);
         reloj->Fijar(QDateTime(QDate(2007, 3, c.booAbierto ? 7 : 8), QTime(11, 0, 0)));
         (*guion)->Actuar(Pulsar("F_IMPRESORA", "cmd_0"));
@@ -871,6 +875,8 @@ TEST_F(EjecucionConModuloReal, ImpresionYEnvio) {
 TEST_F(EjecucionConModuloReal, ImprimirDesdeLaVentanaDeLaDeclaracion) {
     VentanaDeclaracion ven;
     ASSERT_NO_FATAL_FAILURE(AbrirDeclaracion("11111111H", ven));
+    // The focus where the click on the button puts it, so that no box shows the focus colour then.
+    ven.frm->findChild<QPushButton*>(strU("cmd_2"))->setFocus(Qt::MouseFocusReason);
     const QStringList lstAntes = lstEstado(*ven.frm);
     ASSERT_TRUE(lstAntes.contains(strU("txt_5c0ffff"))) << lstAntes.join(u' ').toStdString();
     (*guion)->Actuar(Escribir("F_IMPRESORA", "Txt_0", strU("BILBAO")));

@@ -225,7 +225,8 @@ TEST_F(VentanaDeclaracion582, LasCasillasProtegidasQuedanDeshabilitadas) {
             EXPECT_EQ(caja->lngBackColor(), 0xC0FFFF);
         } else {
             EXPECT_TRUE(caja->isEnabled());
-            EXPECT_EQ(caja->palette().color(QPalette::Base), QColor(Qt::white));
+            // White, or blue in the box that has the focus.
+            EXPECT_EQ(caja->palette().color(QPalette::Base), caja->hasFocus() ? QColor(Qt::blue) : QColor(Qt::white));
             // The out-of-sight box is left out of the keyboard's way.
             EXPECT_EQ(caja->booTabStop(), e.intTxt != 80);
         }

@@ -3,6 +3,7 @@
 // languages with a picture of each.
 
 #include "soporte_declarante.h"
+#include "tests/soporte/caja_delante.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include "gestor_pantallas/F_LISTA.h"
@@ -305,6 +306,46 @@ TEST_F(VentanaDeclarante, UnErrorDejaLaVentanaAbiertaConElFocoEnSuCampo) {
     EXPECT_TRUE(frm->DatosGrabados.booVacia());
     EXPECT_EQ(intFilas(strU("PERSONAS"), kNif), 0);
     EXPECT_EQ(registro->Count(), 1) << strRegistro();
+}
+
+// A check that fails on acceptance, taken by its access key from the bank's first box (so that the box
+// keeps the focus until the check): once the window is active again after the message box, the box of
+// the error has the focus and the focus colour, and no other box keeps it. The box in front stands for
+// the real message box, which takes the activation away.
+TEST_F(VentanaDeclarante, TrasElAvisoDeUnaComprobacionSoloLaCajaEnfocadaTieneElColorDeFoco) {
+    const struct {
+        soporte_declarante::Valores cambios;
+        int intCajaError;
+        const char* szAviso;
+    } kCasos[] = {
+        {{{"NIF", "12345678A"}}, 0, "Campo: NIF"},
+        {{{"NOMBRE", "PEREZ"}}, 1, "Campo: Apellidos y nombre o razón social"},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.intCajaError);
+        soporte_pruebas::CajaDelante caja;
+        plataforma::ServicioEnUso<plataforma::IServicioMensajes, soporte_pruebas::RegistroConPaso> cajas;
+        cajas->fnAlMostrar = [&] { caja.Tapar(); };
+        auto frm = frmAbrir("C");
+        TeclearValido(*frm, c.cambios);
+        ctlTextBox& txtEntidad = txt(*frm, 14);
+        Teclear(txtEntidad, strU("2095"));
+        const QKeySequence tecla = QKeySequence::mnemonic(control<QPushButton>(*frm, "cmd_0").text());
+        // Through the window system, as a key pressed at the keyboard comes, so that the access key is found.
+        QTest::keyClick(frm->windowHandle(), tecla[0].key(), Qt::AltModifier);
+        // The key presses the button, whose click follows.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return cajas->Count() > 0; }, soporte_pruebas::kMsGuardaCuelgue));
+        ASSERT_EQ(cajas->Count(), 1) << strCajas(*cajas).toStdString();
+        EXPECT_TRUE(cajas->Ultimo().strTexto.startsWith(strU(c.szAviso))) << strCajas(*cajas).toStdString();
+        ASSERT_TRUE(caja.booTapada());
+        caja.Destapar(*frm);
+        ctlTextBox& txtError = txt(*frm, c.intCajaError);
+        ASSERT_EQ(QApplication::focusWidget(), &txtError);
+        for (ctlTextBox* pCaja : frm->findChildren<ctlTextBox*>())
+            EXPECT_EQ(pCaja->lngBackColor() == kColorFoco, pCaja == &txtError) << pCaja->objectName().toStdString();
+        frm->grab().save(QStringLiteral(DIR_ARTEFACTOS "/F_DECLARANTE_AVISO_%1.png").arg(c.intCajaError));
+        Pulsar(*frm, "cmd_1");
+    }
 }
 
 // Another workstation writing the data database when the user accepts: once the store's wait runs out

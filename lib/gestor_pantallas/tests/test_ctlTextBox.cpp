@@ -1,5 +1,6 @@
 #include "gestor_pantallas/BFG_FOR.h"
 #include "gestor_pantallas/ctlTextBox.h"
+#include "tests/soporte/caja_delante.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QApplication>
@@ -241,17 +242,22 @@ TEST(ctlTextBox, ColoresDeFoco) {
     auto* txt = new ctlTextBox(&ventana);
     auto* txtOtro = new ctlTextBox(&ventana);
     txtOtro->move(0, 40);
-    ventana.show();
-    ventana.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
     txt->Text("Bilbao");
     EXPECT_EQ(txt->palette().color(QPalette::Base), QColor(255, 255, 255));
     EXPECT_EQ(txt->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 0));
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    // The window gives the focus to its first box, which shows it as any box that gets it.
+    ASSERT_TRUE(txt->hasFocus());
+    EXPECT_EQ(txt->palette().color(QPalette::Base), QColor(0, 0, 255));
+    EXPECT_EQ(txtOtro->palette().color(QPalette::Base), QColor(255, 255, 255));
 
+    txt->setText("Donostia");
     txt->Enfocar();
     EXPECT_TRUE(txt->hasFocus());
-    EXPECT_EQ(txt->strValorGotFocus(), QStringLiteral("Bilbao"));
-    EXPECT_EQ(txt->selectedText(), QStringLiteral("Bilbao"));
+    EXPECT_EQ(txt->strValorGotFocus(), QStringLiteral("Donostia"));
+    EXPECT_EQ(txt->selectedText(), QStringLiteral("Donostia"));
     EXPECT_EQ(txt->palette().color(QPalette::Base), QColor(0, 0, 255));
     EXPECT_EQ(txt->palette().color(QPalette::Active, QPalette::Text), QColor(255, 255, 255));
 
@@ -262,6 +268,54 @@ TEST(ctlTextBox, ColoresDeFoco) {
     EXPECT_EQ(txt->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 0));
     EXPECT_EQ(txtOtro->strValorGotFocus(), QString());
     EXPECT_EQ(txtOtro->palette().color(QPalette::Base), QColor(0, 0, 255));
+}
+
+// A box in front (a message box, a pick list) takes the colour away with the focus; the program may move
+// the focus to another field before its window is active again: then that field shows the colour and
+// is entered, and the one that had it is left.
+TEST(ctlTextBox, ElColorDeFocoSigueAlFocoTrasOtraVentana) {
+    const QColor kAzul(0, 0, 255), kBlanco(255, 255, 255);
+    QWidget ventana;
+    auto* txtAntes = new ctlTextBox(&ventana);
+    auto* txtDespues = new ctlTextBox(&ventana);
+    txtDespues->move(0, 40);
+    txtAntes->strFormato("NUMERO");
+    txtAntes->lngDecimales(0);
+    txtAntes->lngNumeroMaximoDigitos(3);
+    txtAntes->setText("12345");
+    txtDespues->setText("Bilbao");
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    const struct {
+        const char* szCaso;
+        bool booMoverFoco;  // the program focuses the other field while the box is in front
+    } kCasos[] = {{"the same field", false}, {"another field", true}};
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.szCaso);
+        txtAntes->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(txtAntes->palette().color(QPalette::Base), kAzul);
+        soporte_pruebas::CajaDelante caja;
+        caja.Tapar();
+        EXPECT_EQ(txtAntes->palette().color(QPalette::Base), kBlanco);
+        EXPECT_EQ(txtAntes->text(), QStringLiteral("12345"));  // not left yet
+        if (c.booMoverFoco) txtDespues->setFocus(Qt::OtherFocusReason);
+        caja.Destapar(ventana);
+        ctlTextBox* pEnfocada = c.booMoverFoco ? txtDespues : txtAntes;
+        ctlTextBox* pOtra = c.booMoverFoco ? txtAntes : txtDespues;
+        ASSERT_EQ(QApplication::focusWidget(), pEnfocada);
+        EXPECT_EQ(pEnfocada->palette().color(QPalette::Base), kAzul);
+        EXPECT_EQ(pEnfocada->palette().color(QPalette::Active, QPalette::Text), kBlanco);
+        EXPECT_EQ(pOtra->palette().color(QPalette::Base), kBlanco);
+        EXPECT_FALSE(pOtra->hasSelectedText());
+        if (c.booMoverFoco) {
+            EXPECT_EQ(txtDespues->selectedText(), QStringLiteral("Bilbao"));
+            EXPECT_EQ(txtDespues->strValorGotFocus(), QStringLiteral("Bilbao"));
+            EXPECT_EQ(txtAntes->text(), QStringLiteral("345"));
+        } else {
+            EXPECT_EQ(txtAntes->selectedText(), QStringLiteral("12345"));
+        }
+    }
 }
 
 TEST(ctlTextBox, Propiedades) {

@@ -1,5 +1,5 @@
 // The free-text editor: captions by language, apostrophes on acceptance, the text given back on cancel,
-// line breaks stored as CR LF, and the limit of characters whether typed or pasted.
+// line breaks stored as CR LF, Tab moving on, and the limit of characters whether typed or pasted.
 
 #include "entorno_formularios.h"
 
@@ -85,6 +85,31 @@ TEST(F_ALEG_DOCU, AceptarCambiaCadaApostrofoPorComillasYGuardaLosSaltosComoCRLF)
                Pulsar(kVentana, "cmd_0")});
     EXPECT_TRUE(e.frm.booAceptar());
     EXPECT_EQ(e.frm.strTexto(), QStringLiteral("Primera l\"nea\r\nSegunda\r\nd\"Artagnan \"x\" "));
+}
+
+// Tab and Shift+Tab leave the text for the next and the previous control, as in every other box, and
+// put nothing into it.
+TEST(F_ALEG_DOCU, TabPasaAlControlSiguienteSinTabulador) {
+    const struct {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        const char* szDestino;
+    } kCasos[] = {{Qt::Key_Tab, Qt::NoModifier, "cmd_0"}, {Qt::Key_Backtab, Qt::ShiftModifier, "cmd_1"}};
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.szDestino);
+        Editor e(QStringLiteral("Texto"));
+        e.Mostrar({Activar(), Mirar(kVentana,
+                                    [&](QDialog& p_dlg) {
+                                        ctlTextoLibre* pMemo = Memo(p_dlg);
+                                        pMemo->setFocus(Qt::MouseFocusReason);
+                                        pMemo->moveCursor(QTextCursor::End);
+                                        QTest::keyClick(pMemo, c.tecla, c.modificadores);
+                                        EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(p_dlg, c.szDestino));
+                                        EXPECT_EQ(pMemo->toPlainText(), QStringLiteral("Texto"));
+                                    }),
+                   Pulsar(kVentana, "cmd_0")});
+        EXPECT_EQ(e.frm.strTexto(), QStringLiteral("Texto"));
+    }
 }
 
 TEST(F_ALEG_DOCU, CancelarYLaCruzDevuelvenElTextoDado) {

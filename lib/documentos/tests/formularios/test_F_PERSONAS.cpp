@@ -11,10 +11,13 @@
 #include "gestor_datos/clsInterfazAlmacDAO36.h"
 #include "gestor_pantallas/ctlTextBox.h"
 #include "plataforma/BaseSqlite.h"
+#include "tests/soporte/caja_delante.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <vector>
 
 namespace {
 
@@ -26,6 +29,8 @@ using documentos::RegistroPersona;
 using gestor_pantallas::ctlTextBox;
 
 constexpr char kVentana[] = "F_PERSONAS";
+// The blue background of the box that has the focus, as lngBackColor gives it (blue in the high byte).
+constexpr qint32 kColorFoco = 0xFF0000;
 
 RegistroPersona Persona(std::initializer_list<std::pair<const char*, const char*>> p_lst) {
     RegistroPersona col;
@@ -250,6 +255,75 @@ TEST(F_PERSONAS, ValidacionFallidaOBaseOcupadaNoEscribenNada) {
     EXPECT_EQ(p.Contar("PERSONAS"), QStringLiteral("0"));
     EXPECT_EQ(p.Contar("RECTIFICACION"), QStringLiteral("0"));
     EXPECT_TRUE(p.run.ctl.booPrimeraVez());
+}
+
+// A check that fails on acceptance, taken by its access key from the last box typed: the box of the error
+// has the focus and the focus colour once the form is active again after the message box, and no other
+// box keeps it. The box in front stands for the real message box, which takes the activation away.
+TEST(F_PERSONAS, TrasElAvisoDeUnaComprobacionSoloLaCajaEnfocadaTieneElColorDeFoco) {
+    struct Caso {
+        const char* szTipo;
+        std::vector<std::pair<const char*, const char*>> lstTecleo;  // in order; the last keeps the focus
+        const char* szCajaError;
+        const char* szAviso;
+    };
+    const Caso kCasos[] = {
+        {"RECTIFICACION", {{"txt_4", "12345678A"}, {"txt_5", "GOMEZ"}}, "txt_4", "El NIF no es correcto"},
+        {"REQUERIMIENTO", {{"txt_4", "12345678Z"}, {"txt_6", "CALLE MAYOR"}}, "txt_5", "Falta un dato obligatorio"},
+        {"RECURSO", {{"txt_4", "11111111H"}, {"txt_5", "GOMEZ"}, {"txt_14", "87654321A"}, {"txt_15", "ASESORIA"}},
+         "txt_14", "El NIF no es correcto"},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.szTipo);
+        soporte_pruebas::CajaDelante caja;
+        std::vector<plataforma::AccionVentana> lst = {Activar()};
+        for (const auto& [szCaja, szTexto] : c.lstTecleo) lst.push_back(Escribir(kVentana, szCaja, strU(szTexto)));
+        lst.push_back(Hacer([&](QDialog& p_dlg) {
+            // Aceptar by its access key, so that the box typed last keeps the focus until the check.
+            const QKeySequence tecla = QKeySequence::mnemonic(Control<QPushButton>(p_dlg, "cmd_0")->text());
+            // Through the window system, as a key pressed at the keyboard comes, so that the access key is found.
+            QTest::keyClick(p_dlg.windowHandle(), tecla[0].key(), Qt::AltModifier);
+            // The key presses the button, whose click follows.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return caja.booTapada(); }, soporte_pruebas::kMsGuardaCuelgue));
+        }));
+        lst.push_back(Hacer([&](QDialog& p_dlg) {
+            ASSERT_TRUE(caja.booTapada()) << "no box was shown";
+            caja.Destapar(p_dlg);
+            auto* pEnfocada = qobject_cast<ctlTextBox*>(QApplication::focusWidget());
+            ASSERT_TRUE(pEnfocada);
+            EXPECT_EQ(pEnfocada->objectName(), QString::fromLatin1(c.szCajaError));
+            for (ctlTextBox* pCaja : p_dlg.findChildren<ctlTextBox*>())
+                EXPECT_EQ(pCaja->lngBackColor() == kColorFoco, pCaja == pEnfocada) << pCaja->objectName().toStdString();
+        }));
+        lst.push_back(Foto(QStringLiteral("F_PERSONAS_AVISO_") + QString::fromLatin1(c.szTipo)));
+        lst.push_back(Pulsar(kVentana, "cmd_1"));
+        const auto Mostrar = [&](auto& p) {
+            ASSERT_TRUE(p.run.booIniciar());
+            // Over the run's own recorder.
+            plataforma::ServicioEnUso<plataforma::IServicioMensajes, soporte_pruebas::RegistroConPaso> cajas;
+            cajas->fnAlMostrar = [&] { caja.Tapar(); };
+            for (const plataforma::AccionVentana& accion : lst) p.run.guion->Actuar(accion);
+            documentos::F_PERSONAS frm;
+            frm.strIdioma(QStringLiteral("C"));
+            frm.booAlta(true);
+            frm.PasarClase(p.run.ctl, p.strTipo);
+            frm.MostrarModal();
+            EXPECT_FALSE(frm.booAceptar());
+            ASSERT_EQ(cajas->Count(), 1) << soporte_pruebas::lstTitulos(*cajas).join(QStringLiteral(" | ")).toStdString();
+            EXPECT_TRUE(cajas->Ultimo().strTexto.startsWith(QString::fromLatin1(c.szAviso)))
+                << cajas->Ultimo().strTexto.toStdString();
+        };
+        if (qstrcmp(c.szTipo, "RECTIFICACION") == 0) {
+            Personas<documentos::clsRectificacion> p(c.szTipo);
+            Mostrar(p);
+        } else if (qstrcmp(c.szTipo, "REQUERIMIENTO") == 0) {
+            Personas<documentos::clsRequerimiento> p(c.szTipo);
+            Mostrar(p);
+        } else {
+            Personas<documentos::clsRecurso> p(c.szTipo);
+            Mostrar(p);
+        }
+    }
 }
 
 // A kind that is not the controller's leaves the form without a document: it shows its failure and
