@@ -169,8 +169,8 @@ TEST_F(EsperaOtroPuesto, UnaEscrituraDeOchoSegundosSeEspera) {
 }
 
 // The store waits 30 s for another workstation: one that holds its write a little less than that is
-// waited for, one that holds it a little longer brings the box. Both holders count from their own start,
-// before the store's, so that only the first margin is the store's own.
+// waited for, one that holds it a little longer brings the box. A holder's time runs from before the
+// store begins, so that the store's own start takes from the longer one's margin only.
 constexpr int kMsMenosQueLaEspera = 27000;
 constexpr int kMsMasQueLaEspera = 33000;
 
