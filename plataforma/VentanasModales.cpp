@@ -46,6 +46,10 @@ bool VentanasDesatendidas::booEsperarVentana(QWidget& p_ventana, const std::func
     return false;
 }
 
+GuionVentanas::~GuionVentanas() {
+    if (!m_colGuion.empty() && AvisoGuionSinAcabar()) AvisoGuionSinAcabar()(lngAccionesPendientes(), lstNombres());
+}
+
 int GuionVentanas::Mostrar(QDialog& p_dlg, const std::function<void()>& p_fnDesatendida,
                            const QString& p_strRespuesta) {
     p_dlg.setResult(QDialog::Rejected);

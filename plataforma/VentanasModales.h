@@ -67,12 +67,23 @@ struct VentanaMostrada {
     QString strRespuesta;
 };
 
+// What a test is told when its script ends with actions that no window took, as when a window no
+// longer goes through the service: how many were left and the windows that were shown. The test
+// programs make it a failure of the running test; while it is empty nothing is told.
+using FnGuionSinAcabar = std::function<void(qsizetype p_lngPendientes, const QStringList& p_lstVentanas)>;
+inline FnGuionSinAcabar& AvisoGuionSinAcabar() {
+    static FnGuionSinAcabar fn;
+    return fn;
+}
+
 // The service of tests: each window is shown without a loop of its own and the script's actions are
 // taken in order while it stays open. A window opened by an action takes the next actions itself, so a
 // script reads in the order the user would act. A window still open when the script runs out takes its
-// unattended answer (and is closed as rejected if that leaves it open).
+// unattended answer (and is closed as rejected if that leaves it open). A script that ends with actions
+// left tells AvisoGuionSinAcabar.
 class GuionVentanas : public IServicioVentanas {
 public:
+    ~GuionVentanas() override;
     int Mostrar(QDialog& p_dlg, const std::function<void()>& p_fnDesatendida, const QString& p_strRespuesta) override;
 
     void Actuar(AccionVentana p_accion) { m_colGuion.push_back(std::move(p_accion)); }
@@ -81,6 +92,13 @@ public:
     QStringList lstNombres() const;
     int intDesatendidas() const;
     qsizetype lngAccionesPendientes() const { return static_cast<qsizetype>(m_colGuion.size()); }
+    // Drops the actions still queued and returns how many there were: for a script that keeps a standing
+    // answer, or the answer of a window that did not come, which its test takes back at its end.
+    qsizetype lngDescartarPendientes() {
+        const qsizetype lng = lngAccionesPendientes();
+        m_colGuion.clear();
+        return lng;
+    }
 
 private:
     std::deque<AccionVentana> m_colGuion;

@@ -35,6 +35,27 @@ bool booCambiarDefImp(const InstalacionPrueba& p_inst, const std::function<void(
     return soporte_pruebas::booEscribirFichero(strFichero, plataforma::bytA1252(lst.join(QStringLiteral("\r\n"))));
 }
 
+// MENSAJES.TXT with p_fn applied to its lines.
+bool booCambiarMensajes(const InstalacionPrueba& p_inst, const std::function<void(QStringList&)>& p_fn) {
+    const QString strFichero = p_inst.strPRN(QStringLiteral("MENSAJES.TXT"));
+    QStringList lst = plataforma::strDe1252(soporte_pruebas::bytLeerFichero(strFichero)).split(QStringLiteral("\r\n"));
+    p_fn(lst);
+    return soporte_pruebas::booEscribirFichero(strFichero, plataforma::bytA1252(lst.join(QStringLiteral("\r\n"))));
+}
+
+// Texts of the errors file's own records other than those built into the program.
+const QString kAvisoPropio = strU("Aviso del fichero de mensajes:");
+const QString kCierrePropio = strU("Proceso terminado con errores, según el fichero.");
+
+void CambiarTextosErrores(QStringList& p_lst) {
+    for (QString& strLinea : p_lst) {
+        if (strLinea.startsWith(QStringLiteral("206|GRV|")))
+            strLinea = QStringLiteral("206|GRV|") + kAvisoPropio + QStringLiteral("|Mezu fitxategiko oharra:");
+        else if (strLinea.startsWith(QStringLiteral("102|MEN|")))
+            strLinea = QStringLiteral("102|MEN|") + kCierrePropio + QStringLiteral("|Fitxategiaren arabera, akatsekin.");
+    }
+}
+
 }  // namespace
 
 TEST(Arranque, FicheroDeErroresEnteroTrasUnFalloAlArrancar) {
@@ -43,6 +64,9 @@ TEST(Arranque, FicheroDeErroresEnteroTrasUnFalloAlArrancar) {
         QMap<QString, QString> mapParametros;
         std::function<bool(const InstalacionPrueba&)> fnPreparar;
         QStringList lstTitulos;  // titles the serious items name, in order, at least these
+        bool booSoloEstos = false;  // and no other
+        QString strAviso = kAviso;  // the serious items' opening
+        QString strCierre = strU("Proceso finalizado con errores.");
     };
     const auto sinCambios = [](const InstalacionPrueba&) { return true; };
     const QString strIni = strU("Fichero INI");
@@ -110,6 +134,25 @@ TEST(Arranque, FicheroDeErroresEnteroTrasUnFalloAlArrancar) {
              });
          },
          {strU("Cargando definición de impresos")}},
+        // A run that stops before it reads the message file reads it for the errors file: its texts, not
+        // the built-in ones, where they differ.
+        {"fallo temprano con textos propios en MENSAJES.TXT",
+         {{strU("COPIASINTERESADO"), strU("abc")}},
+         [](const InstalacionPrueba& i) { return booCambiarMensajes(i, CambiarTextosErrores); },
+         {strIni, strInicializar},
+         true,
+         kAvisoPropio + u' ',
+         kCierrePropio},
+        {"fallo temprano con textos propios en MENSAJES.TXT, que está dañado",
+         {{strU("COPIASINTERESADO"), strU("abc")}},
+         [](const InstalacionPrueba& i) {
+             return booCambiarMensajes(i, [](QStringList& p_lst) {
+                 CambiarTextosErrores(p_lst);
+                 p_lst.prepend(strU("001|MEN|Uno|Bat|Otro"));
+             });
+         },
+         {strIni, strInicializar},
+         true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.szNombre);
@@ -140,9 +183,9 @@ TEST(Arranque, FicheroDeErroresEnteroTrasUnFalloAlArrancar) {
                 << reg.strDescripcion.toStdString();
             if (reg.strCodigo != QStringLiteral("206")) continue;
             EXPECT_EQ(reg.strTipo, QStringLiteral("GRV"));
-            ASSERT_TRUE(reg.strDescripcion.startsWith(kAviso)) << reg.strDescripcion.toStdString();
+            ASSERT_TRUE(reg.strDescripcion.startsWith(c.strAviso)) << reg.strDescripcion.toStdString();
             // The title, then ": " and the box's text.
-            const QString strResto = reg.strDescripcion.mid(kAviso.size());
+            const QString strResto = reg.strDescripcion.mid(c.strAviso.size());
             const qsizetype lngFin = strResto.indexOf(QStringLiteral(": "));
             ASSERT_GT(lngFin, 0) << reg.strDescripcion.toStdString();
             lstTitulos << strResto.left(lngFin);
@@ -152,8 +195,11 @@ TEST(Arranque, FicheroDeErroresEnteroTrasUnFalloAlArrancar) {
         for (const QString& strTitulo : lstTitulos)
             if (k < c.lstTitulos.size() && strTitulo.startsWith(c.lstTitulos[k])) ++k;
         EXPECT_EQ(k, c.lstTitulos.size()) << lstTitulos.join(u'|').toStdString();
+        if (c.booSoloEstos) {
+            EXPECT_EQ(lstTitulos.size(), c.lstTitulos.size()) << lstTitulos.join(u'|').toStdString();
+        }
         EXPECT_EQ(lst.last().strCodigo + u' ' + lst.last().strTipo + u' ' + lst.last().strDescripcion,
-                  strU("102 MEN Proceso finalizado con errores."));
+                  strU("102 MEN ") + c.strCierre);
 
         // The main program's verdict: serious items, a failed run.
         programa::ClsPresentacion objPresentacion;

@@ -10,11 +10,16 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace ayudas_modimp;
 
@@ -54,6 +59,79 @@ QStringList lstRestos(const QString& p_strRaiz) {
     return lst;
 }
 
+// A run's progress as its folders see it, read from inotify while it runs: each name created or moved
+// into one of them is one step. A folder the run creates in one of them (its temporary folder) is
+// watched from the moment it is seen, and what it already holds then counts as well. Events are queued
+// by the kernel, so that no step is missed however fast the run goes.
+class ProgresoEjecucion {
+public:
+    explicit ProgresoEjecucion(const QStringList& p_lstCarpetas) {
+        m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        for (const QString& str : p_lstCarpetas)
+            if (!booVigilar(str)) m_booValido = false;
+    }
+    ~ProgresoEjecucion() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    ProgresoEjecucion(const ProgresoEjecucion&) = delete;
+    ProgresoEjecucion& operator=(const ProgresoEjecucion&) = delete;
+
+    bool booValido() const { return m_fd >= 0 && m_booValido; }
+    int intPasos() const { return m_intPasos; }
+    // The step at which the file arrived, 0 while it has not.
+    int intPasoDe(const QString& p_strRuta) const { return m_mapLlegadas.value(p_strRuta); }
+
+    // Takes in what happened up to now, waiting at most p_lngMs for something to happen.
+    void Leer(int p_lngMs) {
+        pollfd pfd{m_fd, POLLIN, 0};
+        if (::poll(&pfd, 1, p_lngMs) <= 0) return;
+        alignas(inotify_event) char buffer[16384];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n <= 0) break;
+            for (ssize_t i = 0; i < n;) {
+                const auto* pSuceso = reinterpret_cast<const inotify_event*>(buffer + i);
+                i += ssize_t(sizeof(inotify_event) + pSuceso->len);
+                if (pSuceso->len == 0 || !m_mapCarpetas.contains(pSuceso->wd)) continue;
+                const QString strNombre = QFile::decodeName(pSuceso->name);
+                // Qt's runtime folder, made by the first run only.
+                if (strNombre.startsWith(QStringLiteral("runtime-"))) continue;
+                const QString strRuta = m_mapCarpetas.value(pSuceso->wd) + u'/' + strNombre;
+                if (m_setYaContados.remove(strRuta)) continue;
+                Paso(strRuta);
+                if ((pSuceso->mask & IN_ISDIR) && (pSuceso->mask & IN_CREATE)) {
+                    booVigilar(strRuta);
+                    const QDir dir(strRuta);
+                    for (const QString& strNombre : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+                        Paso(dir.filePath(strNombre));
+                        m_setYaContados.insert(dir.filePath(strNombre));
+                    }
+                }
+            }
+        }
+    }
+
+private:
+    bool booVigilar(const QString& p_strCarpeta) {
+        if (m_fd < 0) return false;
+        const int wd = ::inotify_add_watch(m_fd, QFile::encodeName(p_strCarpeta).constData(), IN_CREATE | IN_MOVED_TO);
+        if (wd < 0) return false;
+        m_mapCarpetas.insert(wd, p_strCarpeta);
+        return true;
+    }
+    void Paso(const QString& p_strRuta) {
+        ++m_intPasos;
+        m_mapLlegadas.insert(p_strRuta, m_intPasos);
+    }
+
+    int m_fd = -1;
+    bool m_booValido = true;
+    int m_intPasos = 0;
+    QMap<int, QString> m_mapCarpetas;
+    QMap<QString, int> m_mapLlegadas;
+    QSet<QString> m_setYaContados;
+};
+
 struct Variante {
     const char* szNombre;
     bool booPresentacion;  // a filing run, to a .582 file; else a print run to PDF
@@ -79,6 +157,7 @@ protected:
         ASSERT_TRUE(m_inst.booEscribirDatos(m_inst.lstRegistros(lst)));
         m_strInternet = GetParam().booPresentacion ? m_inst.strRaiz() + QStringLiteral("/Internet/2006T01.582") : QString();
         ASSERT_TRUE(QDir().mkpath(m_inst.strRaiz() + QStringLiteral("/Internet")));
+        ASSERT_TRUE(QDir().mkpath(m_inst.strCarpetaPdf()));
         ASSERT_TRUE(m_inst.booEscribirParametros({{QStringLiteral("FICHEROINTERNET"), m_strInternet}}));
     }
 
@@ -86,6 +165,11 @@ protected:
     void PrepararEjecucion() const {
         ASSERT_TRUE(soporte_pruebas::booEscribirFichero(m_inst.strErrores(), QByteArray()));
         if (!m_strInternet.isEmpty()) QFile::remove(m_strInternet);
+    }
+
+    // The folders a run writes in: its own, the temporary folder, the PDFs' and the filing file's.
+    QStringList lstCarpetas() const {
+        return {m_inst.strRaiz(), m_inst.strTemporal(), m_inst.strCarpetaPdf(), m_inst.strRaiz() + QStringLiteral("/Internet")};
     }
 
     programa::ClsPresentacion::ResultadoEjecucion resVeredicto() {
@@ -114,41 +198,60 @@ protected:
 
 TEST_P(Interrupcion, MatadaEnCualquierPunto) {
     using Resultado = programa::ClsPresentacion::ResultadoEjecucion;
-    // A whole run first: it is done, and how long it takes spreads the points of the kills over it.
+    // A whole run first: it is done, and its steps up to its errors file are where the kills may land.
     PrepararEjecucion();
-    QElapsedTimer reloj;
-    reloj.start();
-    QString strSalida;
-    ASSERT_TRUE(m_inst.booEjecutar({m_inst.strParametros()}, &strSalida)) << strSalida.toStdString();
-    const qint64 lngDuracion = std::max<qint64>(reloj.elapsed(), 50);
-    ASSERT_EQ(resVeredicto(), Resultado::Completa) << strSalida.toStdString();
+    int intPasosAntesDeErrores = 0;
+    {
+        ProgresoEjecucion progreso(lstCarpetas());
+        ASSERT_TRUE(progreso.booValido());
+        const std::unique_ptr<QProcess> proceso = m_inst.procIniciar({m_inst.strParametros()});
+        ASSERT_TRUE(proceso->waitForStarted(soporte_pruebas::kMsGuardaCuelgue));
+        const QDeadlineTimer guarda(soporte_pruebas::kMsGuardaCuelgue);
+        while (proceso->state() != QProcess::NotRunning && !guarda.hasExpired()) {
+            progreso.Leer(1);
+            proceso->waitForFinished(1);
+        }
+        ASSERT_EQ(proceso->state(), QProcess::NotRunning);
+        progreso.Leer(0);
+        const std::string strSalida = proceso->readAllStandardError().toStdString();
+        ASSERT_EQ(proceso->exitStatus(), QProcess::NormalExit) << strSalida;
+        ASSERT_EQ(proceso->exitCode(), 0) << strSalida;
+        ASSERT_EQ(resVeredicto(), Resultado::Completa) << strSalida;
+        intPasosAntesDeErrores = progreso.intPasoDe(m_inst.strErrores()) - 1;
+    }
     ComprobarSalidasEnteras();
     m_lngPdfEjecucion = m_inst.lstPdf().size();
     ASSERT_EQ(m_lngPdfEjecucion, GetParam().booPresentacion ? 1 : 2 * GetParam().intDeclaraciones);
+    // Enough steps to spread the kills over: a return's files at least.
+    ASSERT_GT(intPasosAntesDeErrores, GetParam().intDeclaraciones);
 
     QRandomGenerator gen(582);
-    int intMatadas = 0;
     int intFallidas = 0;
     for (int i = 0; i < 8; ++i) {
-        // Anywhere from the start-up to the end of the run.
-        const int intPunto = static_cast<int>(gen.bounded(lngDuracion));
-        SCOPED_TRACE(testing::Message() << "muerte a los " << intPunto << " ms de " << lngDuracion);
+        // Anywhere from the run's first step to the last before its errors file.
+        const int intPunto = 1 + static_cast<int>(gen.bounded(intPasosAntesDeErrores));
+        SCOPED_TRACE(testing::Message() << "muerte en el paso " << intPunto << " de " << intPasosAntesDeErrores);
         PrepararEjecucion();
         const QStringList lstPdfAntes = m_inst.lstPdf();
+        ProgresoEjecucion progreso(lstCarpetas());
+        ASSERT_TRUE(progreso.booValido());
         const std::unique_ptr<QProcess> proceso = m_inst.procIniciar({m_inst.strParametros()});
         ASSERT_TRUE(proceso->waitForStarted(soporte_pruebas::kMsGuardaCuelgue));
-        const bool booTerminada = proceso->waitForFinished(intPunto);
-        if (!booTerminada) {
-            proceso->kill();
-            ASSERT_TRUE(proceso->waitForFinished(soporte_pruebas::kMsGuardaCuelgue));
-            ++intMatadas;
+        const QDeadlineTimer guarda(soporte_pruebas::kMsGuardaCuelgue);
+        while (progreso.intPasos() < intPunto && proceso->state() != QProcess::NotRunning && !guarda.hasExpired()) {
+            progreso.Leer(1);
+            if (progreso.intPasos() < intPunto) proceso->waitForFinished(0);
         }
+        // The kill lands inside the run: it has taken the step and not yet written its errors file.
+        EXPECT_GE(progreso.intPasos(), intPunto);
+        EXPECT_EQ(progreso.intPasoDe(m_inst.strErrores()), 0);
+        proceso->kill();
+        ASSERT_TRUE(proceso->state() == QProcess::NotRunning ||
+                    proceso->waitForFinished(soporte_pruebas::kMsGuardaCuelgue));
+        EXPECT_EQ(proceso->exitStatus(), QProcess::CrashExit);
         ComprobarSalidasEnteras();
         // Done only once its errors file is: then every output of the run is there; before, it failed.
         const Resultado res = resVeredicto();
-        if (booTerminada) {
-            EXPECT_EQ(res, Resultado::Completa);
-        }
         if (res == Resultado::Completa) {
             EXPECT_EQ(m_inst.lstPdf().size() - lstPdfAntes.size(), m_lngPdfEjecucion);
             EXPECT_TRUE(m_strInternet.isEmpty() || QFileInfo::exists(m_strInternet));
@@ -158,10 +261,10 @@ TEST_P(Interrupcion, MatadaEnCualquierPunto) {
         }
     }
     EXPECT_GT(intFallidas, 0);
-    EXPECT_GE(intMatadas, intFallidas);
 
     // The next run goes through and takes away what the killed ones left half made.
     PrepararEjecucion();
+    QString strSalida;
     ASSERT_TRUE(m_inst.booEjecutar({m_inst.strParametros()}, &strSalida)) << strSalida.toStdString();
     EXPECT_EQ(resVeredicto(), Resultado::Completa) << strSalida.toStdString();
     ComprobarSalidasEnteras();

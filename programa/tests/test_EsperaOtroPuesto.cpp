@@ -25,8 +25,6 @@
 #include <functional>
 #include <thread>
 
-#include <unistd.h>
-
 namespace {
 
 using gestor_objetos::ConjuntoValores;
@@ -37,7 +35,6 @@ using soporte_pruebas::strU;
 const char* const kBase = "ZRM_OTRO_PUESTO_BASE";
 const char* const kSentencias = "ZRM_OTRO_PUESTO_SQL";
 const char* const kRetencion = "ZRM_OTRO_PUESTO_MS";
-const char* const kHastaLaPalabra = "ZRM_OTRO_PUESTO_PALABRA";
 const char* const kReteniendo = "OTRO_PUESTO_RETIENE";
 const char* const kConfirmado = "OTRO_PUESTO_CONFIRMA";
 // A guard against a hang only.
@@ -52,8 +49,8 @@ void Decir(const char* p_szAviso) {
 }
 
 // The other workstation, in a process of its own: begins writing, writes its statements, says so, holds
-// the transaction for the time it was given by its own clock (and then, when asked, until the parent's
-// word or the end of its input), commits and says so. Skipped unless a test below started it.
+// the transaction for the time it was given by its own clock, commits and says so. Skipped unless a test
+// below started it.
 TEST(OtroPuesto, Retener) {
     const QString strBase = qEnvironmentVariable(kBase);
     if (strBase.isEmpty()) GTEST_SKIP() << "started by the tests of a store that meets another workstation";
@@ -63,10 +60,6 @@ TEST(OtroPuesto, Retener) {
     ASSERT_TRUE(con.booEjecutar(qEnvironmentVariable(kSentencias))) << con.strError().toStdString();
     Decir(kReteniendo);
     std::this_thread::sleep_for(std::chrono::milliseconds(qEnvironmentVariableIntValue(kRetencion)));
-    if (qEnvironmentVariableIsSet(kHastaLaPalabra)) {
-        char chr = 0;
-        (void)!::read(STDIN_FILENO, &chr, 1);
-    }
     ASSERT_TRUE(con.booConfirmar()) << con.strError().toStdString();
     Decir(kConfirmado);
 }
@@ -76,25 +69,18 @@ class OtroPuesto {
 public:
     ~OtroPuesto() {
         if (m_proceso.state() == QProcess::NotRunning) return;
-        m_proceso.closeWriteChannel();
         if (!m_proceso.waitForFinished(kPlazoGuarda)) m_proceso.kill();
         m_proceso.waitForFinished();
     }
     // Starts it and waits until it holds its transaction.
-    bool booRetener(const QString& p_strBase, const QString& p_strSentencias, int p_lngMilisegundos,
-                    bool p_booHastaLaPalabra = false) {
+    bool booRetener(const QString& p_strBase, const QString& p_strSentencias, int p_lngMilisegundos) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kBase), p_strBase);
         env.insert(QString::fromLatin1(kSentencias), p_strSentencias);
         env.insert(QString::fromLatin1(kRetencion), QString::number(p_lngMilisegundos));
-        if (p_booHastaLaPalabra) env.insert(QString::fromLatin1(kHastaLaPalabra), QStringLiteral("1"));
         m_proceso.setProcessEnvironment(env);
         m_proceso.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=OtroPuesto.Retener")});
         return m_proceso.waitForStarted(kPlazoGuarda) && booEsperar(kReteniendo);
-    }
-    void DarLaPalabra() {
-        m_proceso.write("y");
-        m_proceso.closeWriteChannel();
     }
     // Reads its output until it says p_szAviso; false when it ends (or the guard runs out) first.
     bool booEsperar(const char* p_szAviso) {
@@ -182,20 +168,37 @@ TEST_F(EsperaOtroPuesto, UnaEscrituraDeOchoSegundosSeEspera) {
     EXPECT_EQ(lstDeclaraciones(), (QStringList{strU("12345678Z 4T 500"), strU("12345678Z 1T 501")}));
 }
 
-// Another workstation writes for 40 s, longer than a store waits: the store asks once, with the data
-// layer's box under its own title; Retry once the other has committed stores it, and each row is there once.
+// The store waits 30 s for another workstation: one that holds its write a little less than that is
+// waited for, one that holds it a little longer brings the box. A holder's time runs from before the
+// store begins, so that the store's own start takes from the longer one's margin only.
+constexpr int kMsMenosQueLaEspera = 27000;
+constexpr int kMsMasQueLaEspera = 33000;
+
+// Another workstation writes for a little under the wait: the store goes through with no box, after the
+// other's commit (its number follows the other's).
+TEST_F(EsperaOtroPuesto, UnaEscrituraAlgoMasCortaQueLaEsperaSeEspera) {
+    ASSERT_NO_FATAL_FAILURE(Grabar());
+    OtroPuesto otro;
+    ASSERT_TRUE(otro.booRetener(Dtb()->strRuta(), strU(kOtraDeclaracion), kMsMenosQueLaEspera)) << otro.strSalida();
+    ConjuntoValores col = colDeclaracion("1T");
+    EXPECT_TRUE(programa::clsDeclaracion().booMEM_BAS(col, true, strU("C"))) << strCajas(*registro).toStdString();
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+    EXPECT_TRUE(otro.booTerminado()) << otro.strSalida();
+    EXPECT_EQ(lstDeclaraciones(), (QStringList{strU("12345678Z 4T 500"), strU("12345678Z 1T 501")}));
+}
+
+// Another workstation writes for a little over the wait and then commits by itself: the store asks once,
+// with the data layer's box under its own title; Retry once the other has committed stores the return, and each row is there once.
 TEST_F(EsperaOtroPuesto, UnaEscrituraMasLargaQueLaEsperaPreguntaYReintentarGraba) {
     ASSERT_NO_FATAL_FAILURE(Grabar());
     OtroPuesto otro;
     plataforma::ServicioEnUso<plataforma::IServicioMensajes, soporte_pruebas::RegistroConPaso> cajas;
     bool booConfirmadoAntes = false;
-    // The other holds its write 40 s and, past them, until this box has been seen.
     cajas->fnAlMostrar = [&] {
-        otro.DarLaPalabra();
         booConfirmadoAntes = otro.booEsperar(kConfirmado);
     };
     cajas->Responder(plataforma::Respuesta::Reintentar);
-    ASSERT_TRUE(otro.booRetener(Dtb()->strRuta(), strU(kOtraDeclaracion), 40000, true)) << otro.strSalida();
+    ASSERT_TRUE(otro.booRetener(Dtb()->strRuta(), strU(kOtraDeclaracion), kMsMasQueLaEspera)) << otro.strSalida();
 
     ConjuntoValores col = colDeclaracion("1T");
     EXPECT_TRUE(programa::clsDeclaracion().booMEM_BAS(col, true, strU("C"))) << strCajas(*cajas).toStdString();

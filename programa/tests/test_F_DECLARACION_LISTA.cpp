@@ -734,6 +734,8 @@ protected:
     void TearDown() override {
         qunsetenv("ZRM_SIMULACION");
         DesdeLaListaDeDeclarantes::TearDown();
+        // The standing answer stays queued for a window that would come next.
+        EXPECT_EQ(guion->lngDescartarPendientes(), 1);
     }
     // The filer's one return, number 7, as the entry window would store it.
     void AltaDevolucion() {

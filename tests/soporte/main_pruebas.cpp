@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #if defined(ZRM_PRUEBAS_VENTANAS)
+#include "plataforma/VentanasModales.h"
+
 #include <QApplication>
 using Aplicacion = QApplication;
 #elif defined(ZRM_PRUEBAS_GRAFICOS)
@@ -16,5 +18,13 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     Aplicacion app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+#if defined(ZRM_PRUEBAS_VENTANAS)
+    // A window-script test ends with its script taken to its last action: a window that no longer goes
+    // through the script would leave the actions that look at it, and the test would pass unlooked.
+    plataforma::AvisoGuionSinAcabar() = [](qsizetype p_lngPendientes, const QStringList& p_lstVentanas) {
+        ADD_FAILURE() << "the window script ended with " << p_lngPendientes
+                      << " action(s) no window took; windows shown: " << p_lstVentanas.join(u',').toStdString();
+    };
+#endif
     return RUN_ALL_TESTS();
 }

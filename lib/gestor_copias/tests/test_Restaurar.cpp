@@ -96,6 +96,13 @@ protected:
         p_booCancelado = false;
         const bool boo = p_obj.booRestaurar(p_booCancelado, true);
         m_booInforme = !guion->lstNombres().filter(QStringLiteral("F_INFORME_CS")).isEmpty();
+        // A copy refused before its report leaves the report's answer unused; one restored had its report.
+        if (!m_booInforme) {
+            EXPECT_EQ(guion->lngDescartarPendientes(), 1) << guion->lstNombres().join(u',').toStdString();
+        }
+        if (boo && !p_booCancelado) {
+            EXPECT_TRUE(m_booInforme) << "restored without its report";
+        }
         return boo;
     }
     bool booRestaurarCopia(const QByteArray& p_bytCopia, bool& p_booCancelado) {

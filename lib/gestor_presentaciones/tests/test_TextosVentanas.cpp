@@ -59,9 +59,13 @@ protected:
         ASSERT_TRUE(m_obj->booCargarConfiguracion(m_carpeta.strReferencia()));
     }
 
-    // Measures the modal window on screen and leaves it to its unattended answer.
+    // Measures the modal window on screen, which must be the one named (a window that its action does
+    // not close takes the next actions too), and leaves it to its unattended answer.
     static plataforma::AccionVentana Medir(const QString& p_strNombre, const QString& p_strIdioma) {
-        return [=](QDialog& p_dlg) { soporte_pruebas::ComprobarTextosCaben(p_dlg, p_strNombre, p_strIdioma, kFotos); };
+        return [=](QDialog& p_dlg) {
+            EXPECT_TRUE(p_strNombre.startsWith(p_dlg.objectName())) << p_dlg.objectName().toStdString();
+            soporte_pruebas::ComprobarTextosCaben(p_dlg, p_strNombre, p_strIdioma, kFotos);
+        };
     }
 
     QTemporaryDir m_dir;
