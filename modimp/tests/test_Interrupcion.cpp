@@ -242,9 +242,10 @@ TEST_P(Interrupcion, MatadaEnCualquierPunto) {
             progreso.Leer(1);
             if (progreso.intPasos() < intPunto) proceso->waitForFinished(0);
         }
-        // The kill lands inside the run: it has taken the step and not yet written its errors file.
+        // The kill lands inside the run: it has taken the step and is still running (CrashExit below).
+        // Whether its errors file is written by then is left to the verdict: at the last step the run
+        // goes on while the kill is on its way.
         EXPECT_GE(progreso.intPasos(), intPunto);
-        EXPECT_EQ(progreso.intPasoDe(m_inst.strErrores()), 0);
         proceso->kill();
         ASSERT_TRUE(proceso->state() == QProcess::NotRunning ||
                     proceso->waitForFinished(soporte_pruebas::kMsGuardaCuelgue));
