@@ -941,6 +941,8 @@ TEST_F(ConLaVentanaDeEntrada, LaVentanaQuePreguntaEsLaActivaYLaListaQuedaDetras)
     EXPECT_EQ(lstVistas, QStringList({strU("F_IMPRESORA"), strU("F_IMPRESORA"), strU("F_AVISOFORMAPAGO"),
                                       strU("F_ZARVINET")}));
     EXPECT_EQ(ventanas->guion.intDesatendidas(), 0);
+    // The standing answer stays queued for a window that would come next.
+    EXPECT_EQ(ventanas->guion.lngDescartarPendientes(), 1);
     EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
 }
 

@@ -288,9 +288,17 @@ const CasoVentana kCasos[] = {
          auto* lis = new QListWidget(&w);
          lis->setObjectName(strU("lstFicheros"));
          lis->addItems({strU("QH582.MDB"), strU("QH582_2005_20060415_103000_copia_de_seguridad.zip"), strU("A")});
+         lis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
          lis->setGeometry(10, 10, 120, 100);
      },
      "lstFicheros"},
+    {"lista que se desplaza a lo ancho hasta su elemento más largo",
+     [](QWidget& w) {
+         auto* lis = new QListWidget(&w);
+         lis->addItems({strU("QH582.MDB"), strU("QH582_2005_20060415_103000_copia_de_seguridad.zip"), strU("A")});
+         lis->setGeometry(10, 10, 120, 100);
+     },
+     nullptr},
     {"lista cuyos elementos caben",
      [](QWidget& w) {
          auto* lis = new QListWidget(&w);

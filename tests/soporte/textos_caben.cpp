@@ -267,10 +267,12 @@ void MedirCombo(const QComboBox* p_cbo, QStringList& p_lst, std::vector<TextoDib
     }
 }
 
-// A list box shows each item across its viewport, the current one included.
+// A list box shows each item across its viewport, the current one included. One that scrolls across
+// brings a longer item into view, as its file and folder lists must for names the window cannot foresee.
 void MedirLista(const QListView* p_lst, QStringList& p_lstFallos) {
     const QAbstractItemModel* pModelo = p_lst->model();
     if (!pModelo || p_lst->viewMode() != QListView::ListMode || p_lst->isWrapping()) return;
+    if (p_lst->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) return;
     const int intSitio = p_lst->viewport()->width();
     QModelIndex idxMasLargo;
     int intMasLargo = -1;
