@@ -44,7 +44,8 @@ public:
 
     // Shows the window as a child of the document area: no close button, the main menu disabled while it
     // is on screen. The child belongs to its frame, which goes when the child closes. Maximised, it fills
-    // the area and follows its size; otherwise it keeps the size of its form and is placed in the middle.
+    // the area and follows its size; otherwise it keeps the size of its form and is placed in the middle,
+    // or at the top (the left) where it is higher (wider) than the area, which then scrolls to it.
     QMdiSubWindow* pMostrarHija(QWidget* p_frmHija, bool p_booMaximizada = false);
     QMdiArea* areaDocumentos() const;
 
@@ -62,6 +63,10 @@ private:
     void MostrarEscudo();
     bool booHayHijas() const;
     void ActualizarMenu();
+    // Scrolling the area moves its children: the maximised ones go back over the whole visible area.
+    void FijarMaximizadas();
+    // Once only maximised children are left, nothing is scrolled.
+    void VolverAlOrigen();
     // A child that takes nothing in stays behind those that do.
     void MantenerDelante();
 

@@ -4,6 +4,7 @@
 
 #include "soporte_declarante.h"
 #include "soporte_lista_declaraciones.h"
+#include "soporte_menus.h"
 
 #include "programa/F_DECLARACION582.h"
 #include "programa/F_DECLARANTE_LISTA.h"
@@ -25,9 +26,14 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <array>
 
 using namespace soporte_lista_declaraciones;
 using namespace acciones_ventanas;
@@ -916,4 +922,140 @@ TEST_F(ConLaVentanaDeEntrada, DosClicsSinPausaEntreLaEntradaYLaLista) {
             }
         }
     }
+}
+
+// ---- A common office screen and the keyboard ----
+
+namespace {
+
+// Where the control lies in the visible part of the main window's work area.
+QRect rectVisto(const QWidget& p_ctl, const QMdiArea& p_area) {
+    return QRect(p_ctl.mapTo(p_area.viewport(), QPoint(0, 0)), p_ctl.size());
+}
+
+// One click with the mouse on the scroll bar's arrow toward its end or its start.
+void PulsarFlecha(QScrollBar& p_barra, bool p_booHaciaElFinal) {
+    QStyleOptionSlider opt;
+    opt.initFrom(&p_barra);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = p_barra.orientation();
+    if (opt.orientation == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+    opt.minimum = p_barra.minimum();
+    opt.maximum = p_barra.maximum();
+    opt.sliderPosition = p_barra.sliderPosition();
+    opt.sliderValue = p_barra.value();
+    opt.singleStep = p_barra.singleStep();
+    opt.pageStep = p_barra.pageStep();
+    opt.upsideDown = p_barra.invertedAppearance();
+    const QRect rect = p_barra.style()->subControlRect(
+        QStyle::CC_ScrollBar, &opt, p_booHaciaElFinal ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, &p_barra);
+    QTest::mouseClick(&p_barra, Qt::LeftButton, {}, rect.center());
+}
+
+// Scrolls the work area with its scroll bars' arrows, as a user would, until the control lies whole in
+// view; false when the bars cannot bring it there.
+bool booTraerALaVista(const QWidget& p_ctl, QMdiArea& p_area) {
+    // Far more clicks than any window of this program needs.
+    for (int i = 0; i < 5000; ++i) {
+        const QRect rect = rectVisto(p_ctl, p_area);
+        const QRect rectArea = p_area.viewport()->rect();
+        if (rectArea.contains(rect)) return true;
+        const bool booVertical = rect.bottom() > rectArea.bottom() || rect.top() < rectArea.top();
+        const bool booHaciaElFinal = booVertical ? rect.bottom() > rectArea.bottom() : rect.right() > rectArea.right();
+        QScrollBar* barra = booVertical ? p_area.verticalScrollBar() : p_area.horizontalScrollBar();
+        if (!barra->isVisible() || barra->value() == (booHaciaElFinal ? barra->maximum() : barra->minimum())) return false;
+        PulsarFlecha(*barra, booHaciaElFinal);
+    }
+    return false;
+}
+
+// The control, or a control of its own, is what a click at its middle reaches: nothing covers it.
+bool booAlFrente(const QWidget& p_ctl, const QMdiArea& p_area) {
+    const QWidget* pAlli = p_area.viewport()->childAt(rectVisto(p_ctl, p_area).center());
+    return pAlli && (pAlli == &p_ctl || p_ctl.isAncestorOf(pAlli));
+}
+
+std::string strNombre(const QWidget* p_wgt) {
+    return p_wgt ? (p_wgt->metaObject()->className() + (" " + p_wgt->objectName().toStdString())) : "nothing";
+}
+
+}  // namespace
+
+// In a main window of a common office screen's size, 1024 x 768 and 800 x 600, the entry window of a
+// stored return keeps its form's size, which is larger than the work area: it opens at the area's top, and
+// each of its four buttons and its last total comes whole into view through the area's scroll bars, in
+// front, where the mouse reaches it. Once it has closed, the list fills the area again with nothing to
+// scroll.
+TEST_F(DesdeLaListaDeDeclarantes, LaVentanaDeEntradaSeAlcanzaEnUnaPantallaPequena) {
+    QMdiArea* area = frmPrincipal->areaDocumentos();
+    frmPrincipal->showNormal();
+    frmPrincipal->ListaDeclaraciones(objDeclarante(strU("22222222J")), objDeclaracion(2006, strU("1T"), 3));
+    QPointer<programa::F_DECLARACION_LISTA> frmLista = frmPrincipal->findChild<programa::F_DECLARACION_LISTA*>();
+    ASSERT_TRUE(frmLista);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista &&
+                   frmLista->findChild<QPushButton*>(strU("cmd_1"))->isEnabled();
+        },
+        soporte_pruebas::kMsGuardaCuelgue));
+    const QSize tamFormulario = programa::F_DECLARACION582().size();
+    for (const QSize& tam : {QSize(1024, 768), QSize(800, 600)}) {
+        const QString strTam = strU("%1x%2").arg(tam.width()).arg(tam.height());
+        SCOPED_TRACE(strTam.toStdString());
+        frmPrincipal->resize(tam);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return frmPrincipal->size() == tam && pMarco(frmLista)->size() == area->viewport()->size(); },
+            soporte_pruebas::kMsGuardaCuelgue));
+        auto Revisar = [&](programa::F_DECLARACION582& p_frmEntrada) {
+            soporte_pruebas::ProcesarEventosPendientes();
+            QMdiSubWindow* marco = pMarco(&p_frmEntrada);
+            ASSERT_TRUE(marco);
+            EXPECT_EQ(p_frmEntrada.size(), tamFormulario);
+            ASSERT_GT(marco->height(), area->viewport()->height());
+            EXPECT_EQ(marco->y(), 0);
+            EXPECT_GE(marco->x(), 0);
+            for (const char* szControl : {"cmd_2", "cmd_3", "cmd_0", "cmd_1", "txt_36"}) {
+                SCOPED_TRACE(szControl);
+                auto* ctl = p_frmEntrada.findChild<QWidget*>(strU(szControl));
+                ASSERT_TRUE(ctl && ctl->isVisible());
+                EXPECT_TRUE(booTraerALaVista(*ctl, *area))
+                    << "at " << rectVisto(*ctl, *area).y() << " of an area " << area->viewport()->height() << " high";
+                EXPECT_TRUE(booAlFrente(*ctl, *area))
+                    << strNombre(area->viewport()->childAt(rectVisto(*ctl, *area).center()));
+            }
+            QScrollBar* barra = area->verticalScrollBar();
+            for (int i = 0; i < 5000 && barra->isVisible() && barra->value() < barra->maximum(); ++i)
+                PulsarFlecha(*barra, true);
+            soporte_pruebas::ProcesarEventosPendientes();
+            // The list behind stays over the whole visible area while the area is scrolled.
+            EXPECT_EQ(pMarco(frmLista)->geometry(), area->viewport()->rect());
+            Foto(*frmPrincipal, strU("Mdi_entrada_%1_abajo").arg(strTam));
+            QWidget* cmdCancelar = p_frmEntrada.findChild<QPushButton*>(strU("cmd_1"));
+            ASSERT_TRUE(booTraerALaVista(*cmdCancelar, *area));
+            QTest::mouseClick(cmdCancelar, Qt::LeftButton);
+        };
+        bool booVista = false;
+        QPointer<programa::F_DECLARACION582> frmEntrada;
+        auto* pReloj = new QTimer(frmPrincipal);
+        QObject::connect(pReloj, &QTimer::timeout, pReloj, [&, pReloj] {
+            frmEntrada = frmPrincipal->findChild<programa::F_DECLARACION582*>();
+            if (!frmEntrada || !frmEntrada->booActivo || !frmEntrada->isVisible()) return;
+            pReloj->stop();
+            pReloj->deleteLater();
+            booVista = true;
+            Revisar(*frmEntrada);
+            // A window the checks could not close goes all the same, so that the list's wait ends.
+            if (frmEntrada && frmEntrada->booActivo) frmEntrada->cmd_Click(1);
+        });
+        pReloj->start(5);
+        QTest::mouseClick(frmLista->findChild<QPushButton*>(strU("cmd_1")), Qt::LeftButton);
+        EXPECT_TRUE(booVista);
+        Procesar();
+        EXPECT_TRUE(frmEntrada.isNull());
+        ASSERT_TRUE(frmLista);
+        EXPECT_EQ(pMarco(frmLista)->geometry(), area->viewport()->rect());
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    }
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
 }
