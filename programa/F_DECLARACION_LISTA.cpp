@@ -176,6 +176,8 @@ void F_DECLARACION_LISTA::Refrescar(qint32 p_lngEjercicio, qint32 p_lngContador)
     });
     QApplication::restoreOverrideCursor();
     m_ui->Fra_0->setEnabled(true);
+    // Disabled, the frame lost the focus: the grid takes it back.
+    Mdi::EnfocarEnHijaActiva(m_ui->grdDEclaraciones);
     m_ui->Fra_0->repaint();
     QCoreApplication::processEvents();
 }

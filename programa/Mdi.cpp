@@ -126,6 +126,7 @@ Mdi::Mdi(QWidget* p_padre) : QMainWindow(p_padre), m_ui(std::make_unique<Ui::Mdi
         connect(pBarra, &QScrollBar::valueChanged, this, &Mdi::FijarMaximizadas);
     // Queued: a frame that goes while this window is being destroyed must not reach its menu.
     connect(m_ui->mdiArea, &QMdiArea::subWindowActivated, this, &Mdi::ActualizarMenu, Qt::QueuedConnection);
+    connect(m_ui->mdiArea, &QMdiArea::subWindowActivated, this, &Mdi::ActualizarTitulo, Qt::QueuedConnection);
     connect(m_ui->mdiArea, &QMdiArea::subWindowActivated, this, &Mdi::MantenerDelante, Qt::QueuedConnection);
 }
 
@@ -159,8 +160,34 @@ void Mdi::AplicarTitulos(const QString& p_strTituloFallo) {
         else
             booPaso(p_strTituloFallo, p_fn);
     };
+    m_booFijandoTitulo = true;
     Paso([this] { defPantalla(QStringLiteral("MDI")).booInicializarPantalla(this, m_strIdioma, false); });
     Paso([this] { Util::AgregarVersionTitulo(*this); });
+    m_booFijandoTitulo = false;
+    m_strTitulo = windowTitle();
+    ActualizarTitulo();
+}
+
+void Mdi::ActualizarTitulo() {
+    if (m_strTitulo.isNull()) return;
+    // The active child, maximised, is named after the main window's own caption, as "... - [Lista de
+    // Declaraciones]"; a child in a frame of its own shows its caption there.
+    QString strTitulo = m_strTitulo;
+    const QMdiSubWindow* pActiva = m_ui->mdiArea->activeSubWindow();
+    if (pActiva && pActiva->isMaximized() && !pActiva->isHidden() && pActiva->widget() &&
+        !pActiva->widget()->windowTitle().isEmpty())
+        strTitulo += QStringLiteral(" - [") + pActiva->widget()->windowTitle() + u']';
+    if (windowTitle() == strTitulo) return;
+    m_booFijandoTitulo = true;
+    setWindowTitle(strTitulo);
+    m_booFijandoTitulo = false;
+}
+
+void Mdi::changeEvent(QEvent* p_evento) {
+    QMainWindow::changeEvent(p_evento);
+    // The document area composes captions of its own at some activations and not at others: the
+    // caption is this window's alone.
+    if (p_evento->type() == QEvent::WindowTitleChange && !m_booFijandoTitulo) ActualizarTitulo();
 }
 
 void Mdi::MarcarIdioma() {
@@ -198,6 +225,8 @@ QMdiSubWindow* Mdi::pMostrarHija(QWidget* p_frmHija, bool p_booMaximizada) {
     auto* pMarco = new VentanaHija(p_frmHija);
     m_ui->mdiArea->addSubWindow(pMarco);
     connect(pMarco, &QObject::destroyed, this, &Mdi::ActualizarMenu, Qt::QueuedConnection);
+    connect(pMarco, &QObject::destroyed, this, &Mdi::ActualizarTitulo, Qt::QueuedConnection);
+    connect(p_frmHija, &QWidget::windowTitleChanged, this, &Mdi::ActualizarTitulo);
     connect(pMarco, &QObject::destroyed, this, &Mdi::VolverAlOrigen, Qt::QueuedConnection);
     if (p_booMaximizada) {
         pMarco->showMaximized();
@@ -214,6 +243,16 @@ QMdiSubWindow* Mdi::pMostrarHija(QWidget* p_frmHija, bool p_booMaximizada) {
     }
     ActualizarMenu();
     return pMarco;
+}
+
+void Mdi::EnfocarEnHijaActiva(QWidget* p_ctl) {
+    if (!p_ctl || !p_ctl->isVisible() || !p_ctl->isEnabled()) return;
+    QWidget* pPadre = p_ctl->parentWidget();
+    while (pPadre && !qobject_cast<QMdiSubWindow*>(pPadre)) pPadre = pPadre->parentWidget();
+    if (auto* pMarco = qobject_cast<QMdiSubWindow*>(pPadre)) {
+        if (!pMarco->mdiArea() || pMarco->mdiArea()->activeSubWindow() != pMarco) return;
+    }
+    p_ctl->setFocus(Qt::OtherFocusReason);
 }
 
 bool Mdi::booHayHijas() const {

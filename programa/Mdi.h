@@ -48,10 +48,14 @@ public:
     // or at the top (the left) where it is higher (wider) than the area, which then scrolls to it.
     QMdiSubWindow* pMostrarHija(QWidget* p_frmHija, bool p_booMaximizada = false);
     QMdiArea* areaDocumentos() const;
+    // Gives the control the focus when its window is the active child of the document area (or a window
+    // of its own), so that a list loaded or come back takes the keys at once.
+    static void EnfocarEnHijaActiva(QWidget* p_ctl);
 
 protected:
     bool event(QEvent* p_evento) override;
     void showEvent(QShowEvent* p_evento) override;
+    void changeEvent(QEvent* p_evento) override;
     void closeEvent(QCloseEvent* p_evento) override;
 
 private:
@@ -59,6 +63,8 @@ private:
     // The captions of the screen "MDI" in the current language, then the version; each step's failure
     // is shown in a box with that title, or ignored without one.
     void AplicarTitulos(const QString& p_strTituloFallo);
+    // The caption of the screen "MDI" with the version, followed by the active list's.
+    void ActualizarTitulo();
     void MarcarIdioma();
     void MostrarEscudo();
     bool booHayHijas() const;
@@ -87,6 +93,9 @@ private:
     bool m_booCargado = false;
     bool m_booActivado = false;
     bool m_booEsperandoLista = false;
+    // The caption of the window itself, as the screen definition and the version make it; null until load.
+    QString m_strTitulo;
+    bool m_booFijandoTitulo = false;
 };
 
 // Makes the return list for ListaDeclaraciones: a window not yet shown, with the filer under

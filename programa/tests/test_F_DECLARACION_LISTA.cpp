@@ -1059,3 +1059,111 @@ TEST_F(DesdeLaListaDeDeclarantes, LaVentanaDeEntradaSeAlcanzaEnUnaPantallaPequen
     }
     EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
 }
+
+// Whenever a list opens or comes back it is the active child with the focus on its grid, so that the
+// arrow keys and its access keys work at once, and the main window's caption names it: the filer list
+// from the menu, the return list from its "Declaraciones", the return list again once an entry window
+// has closed over it, and the filer list again from the return list's "Salir". Each step from one list to
+// the next is taken with those keys alone.
+TEST_F(DesdeLaListaDeDeclarantes, LasListasTomanElTecladoAlAbrirseYAlVolver) {
+    QMdiArea* area = frmPrincipal->areaDocumentos();
+    const QString strTituloPrincipal = frmPrincipal->windowTitle();
+    QStringList lstMomentos;
+    auto Comprobar = [&](QWidget& p_frmLista, const char* p_szRejilla, const char* p_szMomento) {
+        SCOPED_TRACE(p_szMomento);
+        lstMomentos << strU(p_szMomento);
+        soporte_pruebas::ProcesarEventosPendientes();
+        EXPECT_EQ(area->activeSubWindow(), pMarco(&p_frmLista));
+        QWidget* pFoco = QApplication::focusWidget();
+        EXPECT_EQ(pFoco, p_frmLista.findChild<QTableWidget*>(strU(p_szRejilla))) << strNombre(pFoco);
+        EXPECT_EQ(frmPrincipal->windowTitle(), strTituloPrincipal + strU(" - [") + p_frmLista.windowTitle() + strU("]"));
+    };
+    // The button's access key, pressed where the focus is; the button runs once its press is shown.
+    auto PulsarTecla = [](QWidget& p_frm, const char* p_szBoton, const std::function<bool()>& p_fnHecho) {
+        auto* cmd = p_frm.findChild<QPushButton*>(strU(p_szBoton));
+        ASSERT_TRUE(cmd);
+        const qsizetype lngMarca = cmd->text().indexOf(u'&');
+        ASSERT_GE(lngMarca, 0) << cmd->text().toStdString();
+        const QChar chrTecla = cmd->text().at(lngMarca + 1).toUpper();
+        ASSERT_TRUE(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(chrTecla.unicode()), Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor(p_fnHecho, 10000)) << p_szBoton << " did not run";
+    };
+    auto strNombreSeleccionado = [](programa::F_DECLARANTE_LISTA& p_frm) {
+        auto* grd = p_frm.findChild<QTableWidget*>(strU("grdDeclarantes"));
+        return grd->currentRow() >= 0 && grd->item(grd->currentRow(), 1) ? grd->item(grd->currentRow(), 1)->text()
+                                                                         : strU("<none>");
+    };
+    auto frmListaDeclaraciones = [&]() -> programa::F_DECLARACION_LISTA* {
+        for (auto* p : frmPrincipal->findChildren<programa::F_DECLARACION_LISTA*>())
+            if (p->booActivo) return p;
+        return nullptr;
+    };
+
+    // The filer list from the menu: Down moves to the second filer and Alt+D opens its returns.
+    CuandoLaListaEste([&](programa::F_DECLARANTE_LISTA& p_frmLista) {
+        // The offscreen platform leaves no window active once a popup menu has closed, where a window
+        // manager leaves the main window active: as the latter does.
+        frmPrincipal->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frmPrincipal));
+        Comprobar(p_frmLista, "grdDeclarantes", "filer list opened from the menu");
+        EXPECT_EQ(strNombreSeleccionado(p_frmLista), strU("ANDER"));
+        if (QApplication::focusWidget()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(strNombreSeleccionado(p_frmLista), strU("BEGOÑA"));
+        QPointer<programa::F_DECLARANTE_LISTA> frmYo(&p_frmLista);
+        PulsarTecla(p_frmLista, "cmd_3", [&] { return !frmYo || !frmYo->booActivo; });
+    });
+    soporte_menus::Elegir(*frmPrincipal, {"MnuDeclarante_0", "MnuDec_1"});
+    Procesar();
+    QPointer<programa::F_DECLARACION_LISTA> frmLista = frmListaDeclaraciones();
+    ASSERT_TRUE(frmLista);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista &&
+                   frmLista->findChild<QPushButton*>(strU("cmd_1"))->isEnabled();
+        },
+        soporte_pruebas::kMsGuardaCuelgue));
+    EXPECT_EQ(frmLista->findChild<QLabel*>(strU("lblDat_0"))->text(), strU(" BEGOÑA"));
+    Comprobar(*frmLista, "grdDEclaraciones", "return list opened from the filer list");
+
+    // Alt+M opens the entry window of the selected return, which is cancelled.
+    bool booEntrada = false;
+    bool booEntradaCerrada = false;
+    auto* pReloj = new QTimer(frmPrincipal);
+    QObject::connect(pReloj, &QTimer::timeout, pReloj, [&, pReloj] {
+        auto* frmEntrada = frmPrincipal->findChild<programa::F_DECLARACION582*>();
+        if (!frmEntrada || !frmEntrada->booActivo || !frmEntrada->isVisible()) return;
+        pReloj->stop();
+        pReloj->deleteLater();
+        booEntrada = true;
+        QTest::mouseClick(frmEntrada->findChild<QPushButton*>(strU("cmd_1")), Qt::LeftButton);
+        if (frmEntrada->booActivo) frmEntrada->cmd_Click(1);
+        booEntradaCerrada = true;
+    });
+    pReloj->start(5);
+    PulsarTecla(*frmLista, "cmd_1", [&] {
+        return booEntradaCerrada && frmPrincipal->findChild<programa::F_DECLARACION582*>() == nullptr && frmLista &&
+               frmLista->findChild<QPushButton*>(strU("cmd_1"))->isEnabled();
+    });
+    EXPECT_TRUE(booEntrada);
+    Procesar();
+    ASSERT_TRUE(frmLista);
+    Comprobar(*frmLista, "grdDEclaraciones", "return list after its entry window closed");
+
+    // Alt+S brings the filer list back on its filer, whose Alt+S closes it.
+    bool booDeVuelta = false;
+    CuandoLaListaEste([&](programa::F_DECLARANTE_LISTA& p_frmLista) {
+        booDeVuelta = true;
+        Comprobar(p_frmLista, "grdDeclarantes", "filer list back from the return list");
+        EXPECT_EQ(strNombreSeleccionado(p_frmLista), strU("BEGOÑA"));
+        QPointer<programa::F_DECLARANTE_LISTA> frmYo(&p_frmLista);
+        PulsarTecla(p_frmLista, "cmd_4", [&] { return !frmYo || !frmYo->booActivo; });
+    });
+    PulsarTecla(*frmLista, "cmd_4", [&] { return booDeVuelta && frmLista.isNull(); });
+    Procesar();
+    EXPECT_TRUE(frmLista.isNull());
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(frmPrincipal->windowTitle(), strTituloPrincipal);
+    EXPECT_EQ(lstMomentos.size(), 4) << lstMomentos.join(strU(" | ")).toStdString();
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
