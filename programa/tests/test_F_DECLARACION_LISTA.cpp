@@ -16,6 +16,8 @@
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -522,7 +524,7 @@ namespace {
 QMdiSubWindow* pMarco(const QWidget* p_frm) { return qobject_cast<QMdiSubWindow*>(p_frm->parentWidget()); }
 
 // A list maximised in the main window, without a control box, its frame of the size the form gives it
-// (not stretched with the window) where its resize rule puts it in a window larger than the frame:
+// (not stretched with the window, only as much wider as its grid's columns need) where its resize rule puts it in a window larger than the frame:
 // centred across, and up by the height of a button from the middle.
 template <typename Lista>
 void ComprobarMaximizada(Lista& p_frmLista) {
@@ -537,7 +539,10 @@ void ComprobarMaximizada(Lista& p_frmLista) {
     ASSERT_TRUE(fra);
     const Lista frmSinMostrar;
     const QWidget& frmDiseno = frmSinMostrar;
-    EXPECT_EQ(fra->size(), frmDiseno.findChild<QFrame*>(strU("Fra_0"))->size());
+    // The return list widens its grid to its columns, and the frame with it.
+    const QWidget* grd = p_frm.findChild<QTableWidget*>();
+    const QSize tamCrecido(grd->width() - frmDiseno.findChild<QTableWidget*>()->width(), 0);
+    EXPECT_EQ(fra->size(), frmDiseno.findChild<QFrame*>(strU("Fra_0"))->size() + tamCrecido);
     ASSERT_GT(p_frm.width(), fra->width());
     ASSERT_GT(p_frm.height(), fra->height());
     const int intBoton = p_frm.findChild<QPushButton*>(strU("cmd_0"))->height();
@@ -1165,5 +1170,65 @@ TEST_F(DesdeLaListaDeDeclarantes, LasListasTomanElTecladoAlAbrirseYAlVolver) {
     EXPECT_TRUE(area->subWindowList().isEmpty());
     EXPECT_EQ(frmPrincipal->windowTitle(), strTituloPrincipal);
     EXPECT_EQ(lstMomentos.size(), 4) << lstMomentos.join(strU(" | ")).toStdString();
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+// The return list of a filer with more returns than its grid shows at once, maximised in a main window of
+// 1024 x 768, in either language: every shown column lies whole inside the grid with its header, and
+// there is nothing to scroll across.
+TEST_F(DesdeLaListaDeDeclarantes, CadaColumnaEnteraSinDesplazarEnLosDosIdiomas) {
+    for (int i = 0; i < 20; ++i)
+        ASSERT_NO_FATAL_FAILURE(AltaDeclaracion("22222222J", 2000 + i / 4, std::array{"1T", "2T", "3T", "4T"}[i % 4],
+                                                10 + i, "123456.78"));
+    QMdiArea* area = frmPrincipal->areaDocumentos();
+    frmPrincipal->showNormal();
+    frmPrincipal->resize(1024, 768);
+    for (const char* szIdioma : {"C", "E"}) {
+        SCOPED_TRACE(szIdioma);
+        if (*szIdioma == 'E') soporte_menus::Elegir(*frmPrincipal, {"mnuUtil_0", "mnuIdioma_0", "mnuIdEus_0"});
+        ASSERT_EQ(frmPrincipal->strIdioma(), strU(szIdioma));
+        frmPrincipal->ListaDeclaraciones(objDeclarante(strU("22222222J")), objDeclaracion());
+        QPointer<programa::F_DECLARACION_LISTA> frmLista =
+            frmPrincipal->findChild<programa::F_DECLARACION_LISTA*>();
+        ASSERT_TRUE(frmLista);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text().endsWith(u'_') &&
+                       frmLista->findChild<QPushButton*>(strU("cmd_1"))->isEnabled() &&
+                       pMarco(frmLista)->size() == area->viewport()->size();
+            },
+            soporte_pruebas::kMsGuardaCuelgue));
+        soporte_pruebas::ProcesarEventosPendientes();
+        auto* grd = frmLista->findChild<QTableWidget*>(strU("grdDEclaraciones"));
+        ASSERT_EQ(grd->rowCount(), 21);
+        ASSERT_TRUE(grd->verticalScrollBar()->isVisible());
+        EXPECT_EQ(grd->horizontalScrollBar()->maximum(), 0);
+        const QHeaderView* cab = grd->horizontalHeader();
+        QFont fnt = cab->font();
+        if (cab->highlightSections()) fnt.setBold(true);
+        const int intMargen = cab->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cab);
+        for (int c = 0; c < grd->columnCount(); ++c) {
+            if (grd->isColumnHidden(c)) continue;
+            const QString strCabecera = grd->horizontalHeaderItem(c)->text();
+            SCOPED_TRACE(strCabecera.toStdString());
+            EXPECT_GE(cab->sectionViewportPosition(c), 0);
+            EXPECT_LE(cab->sectionViewportPosition(c) + cab->sectionSize(c), grd->viewport()->width());
+            EXPECT_LE(QFontMetrics(fnt).horizontalAdvance(strCabecera) + 2 * intMargen, cab->sectionSize(c));
+        }
+        // The whole frame stays in the list, the grid inside the frame.
+        const auto* fra = frmLista->findChild<QFrame*>(strU("Fra_0"));
+        EXPECT_TRUE(frmLista->rect().contains(fra->geometry()));
+        EXPECT_TRUE(fra->rect().contains(grd->geometry()));
+        for (int i = 0; i <= 4; ++i) {
+            const auto* cmd = frmLista->findChild<QPushButton*>(strU("cmd_%1").arg(i));
+            EXPECT_TRUE(fra->rect().contains(cmd->geometry())) << i;
+            EXPECT_GE(cmd->x(), grd->geometry().right()) << i;
+        }
+        Foto(*frmPrincipal, strU("Mdi_lista_declaraciones_1024x768_%1").arg(strU(szIdioma)));
+        CuandoLaListaEste([](programa::F_DECLARANTE_LISTA&) {});
+        QTest::mouseClick(frmLista->findChild<QPushButton*>(strU("cmd_4")), Qt::LeftButton);
+        Procesar();
+        ASSERT_TRUE(frmLista.isNull());
+    }
     EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
 }
