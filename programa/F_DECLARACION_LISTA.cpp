@@ -26,6 +26,9 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <array>
@@ -108,10 +111,36 @@ void F_DECLARACION_LISTA::closeEvent(QCloseEvent* p_evento) {
 
 void F_DECLARACION_LISTA::resizeEvent(QResizeEvent* p_evento) {
     QWidget::resizeEvent(p_evento);
+    ColocarMarco();
+}
+
+void F_DECLARACION_LISTA::ColocarMarco() {
     booPaso(QStringLiteral("Carga..."), [this] {
         QFrame* fra = m_ui->Fra_0;
         fra->move((width() - fra->width()) / 2, (height() - fra->height()) / 2 - m_ui->cmd_0->height());
     });
+}
+
+void F_DECLARACION_LISTA::AjustarAnchoRejilla() {
+    QTableWidget* grd = m_ui->grdDEclaraciones;
+    if (m_intAnchoRejillaDiseno < 0) m_intAnchoRejillaDiseno = grd->width();
+    // Room for every shown column, the row numbers and the vertical scroll bar, which many returns bring.
+    int intAncho = 2 * grd->frameWidth() + grd->verticalScrollBar()->sizeHint().width();
+    if (!grd->verticalHeader()->isHidden()) intAncho += grd->verticalHeader()->sizeHint().width();
+    for (int c = 0; c < grd->columnCount(); ++c)
+        if (!grd->isColumnHidden(c)) intAncho += grd->columnWidth(c);
+    const int intDelta = qMax(intAncho, m_intAnchoRejillaDiseno) - grd->width();
+    if (intDelta == 0) return;
+    // What lies right of the grid moves with its right edge; what runs across it grows with it.
+    const int intBorde = grd->geometry().right();
+    for (QWidget* wgt : m_ui->Fra_0->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (wgt == grd) continue;
+        if (wgt->x() > intBorde) wgt->move(wgt->x() + intDelta, wgt->y());
+        else if (wgt->geometry().right() >= intBorde) wgt->resize(wgt->width() + intDelta, wgt->height());
+    }
+    grd->resize(grd->width() + intDelta, grd->height());
+    m_ui->Fra_0->resize(m_ui->Fra_0->width() + intDelta, m_ui->Fra_0->height());
+    ColocarMarco();
 }
 
 std::shared_ptr<ObjetoMemoria> F_DECLARACION_LISTA::objDeclarante() const {
@@ -174,8 +203,12 @@ void F_DECLARACION_LISTA::Refrescar(qint32 p_lngEjercicio, qint32 p_lngContador)
             colOrden.Add(Variante(QString::fromUtf16(szCampo)));
         m_objControladorGrid.CargarGrid(colOrden, false);
     });
+    // The columns are as wide as their headers, which in Basque are wider than the designed grid.
+    booPaso(kTituloComandos, [this] { AjustarAnchoRejilla(); });
     QApplication::restoreOverrideCursor();
     m_ui->Fra_0->setEnabled(true);
+    // Disabled, the frame lost the focus: the grid takes it back.
+    Mdi::EnfocarEnHijaActiva(m_ui->grdDEclaraciones);
     m_ui->Fra_0->repaint();
     QCoreApplication::processEvents();
 }

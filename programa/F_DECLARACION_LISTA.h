@@ -48,6 +48,10 @@ protected:
 
 private:
     void Form_Load();
+    // The resize rule: the frame centred across, and up by a button's height from the middle.
+    void ColocarMarco();
+    // Widens the grid, never below its design, until every shown column fits without scrolling across.
+    void AjustarAnchoRejilla();
     // Reloads the grid; with a year, the return of that counter is selected again.
     void Refrescar(qint32 p_lngEjercicio, qint32 p_lngContador);
     // Opens the entry window on the return and waits until it closes; the counter it stored, or
@@ -68,6 +72,7 @@ private:
     clsDeclaracion m_objDeclaracion;
     QMenu* m_mnu = nullptr;
     bool m_booCargado = false;
+    int m_intAnchoRejillaDiseno = -1;
     ComandosEnCurso m_colComandos;
     // Set when the back command starts: the window takes no further command.
     bool m_booSaliendo = false;

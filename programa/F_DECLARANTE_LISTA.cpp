@@ -52,10 +52,11 @@ void EsperarMientras(F&& p_fnCondicion) {
     if (p_fnCondicion()) bucle.exec();
 }
 
-// The enabled state of every control, put back when the command ends.
+// The enabled state of every control, put back when the command ends; disabled, the controls lost the
+// focus, which the grid takes back once it is enabled again.
 class EstadoControles {
 public:
-    explicit EstadoControles(QWidget* p_frm) : m_frm(p_frm) {
+    EstadoControles(QWidget* p_frm, QWidget* p_grd) : m_frm(p_frm), m_grd(p_grd) {
         m_objManejador.GuardarEstadoControles(m_frm);
         m_objManejador.DeshabilitarControles(m_frm);
     }
@@ -64,10 +65,12 @@ public:
         if (m_booRestaurado) return;
         m_booRestaurado = true;
         m_objManejador.RecuperarEstadoControles(m_frm);
+        Mdi::EnfocarEnHijaActiva(m_grd);
     }
 
 private:
     QWidget* m_frm;
+    QWidget* m_grd;
     gestor_pantallas::clsManejadorControles m_objManejador;
     bool m_booRestaurado = false;
 };
@@ -141,7 +144,7 @@ void F_DECLARANTE_LISTA::CargarDeclarantes(const QString& p_strNif) {
         const QString strNif = p_strNif.trimmed().toUpper();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         {
-            EstadoControles estado(this);
+            EstadoControles estado(this, m_ui->grdDeclarantes);
             m_objControladorGrid.ValoresSeleccion_RESET();
             m_objControladorGrid.strIdioma(strIdioma);
             if (!strNif.isEmpty()) m_objControladorGrid.ValoresSeleccion_ADD(plataforma::Variante(strNif));
@@ -227,7 +230,7 @@ void F_DECLARANTE_LISTA::cmd_Click(int p_intIndex) {
         strNif = strNifFila(lngFila);
         if (lngFila < lngFilas) strNifSiguiente = strNifFila(lngFila + 1);
     }
-    EstadoControles estado(this);
+    EstadoControles estado(this, m_ui->grdDeclarantes);
     try {
         switch (p_intIndex) {
             case 0:

@@ -37,6 +37,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace programa {
@@ -117,8 +118,15 @@ Mdi::Mdi(QWidget* p_padre) : QMainWindow(p_padre), m_ui(std::make_unique<Ui::Mdi
             [this] { MostrarDocumento(TipoDocumento::Recurso, m_strIdioma, nullptr, QStringLiteral("mnuRecurso")); });
     // A child shown over a maximised list keeps its own size.
     m_ui->mdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // A child larger than the area, as the entry window on a small screen, is reached by scrolling; a
+    // maximised one stays over the whole visible area meanwhile.
+    m_ui->mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_ui->mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    for (QScrollBar* pBarra : {m_ui->mdiArea->horizontalScrollBar(), m_ui->mdiArea->verticalScrollBar()})
+        connect(pBarra, &QScrollBar::valueChanged, this, &Mdi::FijarMaximizadas);
     // Queued: a frame that goes while this window is being destroyed must not reach its menu.
     connect(m_ui->mdiArea, &QMdiArea::subWindowActivated, this, &Mdi::ActualizarMenu, Qt::QueuedConnection);
+    connect(m_ui->mdiArea, &QMdiArea::subWindowActivated, this, &Mdi::ActualizarTitulo, Qt::QueuedConnection);
     connect(m_ui->mdiArea, &QMdiArea::subWindowActivated, this, &Mdi::MantenerDelante, Qt::QueuedConnection);
 }
 
@@ -152,8 +160,34 @@ void Mdi::AplicarTitulos(const QString& p_strTituloFallo) {
         else
             booPaso(p_strTituloFallo, p_fn);
     };
+    m_booFijandoTitulo = true;
     Paso([this] { defPantalla(QStringLiteral("MDI")).booInicializarPantalla(this, m_strIdioma, false); });
     Paso([this] { Util::AgregarVersionTitulo(*this); });
+    m_booFijandoTitulo = false;
+    m_strTitulo = windowTitle();
+    ActualizarTitulo();
+}
+
+void Mdi::ActualizarTitulo() {
+    if (m_strTitulo.isNull()) return;
+    // The active child, maximised, is named after the main window's own caption, as "... - [Lista de
+    // Declaraciones]"; a child in a frame of its own shows its caption there.
+    QString strTitulo = m_strTitulo;
+    const QMdiSubWindow* pActiva = m_ui->mdiArea->activeSubWindow();
+    if (pActiva && pActiva->isMaximized() && !pActiva->isHidden() && pActiva->widget() &&
+        !pActiva->widget()->windowTitle().isEmpty())
+        strTitulo += QStringLiteral(" - [") + pActiva->widget()->windowTitle() + u']';
+    if (windowTitle() == strTitulo) return;
+    m_booFijandoTitulo = true;
+    setWindowTitle(strTitulo);
+    m_booFijandoTitulo = false;
+}
+
+void Mdi::changeEvent(QEvent* p_evento) {
+    QMainWindow::changeEvent(p_evento);
+    // The document area composes captions of its own at some activations and not at others: the
+    // caption is this window's alone.
+    if (p_evento->type() == QEvent::WindowTitleChange && !m_booFijandoTitulo) ActualizarTitulo();
 }
 
 void Mdi::MarcarIdioma() {
@@ -191,11 +225,16 @@ QMdiSubWindow* Mdi::pMostrarHija(QWidget* p_frmHija, bool p_booMaximizada) {
     auto* pMarco = new VentanaHija(p_frmHija);
     m_ui->mdiArea->addSubWindow(pMarco);
     connect(pMarco, &QObject::destroyed, this, &Mdi::ActualizarMenu, Qt::QueuedConnection);
+    connect(pMarco, &QObject::destroyed, this, &Mdi::ActualizarTitulo, Qt::QueuedConnection);
+    connect(p_frmHija, &QWidget::windowTitleChanged, this, &Mdi::ActualizarTitulo);
+    connect(pMarco, &QObject::destroyed, this, &Mdi::VolverAlOrigen, Qt::QueuedConnection);
     if (p_booMaximizada) {
         pMarco->showMaximized();
     } else {
-        // The child keeps the size of its form; the frame grows around it, in the middle of the area, its
-        // top left corner inside it where the area is smaller.
+        // The child keeps the size of its form; the frame grows around it, in the middle of the area, or
+        // at its top or its left where the area is smaller, the area scrolled back to its start.
+        m_ui->mdiArea->horizontalScrollBar()->setValue(0);
+        m_ui->mdiArea->verticalScrollBar()->setValue(0);
         pMarco->show();
         pMarco->resize(pMarco->size() + tamHija - p_frmHija->size());
         const QSize tamArea = m_ui->mdiArea->viewport()->size();
@@ -204,6 +243,16 @@ QMdiSubWindow* Mdi::pMostrarHija(QWidget* p_frmHija, bool p_booMaximizada) {
     }
     ActualizarMenu();
     return pMarco;
+}
+
+void Mdi::EnfocarEnHijaActiva(QWidget* p_ctl) {
+    if (!p_ctl || !p_ctl->isVisible() || !p_ctl->isEnabled()) return;
+    QWidget* pPadre = p_ctl->parentWidget();
+    while (pPadre && !qobject_cast<QMdiSubWindow*>(pPadre)) pPadre = pPadre->parentWidget();
+    if (auto* pMarco = qobject_cast<QMdiSubWindow*>(pPadre)) {
+        if (!pMarco->mdiArea() || pMarco->mdiArea()->activeSubWindow() != pMarco) return;
+    }
+    p_ctl->setFocus(Qt::OtherFocusReason);
 }
 
 bool Mdi::booHayHijas() const {
@@ -215,6 +264,18 @@ bool Mdi::booHayHijas() const {
 }
 
 void Mdi::ActualizarMenu() { m_ui->menuBar->setEnabled(!booHayHijas()); }
+
+void Mdi::FijarMaximizadas() {
+    for (QMdiSubWindow* pMarco : m_ui->mdiArea->subWindowList())
+        if (pMarco->isMaximized() && pMarco->pos() != QPoint(0, 0)) pMarco->move(0, 0);
+}
+
+void Mdi::VolverAlOrigen() {
+    for (const QMdiSubWindow* pMarco : m_ui->mdiArea->subWindowList())
+        if (!pMarco->isHidden() && !pMarco->isMaximized()) return;
+    m_ui->mdiArea->horizontalScrollBar()->setValue(0);
+    m_ui->mdiArea->verticalScrollBar()->setValue(0);
+}
 
 void Mdi::MantenerDelante() {
     // The return list waiting behind the filer list it opened must not come in front of it again.

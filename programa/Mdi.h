@@ -44,13 +44,18 @@ public:
 
     // Shows the window as a child of the document area: no close button, the main menu disabled while it
     // is on screen. The child belongs to its frame, which goes when the child closes. Maximised, it fills
-    // the area and follows its size; otherwise it keeps the size of its form and is placed in the middle.
+    // the area and follows its size; otherwise it keeps the size of its form and is placed in the middle,
+    // or at the top (the left) where it is higher (wider) than the area, which then scrolls to it.
     QMdiSubWindow* pMostrarHija(QWidget* p_frmHija, bool p_booMaximizada = false);
     QMdiArea* areaDocumentos() const;
+    // Gives the control the focus when its window is the active child of the document area (or a window
+    // of its own), so that a list loaded or come back takes the keys at once.
+    static void EnfocarEnHijaActiva(QWidget* p_ctl);
 
 protected:
     bool event(QEvent* p_evento) override;
     void showEvent(QShowEvent* p_evento) override;
+    void changeEvent(QEvent* p_evento) override;
     void closeEvent(QCloseEvent* p_evento) override;
 
 private:
@@ -58,10 +63,16 @@ private:
     // The captions of the screen "MDI" in the current language, then the version; each step's failure
     // is shown in a box with that title, or ignored without one.
     void AplicarTitulos(const QString& p_strTituloFallo);
+    // The caption of the screen "MDI" with the version, followed by the active list's.
+    void ActualizarTitulo();
     void MarcarIdioma();
     void MostrarEscudo();
     bool booHayHijas() const;
     void ActualizarMenu();
+    // Scrolling the area moves its children: the maximised ones go back over the whole visible area.
+    void FijarMaximizadas();
+    // Once only maximised children are left, nothing is scrolled.
+    void VolverAlOrigen();
     // A child that takes nothing in stays behind those that do.
     void MantenerDelante();
 
@@ -82,6 +93,9 @@ private:
     bool m_booCargado = false;
     bool m_booActivado = false;
     bool m_booEsperandoLista = false;
+    // The caption of the window itself, as the screen definition and the version make it; null until load.
+    QString m_strTitulo;
+    bool m_booFijandoTitulo = false;
 };
 
 // Makes the return list for ListaDeclaraciones: a window not yet shown, with the filer under

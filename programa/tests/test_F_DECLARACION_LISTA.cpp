@@ -4,6 +4,7 @@
 
 #include "soporte_declarante.h"
 #include "soporte_lista_declaraciones.h"
+#include "soporte_menus.h"
 
 #include "programa/F_DECLARACION582.h"
 #include "programa/F_DECLARANTE_LISTA.h"
@@ -18,6 +19,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -28,11 +31,16 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <array>
 
 using namespace soporte_lista_declaraciones;
 using namespace acciones_ventanas;
@@ -521,7 +529,7 @@ namespace {
 QMdiSubWindow* pMarco(const QWidget* p_frm) { return qobject_cast<QMdiSubWindow*>(p_frm->parentWidget()); }
 
 // A list maximised in the main window, without a control box, its frame of the size the form gives it
-// (not stretched with the window) where its resize rule puts it in a window larger than the frame:
+// (not stretched with the window, only as much wider as its grid's columns need) where its resize rule puts it in a window larger than the frame:
 // centred across, and up by the height of a button from the middle.
 template <typename Lista>
 void ComprobarMaximizada(Lista& p_frmLista) {
@@ -536,7 +544,10 @@ void ComprobarMaximizada(Lista& p_frmLista) {
     ASSERT_TRUE(fra);
     const Lista frmSinMostrar;
     const QWidget& frmDiseno = frmSinMostrar;
-    EXPECT_EQ(fra->size(), frmDiseno.findChild<QFrame*>(strU("Fra_0"))->size());
+    // The return list widens its grid to its columns, and the frame with it.
+    const QWidget* grd = p_frm.findChild<QTableWidget*>();
+    const QSize tamCrecido(grd->width() - frmDiseno.findChild<QTableWidget*>()->width(), 0);
+    EXPECT_EQ(fra->size(), frmDiseno.findChild<QFrame*>(strU("Fra_0"))->size() + tamCrecido);
     ASSERT_GT(p_frm.width(), fra->width());
     ASSERT_GT(p_frm.height(), fra->height());
     const int intBoton = p_frm.findChild<QPushButton*>(strU("cmd_0"))->height();
@@ -1044,4 +1055,308 @@ TEST_F(ConLaVentanaDeEntrada, DosClicsSinPausaEntreLaEntradaYLaLista) {
             }
         }
     }
+}
+
+// ---- A common office screen and the keyboard ----
+
+namespace {
+
+// Where the control lies in the visible part of the main window's work area.
+QRect rectVisto(const QWidget& p_ctl, const QMdiArea& p_area) {
+    return QRect(p_ctl.mapTo(p_area.viewport(), QPoint(0, 0)), p_ctl.size());
+}
+
+// One click with the mouse on the scroll bar's arrow toward its end or its start.
+void PulsarFlecha(QScrollBar& p_barra, bool p_booHaciaElFinal) {
+    QStyleOptionSlider opt;
+    opt.initFrom(&p_barra);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = p_barra.orientation();
+    if (opt.orientation == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+    opt.minimum = p_barra.minimum();
+    opt.maximum = p_barra.maximum();
+    opt.sliderPosition = p_barra.sliderPosition();
+    opt.sliderValue = p_barra.value();
+    opt.singleStep = p_barra.singleStep();
+    opt.pageStep = p_barra.pageStep();
+    opt.upsideDown = p_barra.invertedAppearance();
+    const QRect rect = p_barra.style()->subControlRect(
+        QStyle::CC_ScrollBar, &opt, p_booHaciaElFinal ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, &p_barra);
+    QTest::mouseClick(&p_barra, Qt::LeftButton, {}, rect.center());
+}
+
+// Scrolls the work area with its scroll bars' arrows, as a user would, until the control lies whole in
+// view; false when the bars cannot bring it there.
+bool booTraerALaVista(const QWidget& p_ctl, QMdiArea& p_area) {
+    // Far more clicks than any window of this program needs.
+    for (int i = 0; i < 5000; ++i) {
+        const QRect rect = rectVisto(p_ctl, p_area);
+        const QRect rectArea = p_area.viewport()->rect();
+        if (rectArea.contains(rect)) return true;
+        const bool booVertical = rect.bottom() > rectArea.bottom() || rect.top() < rectArea.top();
+        const bool booHaciaElFinal = booVertical ? rect.bottom() > rectArea.bottom() : rect.right() > rectArea.right();
+        QScrollBar* barra = booVertical ? p_area.verticalScrollBar() : p_area.horizontalScrollBar();
+        if (!barra->isVisible() || barra->value() == (booHaciaElFinal ? barra->maximum() : barra->minimum())) return false;
+        PulsarFlecha(*barra, booHaciaElFinal);
+    }
+    return false;
+}
+
+// The control, or a control of its own, is what a click at its middle reaches: nothing covers it.
+bool booAlFrente(const QWidget& p_ctl, const QMdiArea& p_area) {
+    const QWidget* pAlli = p_area.viewport()->childAt(rectVisto(p_ctl, p_area).center());
+    return pAlli && (pAlli == &p_ctl || p_ctl.isAncestorOf(pAlli));
+}
+
+std::string strNombre(const QWidget* p_wgt) {
+    return p_wgt ? (p_wgt->metaObject()->className() + (" " + p_wgt->objectName().toStdString())) : "nothing";
+}
+
+}  // namespace
+
+// In a main window of a common office screen's size, 1024 x 768 and 800 x 600, the entry window of a
+// stored return keeps its form's size, which is larger than the work area: it opens at the area's top, and
+// each of its four buttons and its last total comes whole into view through the area's scroll bars, in
+// front, where the mouse reaches it. Once it has closed, the list fills the area again with nothing to
+// scroll.
+TEST_F(DesdeLaListaDeDeclarantes, LaVentanaDeEntradaSeAlcanzaEnUnaPantallaPequena) {
+    QMdiArea* area = frmPrincipal->areaDocumentos();
+    frmPrincipal->showNormal();
+    frmPrincipal->ListaDeclaraciones(objDeclarante(strU("22222222J")), objDeclaracion(2006, strU("1T"), 3));
+    QPointer<programa::F_DECLARACION_LISTA> frmLista = frmPrincipal->findChild<programa::F_DECLARACION_LISTA*>();
+    ASSERT_TRUE(frmLista);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista &&
+                   frmLista->findChild<QPushButton*>(strU("cmd_1"))->isEnabled();
+        },
+        soporte_pruebas::kMsGuardaCuelgue));
+    const QSize tamFormulario = programa::F_DECLARACION582().size();
+    for (const QSize& tam : {QSize(1024, 768), QSize(800, 600)}) {
+        const QString strTam = strU("%1x%2").arg(tam.width()).arg(tam.height());
+        SCOPED_TRACE(strTam.toStdString());
+        frmPrincipal->resize(tam);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return frmPrincipal->size() == tam && pMarco(frmLista)->size() == area->viewport()->size(); },
+            soporte_pruebas::kMsGuardaCuelgue));
+        auto Revisar = [&](programa::F_DECLARACION582& p_frmEntrada) {
+            soporte_pruebas::ProcesarEventosPendientes();
+            QMdiSubWindow* marco = pMarco(&p_frmEntrada);
+            ASSERT_TRUE(marco);
+            EXPECT_EQ(p_frmEntrada.size(), tamFormulario);
+            ASSERT_GT(marco->height(), area->viewport()->height());
+            EXPECT_EQ(marco->y(), 0);
+            EXPECT_GE(marco->x(), 0);
+            for (const char* szControl : {"cmd_2", "cmd_3", "cmd_0", "cmd_1", "txt_36"}) {
+                SCOPED_TRACE(szControl);
+                auto* ctl = p_frmEntrada.findChild<QWidget*>(strU(szControl));
+                ASSERT_TRUE(ctl && ctl->isVisible());
+                EXPECT_TRUE(booTraerALaVista(*ctl, *area))
+                    << "at " << rectVisto(*ctl, *area).y() << " of an area " << area->viewport()->height() << " high";
+                EXPECT_TRUE(booAlFrente(*ctl, *area))
+                    << strNombre(area->viewport()->childAt(rectVisto(*ctl, *area).center()));
+            }
+            QScrollBar* barra = area->verticalScrollBar();
+            for (int i = 0; i < 5000 && barra->isVisible() && barra->value() < barra->maximum(); ++i)
+                PulsarFlecha(*barra, true);
+            soporte_pruebas::ProcesarEventosPendientes();
+            // The list behind stays over the whole visible area while the area is scrolled.
+            EXPECT_EQ(pMarco(frmLista)->geometry(), area->viewport()->rect());
+            Foto(*frmPrincipal, strU("Mdi_entrada_%1_abajo").arg(strTam));
+            QWidget* cmdCancelar = p_frmEntrada.findChild<QPushButton*>(strU("cmd_1"));
+            ASSERT_TRUE(booTraerALaVista(*cmdCancelar, *area));
+            QTest::mouseClick(cmdCancelar, Qt::LeftButton);
+        };
+        bool booVista = false;
+        QPointer<programa::F_DECLARACION582> frmEntrada;
+        auto* pReloj = new QTimer(frmPrincipal);
+        QObject::connect(pReloj, &QTimer::timeout, pReloj, [&, pReloj] {
+            frmEntrada = frmPrincipal->findChild<programa::F_DECLARACION582*>();
+            if (!frmEntrada || !frmEntrada->booActivo || !frmEntrada->isVisible()) return;
+            pReloj->stop();
+            pReloj->deleteLater();
+            booVista = true;
+            Revisar(*frmEntrada);
+            // A window the checks could not close goes all the same, so that the list's wait ends.
+            if (frmEntrada && frmEntrada->booActivo) frmEntrada->cmd_Click(1);
+        });
+        pReloj->start(5);
+        QTest::mouseClick(frmLista->findChild<QPushButton*>(strU("cmd_1")), Qt::LeftButton);
+        EXPECT_TRUE(booVista);
+        Procesar();
+        EXPECT_TRUE(frmEntrada.isNull());
+        ASSERT_TRUE(frmLista);
+        EXPECT_EQ(pMarco(frmLista)->geometry(), area->viewport()->rect());
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    }
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+// Whenever a list opens or comes back it is the active child with the focus on its grid, so that the
+// arrow keys and its access keys work at once, and the main window's caption names it: the filer list
+// from the menu, the return list from its "Declaraciones", the return list again once an entry window
+// has closed over it, and the filer list again from the return list's "Salir". Each step from one list to
+// the next is taken with those keys alone.
+TEST_F(DesdeLaListaDeDeclarantes, LasListasTomanElTecladoAlAbrirseYAlVolver) {
+    QMdiArea* area = frmPrincipal->areaDocumentos();
+    const QString strTituloPrincipal = frmPrincipal->windowTitle();
+    QStringList lstMomentos;
+    auto Comprobar = [&](QWidget& p_frmLista, const char* p_szRejilla, const char* p_szMomento) {
+        SCOPED_TRACE(p_szMomento);
+        lstMomentos << strU(p_szMomento);
+        soporte_pruebas::ProcesarEventosPendientes();
+        EXPECT_EQ(area->activeSubWindow(), pMarco(&p_frmLista));
+        QWidget* pFoco = QApplication::focusWidget();
+        EXPECT_EQ(pFoco, p_frmLista.findChild<QTableWidget*>(strU(p_szRejilla))) << strNombre(pFoco);
+        EXPECT_EQ(frmPrincipal->windowTitle(), strTituloPrincipal + strU(" - [") + p_frmLista.windowTitle() + strU("]"));
+    };
+    // The button's access key, pressed where the focus is; the button runs once its press is shown.
+    auto PulsarTecla = [](QWidget& p_frm, const char* p_szBoton, const std::function<bool()>& p_fnHecho) {
+        auto* cmd = p_frm.findChild<QPushButton*>(strU(p_szBoton));
+        ASSERT_TRUE(cmd);
+        const qsizetype lngMarca = cmd->text().indexOf(u'&');
+        ASSERT_GE(lngMarca, 0) << cmd->text().toStdString();
+        const QChar chrTecla = cmd->text().at(lngMarca + 1).toUpper();
+        ASSERT_TRUE(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(chrTecla.unicode()), Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor(p_fnHecho, 10000)) << p_szBoton << " did not run";
+    };
+    auto strNombreSeleccionado = [](programa::F_DECLARANTE_LISTA& p_frm) {
+        auto* grd = p_frm.findChild<QTableWidget*>(strU("grdDeclarantes"));
+        return grd->currentRow() >= 0 && grd->item(grd->currentRow(), 1) ? grd->item(grd->currentRow(), 1)->text()
+                                                                         : strU("<none>");
+    };
+    auto frmListaDeclaraciones = [&]() -> programa::F_DECLARACION_LISTA* {
+        for (auto* p : frmPrincipal->findChildren<programa::F_DECLARACION_LISTA*>())
+            if (p->booActivo) return p;
+        return nullptr;
+    };
+
+    // The filer list from the menu: Down moves to the second filer and Alt+D opens its returns.
+    CuandoLaListaEste([&](programa::F_DECLARANTE_LISTA& p_frmLista) {
+        // The offscreen platform leaves no window active once a popup menu has closed, where a window
+        // manager leaves the main window active: as the latter does.
+        frmPrincipal->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frmPrincipal));
+        Comprobar(p_frmLista, "grdDeclarantes", "filer list opened from the menu");
+        EXPECT_EQ(strNombreSeleccionado(p_frmLista), strU("ANDER"));
+        if (QApplication::focusWidget()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(strNombreSeleccionado(p_frmLista), strU("BEGOÑA"));
+        QPointer<programa::F_DECLARANTE_LISTA> frmYo(&p_frmLista);
+        PulsarTecla(p_frmLista, "cmd_3", [&] { return !frmYo || !frmYo->booActivo; });
+    });
+    soporte_menus::Elegir(*frmPrincipal, {"MnuDeclarante_0", "MnuDec_1"});
+    Procesar();
+    QPointer<programa::F_DECLARACION_LISTA> frmLista = frmListaDeclaraciones();
+    ASSERT_TRUE(frmLista);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista &&
+                   frmLista->findChild<QPushButton*>(strU("cmd_1"))->isEnabled();
+        },
+        soporte_pruebas::kMsGuardaCuelgue));
+    EXPECT_EQ(frmLista->findChild<QLabel*>(strU("lblDat_0"))->text(), strU(" BEGOÑA"));
+    Comprobar(*frmLista, "grdDEclaraciones", "return list opened from the filer list");
+
+    // Alt+M opens the entry window of the selected return, which is cancelled.
+    bool booEntrada = false;
+    bool booEntradaCerrada = false;
+    auto* pReloj = new QTimer(frmPrincipal);
+    QObject::connect(pReloj, &QTimer::timeout, pReloj, [&, pReloj] {
+        auto* frmEntrada = frmPrincipal->findChild<programa::F_DECLARACION582*>();
+        if (!frmEntrada || !frmEntrada->booActivo || !frmEntrada->isVisible()) return;
+        pReloj->stop();
+        pReloj->deleteLater();
+        booEntrada = true;
+        QTest::mouseClick(frmEntrada->findChild<QPushButton*>(strU("cmd_1")), Qt::LeftButton);
+        if (frmEntrada->booActivo) frmEntrada->cmd_Click(1);
+        booEntradaCerrada = true;
+    });
+    pReloj->start(5);
+    PulsarTecla(*frmLista, "cmd_1", [&] {
+        return booEntradaCerrada && frmPrincipal->findChild<programa::F_DECLARACION582*>() == nullptr && frmLista &&
+               frmLista->findChild<QPushButton*>(strU("cmd_1"))->isEnabled();
+    });
+    EXPECT_TRUE(booEntrada);
+    Procesar();
+    ASSERT_TRUE(frmLista);
+    Comprobar(*frmLista, "grdDEclaraciones", "return list after its entry window closed");
+
+    // Alt+S brings the filer list back on its filer, whose Alt+S closes it.
+    bool booDeVuelta = false;
+    CuandoLaListaEste([&](programa::F_DECLARANTE_LISTA& p_frmLista) {
+        booDeVuelta = true;
+        Comprobar(p_frmLista, "grdDeclarantes", "filer list back from the return list");
+        EXPECT_EQ(strNombreSeleccionado(p_frmLista), strU("BEGOÑA"));
+        QPointer<programa::F_DECLARANTE_LISTA> frmYo(&p_frmLista);
+        PulsarTecla(p_frmLista, "cmd_4", [&] { return !frmYo || !frmYo->booActivo; });
+    });
+    PulsarTecla(*frmLista, "cmd_4", [&] { return booDeVuelta && frmLista.isNull(); });
+    Procesar();
+    EXPECT_TRUE(frmLista.isNull());
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(frmPrincipal->windowTitle(), strTituloPrincipal);
+    EXPECT_EQ(lstMomentos.size(), 4) << lstMomentos.join(strU(" | ")).toStdString();
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+// The return list of a filer with more returns than its grid shows at once, maximised in a main window of
+// 1024 x 768, in either language: every shown column lies whole inside the grid with its header, and
+// there is nothing to scroll across.
+TEST_F(DesdeLaListaDeDeclarantes, CadaColumnaEnteraSinDesplazarEnLosDosIdiomas) {
+    for (int i = 0; i < 20; ++i)
+        ASSERT_NO_FATAL_FAILURE(AltaDeclaracion("22222222J", 2000 + i / 4, std::array{"1T", "2T", "3T", "4T"}[i % 4],
+                                                10 + i, "123456.78"));
+    QMdiArea* area = frmPrincipal->areaDocumentos();
+    frmPrincipal->showNormal();
+    frmPrincipal->resize(1024, 768);
+    for (const char* szIdioma : {"C", "E"}) {
+        SCOPED_TRACE(szIdioma);
+        if (*szIdioma == 'E') soporte_menus::Elegir(*frmPrincipal, {"mnuUtil_0", "mnuIdioma_0", "mnuIdEus_0"});
+        ASSERT_EQ(frmPrincipal->strIdioma(), strU(szIdioma));
+        frmPrincipal->ListaDeclaraciones(objDeclarante(strU("22222222J")), objDeclaracion());
+        QPointer<programa::F_DECLARACION_LISTA> frmLista =
+            frmPrincipal->findChild<programa::F_DECLARACION_LISTA*>();
+        ASSERT_TRUE(frmLista);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text().endsWith(u'_') &&
+                       frmLista->findChild<QPushButton*>(strU("cmd_1"))->isEnabled() &&
+                       pMarco(frmLista)->size() == area->viewport()->size();
+            },
+            soporte_pruebas::kMsGuardaCuelgue));
+        soporte_pruebas::ProcesarEventosPendientes();
+        auto* grd = frmLista->findChild<QTableWidget*>(strU("grdDEclaraciones"));
+        ASSERT_EQ(grd->rowCount(), 21);
+        ASSERT_TRUE(grd->verticalScrollBar()->isVisible());
+        EXPECT_EQ(grd->horizontalScrollBar()->maximum(), 0);
+        const QHeaderView* cab = grd->horizontalHeader();
+        QFont fnt = cab->font();
+        if (cab->highlightSections()) fnt.setBold(true);
+        const int intMargen = cab->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cab);
+        for (int c = 0; c < grd->columnCount(); ++c) {
+            if (grd->isColumnHidden(c)) continue;
+            const QString strCabecera = grd->horizontalHeaderItem(c)->text();
+            SCOPED_TRACE(strCabecera.toStdString());
+            EXPECT_GE(cab->sectionViewportPosition(c), 0);
+            EXPECT_LE(cab->sectionViewportPosition(c) + cab->sectionSize(c), grd->viewport()->width());
+            EXPECT_LE(QFontMetrics(fnt).horizontalAdvance(strCabecera) + 2 * intMargen, cab->sectionSize(c));
+        }
+        // The whole frame stays in the list, the grid inside the frame.
+        const auto* fra = frmLista->findChild<QFrame*>(strU("Fra_0"));
+        EXPECT_TRUE(frmLista->rect().contains(fra->geometry()));
+        EXPECT_TRUE(fra->rect().contains(grd->geometry()));
+        for (int i = 0; i <= 4; ++i) {
+            const auto* cmd = frmLista->findChild<QPushButton*>(strU("cmd_%1").arg(i));
+            EXPECT_TRUE(fra->rect().contains(cmd->geometry())) << i;
+            EXPECT_GE(cmd->x(), grd->geometry().right()) << i;
+        }
+        Foto(*frmPrincipal, strU("Mdi_lista_declaraciones_1024x768_%1").arg(strU(szIdioma)));
+        CuandoLaListaEste([](programa::F_DECLARANTE_LISTA&) {});
+        QTest::mouseClick(frmLista->findChild<QPushButton*>(strU("cmd_4")), Qt::LeftButton);
+        Procesar();
+        ASSERT_TRUE(frmLista.isNull());
+    }
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
 }

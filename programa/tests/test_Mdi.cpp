@@ -5,6 +5,7 @@
 #include "acciones_ventanas.h"
 #include "soporte_arranque.h"
 #include "soporte_documentos.h"
+#include "soporte_menus.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include "gestor_pantallas/clsGestorPantallas.h"
@@ -81,27 +82,7 @@ void Fotografiar(QWidget& p_frm, const QString& p_strNombre) {
     EXPECT_TRUE(p_frm.grab().save(strRuta)) << strRuta.toStdString();
 }
 
-// Opens each menu of the path with the mouse, as a user would, and clicks the last entry.
-void Elegir(QMainWindow& p_frm, std::initializer_list<const char*> p_lstRuta) {
-    QWidget* pDonde = p_frm.menuBar();
-    for (const char* szNombre : p_lstRuta) {
-        QObject* pEntrada = p_frm.findChild<QObject*>(QString::fromLatin1(szNombre));
-        ASSERT_TRUE(pEntrada) << szNombre;
-        auto* pMenu = qobject_cast<QMenu*>(pEntrada);
-        QAction* pAccionEntrada = pMenu ? pMenu->menuAction() : qobject_cast<QAction*>(pEntrada);
-        ASSERT_TRUE(pAccionEntrada) << szNombre;
-        const QRect rect = qobject_cast<QMenuBar*>(pDonde)
-                               ? static_cast<QMenuBar*>(pDonde)->actionGeometry(pAccionEntrada)
-                               : static_cast<QMenu*>(pDonde)->actionGeometry(pAccionEntrada);
-        ASSERT_TRUE(rect.isValid()) << szNombre;
-        QTest::mouseMove(pDonde, rect.center());
-        QTest::mouseClick(pDonde, Qt::LeftButton, {}, rect.center());
-        if (pMenu) {
-            ASSERT_TRUE(QTest::qWaitFor([pMenu] { return pMenu->isVisible(); }, soporte_pruebas::kMsGuardaCuelgue)) << szNombre;
-            pDonde = pMenu;
-        }
-    }
-}
+using soporte_menus::Elegir;
 
 // Runs p_fn once the filer list is on screen, inside the main window's wait for it, and closes the list
 // afterwards if p_fn left it open, so that the wait always ends.
