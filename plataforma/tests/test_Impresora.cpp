@@ -32,16 +32,9 @@ int intPaginasPdf(const QString& p_strPdf) {
     return coincide.hasMatch() ? coincide.captured(1).toInt() : -1;
 }
 
-// One page of the PDF as a picture, at 144 per inch: a pixel is 10 twips.
-QImage imgPagina(const QString& p_strPdf, int p_intPagina, const QString& p_strCarpeta) {
-    const QString strPrefijo = p_strCarpeta + QStringLiteral("/pagina");
-    const QString strPagina = QString::number(p_intPagina);
-    QProcess proc;
-    proc.start(QStringLiteral("pdftoppm"),
-               {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-f"), strPagina, QStringLiteral("-l"),
-                strPagina, QStringLiteral("-singlefile"), QStringLiteral("-png"), p_strPdf, strPrefijo});
-    if (!proc.waitForFinished(soporte_pruebas::kMsGuardaCuelgue) || proc.exitCode() != 0) return {};
-    return QImage(strPrefijo + QStringLiteral(".png"));
+// One page of the PDF as a picture in colour, at 144 per inch: a pixel is 10 twips.
+QImage imgPagina(const QString& p_strPdf, int p_intPagina) {
+    return soporte_pruebas::imgPaginaPdf(p_strPdf, p_intPagina, 144, true);
 }
 
 // The smallest rectangle holding the pixels of an area that match.
@@ -145,7 +138,7 @@ TEST(ImpresoraQt, DosPaginasEnPdf) {
     EXPECT_EQ(lstFinImporte.count(lstFinImporte.first()), lstFinImporte.size()) << lstPaginas[0].toStdString();
 
     // The pictures and the line land where they were asked for, measured from the line's left end.
-    const QImage img = imgPagina(strPdf, 2, dir.path());
+    const QImage img = imgPagina(strPdf, 2);
     ASSERT_FALSE(img.isNull());
     const QRect rectRojo =
         rectPixeles(img, img.rect(), [](const QColor& c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; });
@@ -258,7 +251,7 @@ TEST(ImpresoraQt, Orientacion) {
     imp.FijarFicheroPdf(dir.filePath(QStringLiteral("apaisado.pdf")));
     ASSERT_TRUE(imp.booImprimir(QStringLiteral("apaisado")));
     ASSERT_TRUE(imp.booFinDocumento());
-    const QImage img = imgPagina(imp.strFicheroPdf(), 1, dir.path());
+    const QImage img = imgPagina(imp.strFicheroPdf(), 1);
     ASSERT_FALSE(img.isNull());
     EXPECT_GT(img.width(), img.height());
 }
@@ -620,7 +613,7 @@ TEST(ImpresoraQt, DocumentosEnParaleloIgualesALosSincronos) {
         EXPECT_EQ(strSalidaSinFechas(QStringLiteral("pdffonts"), {strParalelo}),
                   strSalidaSinFechas(QStringLiteral("pdffonts"), {strSincrono}));
         EXPECT_EQ(soporte_pruebas::strTextoPdf(strParalelo), soporte_pruebas::strTextoPdf(strSincrono));
-        EXPECT_EQ(imgPagina(strParalelo, 1, dir.path()), imgPagina(strSincrono, 1, dir.path()));
+        EXPECT_EQ(imgPagina(strParalelo, 1), imgPagina(strSincrono, 1));
         EXPECT_EQ(QFileInfo(strParalelo).permissions(), QFileInfo(strSincrono).permissions());
     }
     // Nothing is left beside the files.

@@ -28,16 +28,18 @@ inline QRectF rectAreaImprimible(const QSizeF& p_tamPagina) {
     return QRectF(QPointF((p_tamPagina.width() - tam.width()) / 2, (p_tamPagina.height() - tam.height()) / 2), tam);
 }
 
-// A page of a PDF as pdftoppm draws it, in grey, at p_intPuntos per inch; null when it cannot.
-inline QImage imgPaginaPdf(const QString& p_strPdf, int p_intPagina, int p_intPuntos = 72) {
+// A page of a PDF as pdftoppm draws it, at p_intPuntos per inch, in grey or in colour; null when it
+// cannot.
+inline QImage imgPaginaPdf(const QString& p_strPdf, int p_intPagina, int p_intPuntos = 72, bool p_booColor = false) {
     QTemporaryDir dir;
     const QString strBase = dir.filePath(QStringLiteral("pagina"));
     const QString strPagina = QString::number(p_intPagina);
     QProcess proc;
     proc.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(p_intPuntos), QStringLiteral("-f"),
                                             strPagina, QStringLiteral("-l"), strPagina, QStringLiteral("-singlefile"),
-                                            QStringLiteral("-gray"), p_strPdf, strBase});
+                                            p_booColor ? QStringLiteral("-png") : QStringLiteral("-gray"), p_strPdf, strBase});
     if (!proc.waitForFinished(kMsGuardaCuelgue) || proc.exitCode() != 0) return {};
+    if (p_booColor) return QImage(strBase + QStringLiteral(".png"));
     return QImage(strBase + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
 }
 
