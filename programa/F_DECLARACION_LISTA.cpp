@@ -22,11 +22,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
-#include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>

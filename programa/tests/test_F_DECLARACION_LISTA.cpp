@@ -19,10 +19,10 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFontMetrics>
-#include <QHeaderView>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>

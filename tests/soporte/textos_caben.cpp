@@ -18,8 +18,8 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegion>
 #include <QRadioButton>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStyle>
