@@ -1061,6 +1061,59 @@ TEST_F(ConLaVentanaDeEntrada, DosClicsSinPausaEntreLaEntradaYLaLista) {
 
 namespace {
 
+// The return list of that filer on that return, opened in the main window, which is shown in a frame of
+// its own, and loaded; null when it did not load.
+QPointer<programa::F_DECLARACION_LISTA> frmListaEnVentanaNormal(programa::Mdi& p_frmPrincipal,
+                                                                std::shared_ptr<ObjetoMemoria> p_Declarante,
+                                                                std::shared_ptr<ObjetoMemoria> p_Declaracion) {
+    p_frmPrincipal.showNormal();
+    p_frmPrincipal.ListaDeclaraciones(std::move(p_Declarante), std::move(p_Declaracion));
+    QPointer<programa::F_DECLARACION_LISTA> frmLista = p_frmPrincipal.findChild<programa::F_DECLARACION_LISTA*>();
+    if (!frmLista || !QTest::qWaitFor(
+                         [&] {
+                             return frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista &&
+                                    frmLista->findChild<QPushButton*>(strU("cmd_1"))->isEnabled();
+                         },
+                         soporte_pruebas::kMsGuardaCuelgue))
+        return nullptr;
+    return frmLista;
+}
+
+// The main window resized, the maximised list over its whole work area again.
+bool booATamano(programa::Mdi& p_frmPrincipal, const QWidget& p_frmLista, const QSize& p_tam) {
+    p_frmPrincipal.resize(p_tam);
+    const QMdiArea* area = p_frmPrincipal.areaDocumentos();
+    return QTest::qWaitFor(
+        [&] {
+            return p_frmPrincipal.size() == p_tam &&
+                   qobject_cast<QMdiSubWindow*>(p_frmLista.parentWidget())->size() == area->viewport()->size();
+        },
+        soporte_pruebas::kMsGuardaCuelgue);
+}
+
+// Opens the entry window of the return selected in the list with its "Modificar" and runs p_fn on it once
+// it is shown and loaded, inside the list's wait for it; a window p_fn left open is cancelled, so that the
+// wait ends. False when no entry window came.
+bool booEnLaVentanaDeEntrada(programa::Mdi& p_frmPrincipal, programa::F_DECLARACION_LISTA& p_frmLista,
+                             const std::function<void(programa::F_DECLARACION582&)>& p_fn) {
+    bool booVista = false;
+    QPointer<QTimer> pReloj = new QTimer(&p_frmPrincipal);
+    QObject::connect(pReloj, &QTimer::timeout, pReloj, [&] {
+        QPointer<programa::F_DECLARACION582> frmEntrada = p_frmPrincipal.findChild<programa::F_DECLARACION582*>();
+        if (!frmEntrada || !frmEntrada->booActivo || !frmEntrada->isVisible()) return;
+        pReloj->stop();
+        pReloj->deleteLater();
+        booVista = true;
+        p_fn(*frmEntrada);
+        if (frmEntrada && frmEntrada->booActivo) frmEntrada->cmd_Click(1);
+    });
+    pReloj->start(5);
+    QTest::mouseClick(p_frmLista.findChild<QPushButton*>(strU("cmd_1")), Qt::LeftButton);
+    // A timer that never fired must not outlive what it refers to.
+    delete pReloj.data();
+    return booVista;
+}
+
 // Where the control lies in the visible part of the main window's work area.
 QRect rectVisto(const QWidget& p_ctl, const QMdiArea& p_area) {
     return QRect(p_ctl.mapTo(p_area.viewport(), QPoint(0, 0)), p_ctl.size());
@@ -1121,24 +1174,14 @@ std::string strNombre(const QWidget* p_wgt) {
 // scroll.
 TEST_F(DesdeLaListaDeDeclarantes, LaVentanaDeEntradaSeAlcanzaEnUnaPantallaPequena) {
     QMdiArea* area = frmPrincipal->areaDocumentos();
-    frmPrincipal->showNormal();
-    frmPrincipal->ListaDeclaraciones(objDeclarante(strU("22222222J")), objDeclaracion(2006, strU("1T"), 3));
-    QPointer<programa::F_DECLARACION_LISTA> frmLista = frmPrincipal->findChild<programa::F_DECLARACION_LISTA*>();
+    QPointer<programa::F_DECLARACION_LISTA> frmLista =
+        frmListaEnVentanaNormal(*frmPrincipal, objDeclarante(strU("22222222J")), objDeclaracion(2006, strU("1T"), 3));
     ASSERT_TRUE(frmLista);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista &&
-                   frmLista->findChild<QPushButton*>(strU("cmd_1"))->isEnabled();
-        },
-        soporte_pruebas::kMsGuardaCuelgue));
     const QSize tamFormulario = programa::F_DECLARACION582().size();
     for (const QSize& tam : {QSize(1024, 768), QSize(800, 600)}) {
         const QString strTam = strU("%1x%2").arg(tam.width()).arg(tam.height());
         SCOPED_TRACE(strTam.toStdString());
-        frmPrincipal->resize(tam);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return frmPrincipal->size() == tam && pMarco(frmLista)->size() == area->viewport()->size(); },
-            soporte_pruebas::kMsGuardaCuelgue));
+        ASSERT_TRUE(booATamano(*frmPrincipal, *frmLista, tam));
         auto Revisar = [&](programa::F_DECLARACION582& p_frmEntrada) {
             soporte_pruebas::ProcesarEventosPendientes();
             QMdiSubWindow* marco = pMarco(&p_frmEntrada);
@@ -1167,24 +1210,9 @@ TEST_F(DesdeLaListaDeDeclarantes, LaVentanaDeEntradaSeAlcanzaEnUnaPantallaPequen
             ASSERT_TRUE(booTraerALaVista(*cmdCancelar, *area));
             QTest::mouseClick(cmdCancelar, Qt::LeftButton);
         };
-        bool booVista = false;
-        QPointer<programa::F_DECLARACION582> frmEntrada;
-        auto* pReloj = new QTimer(frmPrincipal);
-        QObject::connect(pReloj, &QTimer::timeout, pReloj, [&, pReloj] {
-            frmEntrada = frmPrincipal->findChild<programa::F_DECLARACION582*>();
-            if (!frmEntrada || !frmEntrada->booActivo || !frmEntrada->isVisible()) return;
-            pReloj->stop();
-            pReloj->deleteLater();
-            booVista = true;
-            Revisar(*frmEntrada);
-            // A window the checks could not close goes all the same, so that the list's wait ends.
-            if (frmEntrada && frmEntrada->booActivo) frmEntrada->cmd_Click(1);
-        });
-        pReloj->start(5);
-        QTest::mouseClick(frmLista->findChild<QPushButton*>(strU("cmd_1")), Qt::LeftButton);
-        EXPECT_TRUE(booVista);
+        EXPECT_TRUE(booEnLaVentanaDeEntrada(*frmPrincipal, *frmLista, Revisar));
         Procesar();
-        EXPECT_TRUE(frmEntrada.isNull());
+        EXPECT_EQ(frmPrincipal->findChild<programa::F_DECLARACION582*>(), nullptr);
         ASSERT_TRUE(frmLista);
         EXPECT_EQ(pMarco(frmLista)->geometry(), area->viewport()->rect());
         EXPECT_FALSE(area->verticalScrollBar()->isVisible());
