@@ -1388,3 +1388,64 @@ TEST_F(DesdeLaListaDeDeclarantes, CadaColumnaEnteraSinDesplazarEnLosDosIdiomas) 
     }
     EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
 }
+
+// ---- The focus kept in view ----
+
+// In a main window of 1024 x 768 and of 800 x 600, the entry window of a stored return, larger than the
+// work area, gone through by Tab and then by Shift+Tab along its whole tab order and back to where the
+// round began: at every step the control with the focus lies whole inside the visible work area, in front,
+// the area having scrolled to it by itself. The round reaches each of the buttons at the window's foot.
+TEST_F(DesdeLaListaDeDeclarantes, ElFocoQuedaALaVistaEnLaVentanaDeEntrada) {
+    QMdiArea* area = frmPrincipal->areaDocumentos();
+    QPointer<programa::F_DECLARACION_LISTA> frmLista =
+        frmListaEnVentanaNormal(*frmPrincipal, objDeclarante(strU("22222222J")), objDeclaracion(2006, strU("1T"), 3));
+    ASSERT_TRUE(frmLista);
+    // Far more steps than the window has controls.
+    constexpr int kPasosMaximos = 200;
+    for (const QSize& tam : {QSize(1024, 768), QSize(800, 600)}) {
+        const QString strTam = strU("%1x%2").arg(tam.width()).arg(tam.height());
+        SCOPED_TRACE(strTam.toStdString());
+        ASSERT_TRUE(booATamano(*frmPrincipal, *frmLista, tam));
+        auto Recorrer = [&](programa::F_DECLARACION582& p_frmEntrada) {
+            // The offscreen platform may leave no window active where a window manager leaves the main
+            // window active, with the keys going to the focus of its active child.
+            frmPrincipal->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frmPrincipal));
+            soporte_pruebas::ProcesarEventosPendientes();
+            ASSERT_GT(pMarco(&p_frmEntrada)->height(), area->viewport()->height());
+            for (const Qt::KeyboardModifiers modTecla :
+                 {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+                SCOPED_TRACE(modTecla ? "Shift+Tab" : "Tab");
+                QWidget* pInicio = QApplication::focusWidget();
+                ASSERT_TRUE(pInicio && p_frmEntrada.isAncestorOf(pInicio)) << strNombre(pInicio);
+                QList<QWidget*> lstEnfocados;
+                for (int i = 0; i < kPasosMaximos && (i == 0 || QApplication::focusWidget() != pInicio); ++i) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modTecla);
+                    soporte_pruebas::ProcesarEventosPendientes();
+                    QWidget* pFoco = QApplication::focusWidget();
+                    ASSERT_TRUE(pFoco && p_frmEntrada.isAncestorOf(pFoco)) << "step " << i << ": " << strNombre(pFoco);
+                    lstEnfocados << pFoco;
+                    const QRect rect = rectVisto(*pFoco, *area);
+                    const bool booALaVista = area->viewport()->rect().contains(rect);
+                    EXPECT_TRUE(booALaVista)
+                        << "step " << i << ": " << strNombre(pFoco) << " at " << rect.x() << "," << rect.y() << " "
+                        << rect.width() << "x" << rect.height() << " in an area " << area->viewport()->width() << "x"
+                        << area->viewport()->height();
+                    // The first control out of sight is pictured, and the round ends there.
+                    if (!booALaVista) return Foto(*frmPrincipal, strU("Mdi_entrada_%1_foco_fuera").arg(strTam));
+                    EXPECT_TRUE(booAlFrente(*pFoco, *area)) << "step " << i << ": " << strNombre(pFoco) << " under "
+                                                            << strNombre(area->viewport()->childAt(rect.center()));
+                }
+                ASSERT_EQ(QApplication::focusWidget(), pInicio) << "the round did not come back";
+                for (const char* szBoton : {"cmd_0", "cmd_1", "cmd_2", "cmd_3"})
+                    EXPECT_TRUE(lstEnfocados.contains(p_frmEntrada.findChild<QPushButton*>(strU(szBoton)))) << szBoton;
+            }
+            Foto(*frmPrincipal, strU("Mdi_entrada_%1_foco").arg(strTam));
+        };
+        EXPECT_TRUE(booEnLaVentanaDeEntrada(*frmPrincipal, *frmLista, Recorrer));
+        Procesar();
+        EXPECT_EQ(frmPrincipal->findChild<programa::F_DECLARACION582*>(), nullptr);
+        ASSERT_TRUE(frmLista);
+    }
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
