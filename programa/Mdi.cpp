@@ -79,6 +79,25 @@ protected:
     }
 };
 
+// The area scrolls just enough to show the whole control with the focus, when it lies in a child.
+void MostrarFoco(QMdiArea& p_area) {
+    const QWidget* pControl = QApplication::focusWidget();
+    QWidget* pVista = p_area.viewport();
+    if (!pControl || !pVista || !pVista->isAncestorOf(pControl)) return;
+    const QRect rect(pControl->mapTo(pVista, QPoint(0, 0)), pControl->size());
+    const QRect rectVista = pVista->rect();
+    // One more on a bar moves the children back by one pixel; a control larger than the view shows its
+    // start.
+    auto Desplazar = [](QScrollBar* p_barra, int p_intInicio, int p_intFin, int p_intVistaInicio, int p_intVistaFin) {
+        int intDesplazar = 0;
+        if (p_intFin > p_intVistaFin) intDesplazar = p_intFin - p_intVistaFin;
+        if (p_intInicio - intDesplazar < p_intVistaInicio) intDesplazar = p_intInicio - p_intVistaInicio;
+        if (intDesplazar != 0) p_barra->setValue(p_barra->value() + intDesplazar);
+    };
+    Desplazar(p_area.verticalScrollBar(), rect.top(), rect.bottom(), rectVista.top(), rectVista.bottom());
+    Desplazar(p_area.horizontalScrollBar(), rect.left(), rect.right(), rectVista.left(), rectVista.right());
+}
+
 // A step of a procedure that ignores its failures.
 template <typename F>
 void Ignorar(F&& p_fn) {
@@ -124,6 +143,16 @@ Mdi::Mdi(QWidget* p_padre) : QMainWindow(p_padre), m_ui(std::make_unique<Ui::Mdi
     m_ui->mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     for (QScrollBar* pBarra : {m_ui->mdiArea->horizontalScrollBar(), m_ui->mdiArea->verticalScrollBar()})
         connect(pBarra, &QScrollBar::valueChanged, this, &Mdi::FijarMaximizadas);
+    // As a scroll area keeps its focused widget in view, so that Tab and Enter never move the focus out of
+    // sight. Queued, so that a child being placed or laid out has its geometry first. The connection lasts
+    // as long as the area, whose viewport is gone while the area itself is being destroyed.
+    QMdiArea* pArea = m_ui->mdiArea;
+    connect(qApp, &QApplication::focusChanged, pArea, [pArea](QWidget*, QWidget* p_wgtFoco) {
+        const QWidget* pVista = pArea->viewport();
+        if (p_wgtFoco && pVista && pVista->isAncestorOf(p_wgtFoco))
+            QMetaObject::invokeMethod(
+                pArea, [pArea] { MostrarFoco(*pArea); }, Qt::QueuedConnection);
+    });
     // Queued: a frame that goes while this window is being destroyed must not reach its menu.
     connect(m_ui->mdiArea, &QMdiArea::subWindowActivated, this, &Mdi::ActualizarMenu, Qt::QueuedConnection);
     connect(m_ui->mdiArea, &QMdiArea::subWindowActivated, this, &Mdi::ActualizarTitulo, Qt::QueuedConnection);

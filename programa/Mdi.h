@@ -45,7 +45,8 @@ public:
     // Shows the window as a child of the document area: no close button, the main menu disabled while it
     // is on screen. The child belongs to its frame, which goes when the child closes. Maximised, it fills
     // the area and follows its size; otherwise it keeps the size of its form and is placed in the middle,
-    // or at the top (the left) where it is higher (wider) than the area, which then scrolls to it.
+    // or at the top (the left) where it is higher (wider) than the area, which then scrolls to it. The
+    // area scrolls to whichever control of a child takes the focus.
     QMdiSubWindow* pMostrarHija(QWidget* p_frmHija, bool p_booMaximizada = false);
     QMdiArea* areaDocumentos() const;
     // Gives the control the focus when its window is the active child of the document area (or a window

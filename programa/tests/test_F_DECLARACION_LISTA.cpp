@@ -1061,6 +1061,59 @@ TEST_F(ConLaVentanaDeEntrada, DosClicsSinPausaEntreLaEntradaYLaLista) {
 
 namespace {
 
+// The return list of that filer on that return, opened in the main window, which is shown in a frame of
+// its own, and loaded; null when it did not load.
+QPointer<programa::F_DECLARACION_LISTA> frmListaEnVentanaNormal(programa::Mdi& p_frmPrincipal,
+                                                                std::shared_ptr<ObjetoMemoria> p_Declarante,
+                                                                std::shared_ptr<ObjetoMemoria> p_Declaracion) {
+    p_frmPrincipal.showNormal();
+    p_frmPrincipal.ListaDeclaraciones(std::move(p_Declarante), std::move(p_Declaracion));
+    QPointer<programa::F_DECLARACION_LISTA> frmLista = p_frmPrincipal.findChild<programa::F_DECLARACION_LISTA*>();
+    if (!frmLista || !QTest::qWaitFor(
+                         [&] {
+                             return frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista &&
+                                    frmLista->findChild<QPushButton*>(strU("cmd_1"))->isEnabled();
+                         },
+                         soporte_pruebas::kMsGuardaCuelgue))
+        return nullptr;
+    return frmLista;
+}
+
+// The main window resized, the maximised list over its whole work area again.
+bool booATamano(programa::Mdi& p_frmPrincipal, const QWidget& p_frmLista, const QSize& p_tam) {
+    p_frmPrincipal.resize(p_tam);
+    const QMdiArea* area = p_frmPrincipal.areaDocumentos();
+    return QTest::qWaitFor(
+        [&] {
+            return p_frmPrincipal.size() == p_tam &&
+                   qobject_cast<QMdiSubWindow*>(p_frmLista.parentWidget())->size() == area->viewport()->size();
+        },
+        soporte_pruebas::kMsGuardaCuelgue);
+}
+
+// Opens the entry window of the return selected in the list with its "Modificar" and runs p_fn on it once
+// it is shown and loaded, inside the list's wait for it; a window p_fn left open is cancelled, so that the
+// wait ends. False when no entry window came.
+bool booEnLaVentanaDeEntrada(programa::Mdi& p_frmPrincipal, programa::F_DECLARACION_LISTA& p_frmLista,
+                             const std::function<void(programa::F_DECLARACION582&)>& p_fn) {
+    bool booVista = false;
+    QPointer<QTimer> pReloj = new QTimer(&p_frmPrincipal);
+    QObject::connect(pReloj, &QTimer::timeout, pReloj, [&] {
+        QPointer<programa::F_DECLARACION582> frmEntrada = p_frmPrincipal.findChild<programa::F_DECLARACION582*>();
+        if (!frmEntrada || !frmEntrada->booActivo || !frmEntrada->isVisible()) return;
+        pReloj->stop();
+        pReloj->deleteLater();
+        booVista = true;
+        p_fn(*frmEntrada);
+        if (frmEntrada && frmEntrada->booActivo) frmEntrada->cmd_Click(1);
+    });
+    pReloj->start(5);
+    QTest::mouseClick(p_frmLista.findChild<QPushButton*>(strU("cmd_1")), Qt::LeftButton);
+    // A timer that never fired must not outlive what it refers to.
+    delete pReloj.data();
+    return booVista;
+}
+
 // Where the control lies in the visible part of the main window's work area.
 QRect rectVisto(const QWidget& p_ctl, const QMdiArea& p_area) {
     return QRect(p_ctl.mapTo(p_area.viewport(), QPoint(0, 0)), p_ctl.size());
@@ -1121,24 +1174,14 @@ std::string strNombre(const QWidget* p_wgt) {
 // scroll.
 TEST_F(DesdeLaListaDeDeclarantes, LaVentanaDeEntradaSeAlcanzaEnUnaPantallaPequena) {
     QMdiArea* area = frmPrincipal->areaDocumentos();
-    frmPrincipal->showNormal();
-    frmPrincipal->ListaDeclaraciones(objDeclarante(strU("22222222J")), objDeclaracion(2006, strU("1T"), 3));
-    QPointer<programa::F_DECLARACION_LISTA> frmLista = frmPrincipal->findChild<programa::F_DECLARACION_LISTA*>();
+    QPointer<programa::F_DECLARACION_LISTA> frmLista =
+        frmListaEnVentanaNormal(*frmPrincipal, objDeclarante(strU("22222222J")), objDeclaracion(2006, strU("1T"), 3));
     ASSERT_TRUE(frmLista);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return frmLista->findChild<QLabel*>(strU("lblTitulo_0"))->text() == kTituloLista &&
-                   frmLista->findChild<QPushButton*>(strU("cmd_1"))->isEnabled();
-        },
-        soporte_pruebas::kMsGuardaCuelgue));
     const QSize tamFormulario = programa::F_DECLARACION582().size();
     for (const QSize& tam : {QSize(1024, 768), QSize(800, 600)}) {
         const QString strTam = strU("%1x%2").arg(tam.width()).arg(tam.height());
         SCOPED_TRACE(strTam.toStdString());
-        frmPrincipal->resize(tam);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return frmPrincipal->size() == tam && pMarco(frmLista)->size() == area->viewport()->size(); },
-            soporte_pruebas::kMsGuardaCuelgue));
+        ASSERT_TRUE(booATamano(*frmPrincipal, *frmLista, tam));
         auto Revisar = [&](programa::F_DECLARACION582& p_frmEntrada) {
             soporte_pruebas::ProcesarEventosPendientes();
             QMdiSubWindow* marco = pMarco(&p_frmEntrada);
@@ -1167,24 +1210,9 @@ TEST_F(DesdeLaListaDeDeclarantes, LaVentanaDeEntradaSeAlcanzaEnUnaPantallaPequen
             ASSERT_TRUE(booTraerALaVista(*cmdCancelar, *area));
             QTest::mouseClick(cmdCancelar, Qt::LeftButton);
         };
-        bool booVista = false;
-        QPointer<programa::F_DECLARACION582> frmEntrada;
-        auto* pReloj = new QTimer(frmPrincipal);
-        QObject::connect(pReloj, &QTimer::timeout, pReloj, [&, pReloj] {
-            frmEntrada = frmPrincipal->findChild<programa::F_DECLARACION582*>();
-            if (!frmEntrada || !frmEntrada->booActivo || !frmEntrada->isVisible()) return;
-            pReloj->stop();
-            pReloj->deleteLater();
-            booVista = true;
-            Revisar(*frmEntrada);
-            // A window the checks could not close goes all the same, so that the list's wait ends.
-            if (frmEntrada && frmEntrada->booActivo) frmEntrada->cmd_Click(1);
-        });
-        pReloj->start(5);
-        QTest::mouseClick(frmLista->findChild<QPushButton*>(strU("cmd_1")), Qt::LeftButton);
-        EXPECT_TRUE(booVista);
+        EXPECT_TRUE(booEnLaVentanaDeEntrada(*frmPrincipal, *frmLista, Revisar));
         Procesar();
-        EXPECT_TRUE(frmEntrada.isNull());
+        EXPECT_EQ(frmPrincipal->findChild<programa::F_DECLARACION582*>(), nullptr);
         ASSERT_TRUE(frmLista);
         EXPECT_EQ(pMarco(frmLista)->geometry(), area->viewport()->rect());
         EXPECT_FALSE(area->verticalScrollBar()->isVisible());
@@ -1357,6 +1385,67 @@ TEST_F(DesdeLaListaDeDeclarantes, CadaColumnaEnteraSinDesplazarEnLosDosIdiomas) 
         QTest::mouseClick(frmLista->findChild<QPushButton*>(strU("cmd_4")), Qt::LeftButton);
         Procesar();
         ASSERT_TRUE(frmLista.isNull());
+    }
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+// ---- The focus kept in view ----
+
+// In a main window of 1024 x 768 and of 800 x 600, the entry window of a stored return, larger than the
+// work area, gone through by Tab and then by Shift+Tab along its whole tab order and back to where the
+// round began: at every step the control with the focus lies whole inside the visible work area, in front,
+// the area having scrolled to it by itself. The round reaches each of the buttons at the window's foot.
+TEST_F(DesdeLaListaDeDeclarantes, ElFocoQuedaALaVistaEnLaVentanaDeEntrada) {
+    QMdiArea* area = frmPrincipal->areaDocumentos();
+    QPointer<programa::F_DECLARACION_LISTA> frmLista =
+        frmListaEnVentanaNormal(*frmPrincipal, objDeclarante(strU("22222222J")), objDeclaracion(2006, strU("1T"), 3));
+    ASSERT_TRUE(frmLista);
+    // Far more steps than the window has controls.
+    constexpr int kPasosMaximos = 200;
+    for (const QSize& tam : {QSize(1024, 768), QSize(800, 600)}) {
+        const QString strTam = strU("%1x%2").arg(tam.width()).arg(tam.height());
+        SCOPED_TRACE(strTam.toStdString());
+        ASSERT_TRUE(booATamano(*frmPrincipal, *frmLista, tam));
+        auto Recorrer = [&](programa::F_DECLARACION582& p_frmEntrada) {
+            // The offscreen platform may leave no window active where a window manager leaves the main
+            // window active, with the keys going to the focus of its active child.
+            frmPrincipal->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frmPrincipal));
+            soporte_pruebas::ProcesarEventosPendientes();
+            ASSERT_GT(pMarco(&p_frmEntrada)->height(), area->viewport()->height());
+            for (const Qt::KeyboardModifiers modTecla :
+                 {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+                SCOPED_TRACE(modTecla ? "Shift+Tab" : "Tab");
+                QWidget* pInicio = QApplication::focusWidget();
+                ASSERT_TRUE(pInicio && p_frmEntrada.isAncestorOf(pInicio)) << strNombre(pInicio);
+                QList<QWidget*> lstEnfocados;
+                for (int i = 0; i < kPasosMaximos && (i == 0 || QApplication::focusWidget() != pInicio); ++i) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modTecla);
+                    soporte_pruebas::ProcesarEventosPendientes();
+                    QWidget* pFoco = QApplication::focusWidget();
+                    ASSERT_TRUE(pFoco && p_frmEntrada.isAncestorOf(pFoco)) << "step " << i << ": " << strNombre(pFoco);
+                    lstEnfocados << pFoco;
+                    const QRect rect = rectVisto(*pFoco, *area);
+                    const bool booALaVista = area->viewport()->rect().contains(rect);
+                    EXPECT_TRUE(booALaVista)
+                        << "step " << i << ": " << strNombre(pFoco) << " at " << rect.x() << "," << rect.y() << " "
+                        << rect.width() << "x" << rect.height() << " in an area " << area->viewport()->width() << "x"
+                        << area->viewport()->height();
+                    // The first control out of sight is pictured, and the round ends there.
+                    if (!booALaVista) return Foto(*frmPrincipal, strU("Mdi_entrada_%1_foco_fuera").arg(strTam));
+                    EXPECT_TRUE(booAlFrente(*pFoco, *area)) << "step " << i << ": " << strNombre(pFoco) << " under "
+                                                            << strNombre(area->viewport()->childAt(rect.center()));
+                }
+                ASSERT_EQ(QApplication::focusWidget(), pInicio) << "the round did not come back";
+                for (const char* szBoton : {"cmd_0", "cmd_1", "cmd_2", "cmd_3"})
+                    EXPECT_TRUE(lstEnfocados.contains(p_frmEntrada.findChild<QPushButton*>(strU(szBoton)))) << szBoton;
+            }
+            Foto(*frmPrincipal, strU("Mdi_entrada_%1_foco").arg(strTam));
+        };
+        EXPECT_TRUE(booEnLaVentanaDeEntrada(*frmPrincipal, *frmLista, Recorrer));
+        Procesar();
+        EXPECT_EQ(frmPrincipal->findChild<programa::F_DECLARACION582*>(), nullptr);
+        ASSERT_TRUE(frmLista);
     }
     EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
 }

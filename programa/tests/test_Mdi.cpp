@@ -33,11 +33,13 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -554,6 +556,70 @@ TEST_F(VentanaPrincipal, ListaDeclaracionesDelPrograma) {
     EXPECT_EQ(*frmLista->Datos.Item(strU("DECLARANTE")), objDeclarante);
     EXPECT_EQ(*frmLista->Datos.Item(strU("DEC582")), objDeclaracion);
     EXPECT_FALSE(frm->menuBar()->isEnabled());
+}
+
+// A child larger than the work area both ways: whenever the focus moves to one of its controls, the area
+// scrolls just enough to show the control whole, down and right as up and left, only the way it needs,
+// not at all for a control in view, and to the start of a control larger than the area.
+TEST_F(VentanaPrincipal, ElAreaSeDesplazaHastaElControlConElFoco) {
+    ASSERT_TRUE(inst.booValida());
+    ASSERT_TRUE(booArrancar("C"));
+    frm->showNormal();
+    frm->resize(800, 600);
+    QMdiArea* area = frm->areaDocumentos();
+    auto* frmHija = new QWidget();
+    frmHija->resize(1600, 1200);
+    auto Control = [frmHija](QWidget* p_ctl, const char* p_szNombre, const QRect& p_rect) {
+        p_ctl->setParent(frmHija);
+        p_ctl->setObjectName(strU(p_szNombre));
+        p_ctl->setGeometry(p_rect);
+    };
+    Control(new QLineEdit(), "arriba_izquierda", QRect(10, 10, 100, 21));
+    Control(new QLineEdit(), "abajo_izquierda", QRect(10, 1170, 100, 21));
+    Control(new QLineEdit(), "abajo_derecha", QRect(1490, 1170, 100, 21));
+    Control(new QPlainTextEdit(), "grande", QRect(400, 250, 1100, 900));
+    QPointer<QMdiSubWindow> pMarco = frm->pMostrarHija(frmHija);
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm));
+    soporte_pruebas::ProcesarEventosPendientes();
+    ASSERT_GT(pMarco->width(), area->viewport()->width());
+    ASSERT_GT(pMarco->height(), area->viewport()->height());
+    enum class Vista { Igual, Abajo, AbajoALaDerecha, ArribaALaIzquierda };
+    const struct {
+        const char* szControl;
+        Vista vista;
+    } kCasos[] = {
+        {"arriba_izquierda", Vista::Igual},        {"abajo_izquierda", Vista::Abajo},
+        {"abajo_derecha", Vista::AbajoALaDerecha}, {"arriba_izquierda", Vista::ArribaALaIzquierda},
+        {"grande", Vista::ArribaALaIzquierda},     {"abajo_derecha", Vista::AbajoALaDerecha},
+    };
+    for (const auto& caso : kCasos) {
+        SCOPED_TRACE(caso.szControl);
+        auto* ctl = frmHija->findChild<QWidget*>(strU(caso.szControl));
+        const QPoint posAntes = ctl->mapTo(area->viewport(), QPoint(0, 0));
+        ctl->setFocus(Qt::TabFocusReason);
+        soporte_pruebas::ProcesarEventosPendientes();
+        ASSERT_EQ(QApplication::focusWidget(), ctl);
+        const QRect rect(ctl->mapTo(area->viewport(), QPoint(0, 0)), ctl->size());
+        const QRect rectVista = area->viewport()->rect();
+        switch (caso.vista) {
+            case Vista::Igual:
+                EXPECT_EQ(rect.topLeft(), posAntes);
+                EXPECT_TRUE(rectVista.contains(rect));
+                break;
+            case Vista::Abajo:
+                EXPECT_EQ(rect.bottom(), rectVista.bottom());
+                EXPECT_EQ(rect.x(), posAntes.x());
+                break;
+            case Vista::AbajoALaDerecha: EXPECT_EQ(rect.bottomRight(), rectVista.bottomRight()); break;
+            case Vista::ArribaALaIzquierda: EXPECT_EQ(rect.topLeft(), rectVista.topLeft()); break;
+        }
+    }
+    soporte_pruebas::ProcesarEventosPendientes();
+    Fotografiar(*frm, strU("Mdi_foco_en_hija_grande"));
+    frmHija->close();
+    Procesar();
+    EXPECT_TRUE(pMarco.isNull());
 }
 
 // Each document command opens its hub, in both languages, with the concept and the office of the
