@@ -448,6 +448,41 @@ TEST_F(ListaDeclarantes, OtrasOpcionesSeAbreJuntoASuBoton) {
     EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
 }
 
+// The arrows move the current row, and the highlight stays on all of its cells and on no other.
+TEST_F(ListaDeclarantes, LasFlechasMuevenLaFilaEnteraSeleccionada) {
+    Alta({{"11111111H", "ZUBIA"}, {"22222222J", "ABAROA"}, {"33333333P", "MENDI"}});
+    Abrir(strU("22222222J"));
+    QTableWidget& grd = *grid();
+    grd.setFocus(Qt::TabFocusReason);
+    const struct {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        const char* szNif;
+    } kTeclas[] = {
+        // In name order: ABAROA, MENDI, ZUBIA.
+        {Qt::Key_Down, Qt::NoModifier, "33333333P"},
+        {Qt::Key_Up, Qt::NoModifier, "22222222J"},
+        {Qt::Key_Right, Qt::NoModifier, "22222222J"},
+        {Qt::Key_Down, Qt::NoModifier, "33333333P"},
+        {Qt::Key_Down, Qt::ControlModifier, "11111111H"},
+    };
+    for (const auto& t : kTeclas) {
+        SCOPED_TRACE(std::to_string(t.tecla) + " " + t.szNif);
+        QTest::keyClick(&grd, t.tecla, t.modificadores);
+        const int intFila = grd.currentRow();
+        ASSERT_GE(intFila, 0);
+        EXPECT_EQ(grd.item(intFila, 0)->text(), strU(t.szNif));
+        QStringList lstSeleccion, lstFila;
+        for (const QTableWidgetItem* pItem : grd.selectedItems())
+            lstSeleccion << strU("%1,%2").arg(pItem->row()).arg(pItem->column());
+        lstSeleccion.sort();
+        for (int c = 0; c < grd.columnCount(); ++c) lstFila << strU("%1,%2").arg(intFila).arg(c);
+        EXPECT_EQ(lstSeleccion, lstFila);
+    }
+    Foto("F_DECLARANTE_LISTA_fila_entera.png");
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
 // Without a filer selected the popup opens nothing; the popup's items carry the screen's captions.
 TEST_F(ListaDeclarantes, DocumentosSinDeclaranteSeleccionado) {
     plataforma::ServicioEnUso<documentos::IFabricaVentanasDocumentos, FabricaDocumentosRegistro> fabricaDocumentos;
