@@ -261,8 +261,13 @@ TEST_F(VentanaDeclarante, LaListaSeEligeSoloConTeclas) {
         ASSERT_EQ(frm->focusWidget(), &campo);
         bool booListaConElFoco = false;
         AlMostrarseLaLista([&](gestor_pantallas::F_LISTA& l) {
+            // The list becomes the active window a moment after it shows.
+            const auto booFocoEnLaLista = [&l] {
+                const QWidget* p = QApplication::focusWidget();
+                return p && p->objectName() == strU("grdLista") && p->window() == &l;
+            };
+            booListaConElFoco = QTest::qWaitFor(booFocoEnLaLista, soporte_pruebas::kMsGuardaCuelgue);
             QWidget* pFoco = QApplication::focusWidget();
-            booListaConElFoco = pFoco && pFoco->objectName() == strU("grdLista") && pFoco->window() == &l;
             if (!booListaConElFoco) {
                 l.reject();
                 return;
