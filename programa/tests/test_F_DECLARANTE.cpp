@@ -276,6 +276,8 @@ TEST_F(VentanaDeclarante, LaListaSeEligeSoloConTeclas) {
                 QTest::keyClick(pFoco, Qt::Key_End);
             else
                 QTest::keyClicks(pFoco, strU(c.szTeclas));
+            // The row found is in sight.
+            l.grab().save(strU(DIR_ARTEFACTOS "/F_LISTA_teclas_%1_%2.png").arg(c.intCampo).arg(strU(c.szTeclas).remove(u'<').remove(u'>')));
             QTest::keyClick(pFoco, Qt::Key_Return);
             if (l.isVisible()) l.reject();
         });
