@@ -121,7 +121,16 @@ bool F_DECLARANTE::eventFilter(QObject* p_objeto, QEvent* p_evento) {
     const int intIndex = static_cast<int>(it - m_txt.begin());
 
     if (p_evento->type() == QEvent::KeyPress) {
-        const int intTecla = static_cast<QKeyEvent*>(p_evento)->key();
+        const auto* pTecla = static_cast<QKeyEvent*>(p_evento);
+        const int intTecla = pTecla->key();
+        // F4 or Alt+Down opens a field's pick list, as in a desktop list field.
+        const Qt::KeyboardModifiers modificadores = pTecla->modifiers() & ~Qt::KeypadModifier;
+        const bool booAbrirLista = (intTecla == Qt::Key_F4 && modificadores == Qt::NoModifier) ||
+                                   (intTecla == Qt::Key_Down && modificadores == Qt::AltModifier);
+        if (booAbrirLista && (intIndex == kSiglas || intIndex == kProvincia)) {
+            cmdL_Click(intIndex == kSiglas ? 0 : 1);
+            return true;
+        }
         if (intTecla != Qt::Key_Return && intTecla != Qt::Key_Enter) return false;
         // Enter moves to the next field like Tab, and never reaches the field.
         try {

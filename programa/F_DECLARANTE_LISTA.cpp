@@ -193,6 +193,15 @@ void F_DECLARANTE_LISTA::Descargar() {
         close();
 }
 
+// Clicked, the button has the pointer on it and the popup opens there; pressed by its access key or
+// Space, the pointer may rest anywhere on the screen, and the popup opens below the button instead.
+QPoint F_DECLARANTE_LISTA::posMenuOtrasOpciones() const {
+    const QPushButton* cmd = m_ui->cmd_6;
+    const QPoint posRaton = QCursor::pos();
+    if (cmd->rect().contains(cmd->mapFromGlobal(posRaton))) return posRaton;
+    return cmd->mapToGlobal(QPoint(0, cmd->height()));
+}
+
 QString F_DECLARANTE_LISTA::strTitulo() const { return m_ui->lblTitulo_0->text(); }
 
 QString F_DECLARANTE_LISTA::strNifFila(qint32 p_lngFila) const {
@@ -303,7 +312,7 @@ void F_DECLARANTE_LISTA::cmd_Click(int p_intIndex) {
                 // The popup does not hold the command: its item runs the document on the filer then
                 // selected, with the list's controls as they were.
                 estado.Restaurar();
-                m_mnuOtrasOpciones->popup(QCursor::pos());
+                m_mnuOtrasOpciones->popup(posMenuOtrasOpciones());
                 break;
             default:
                 break;

@@ -5,6 +5,7 @@
 #include "gestor_objetos/TiposObjetos.h"
 #include "gestor_pantallas/clsControladorGrid.h"
 
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -59,6 +60,8 @@ private:
     // Closes the window, and its frame when it is a child of the main window.
     void Descargar();
     QString strTitulo() const;
+    // Where the documents popup opens.
+    QPoint posMenuOtrasOpciones() const;
 
     std::unique_ptr<Ui::F_DECLARANTE_LISTA> m_ui;
     gestor_pantallas::clsControladorGrid m_objControladorGrid;

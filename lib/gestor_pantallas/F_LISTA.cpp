@@ -10,8 +10,10 @@
 
 #include "plataforma/VentanasModales.h"
 
+#include <QApplication>
 #include <QCollator>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <utility>
@@ -50,6 +52,22 @@ bool booAntes(const QString& p_a, const QString& p_b) {
     return intOrden != 0 ? intOrden < 0 : p_a < p_b;
 }
 
+// The form in which a typed beginning meets a row's text: no case and no accents, ñ kept apart from n.
+QString strPlegado(const QString& p_str) {
+    QString strPlegado;
+    strPlegado.reserve(p_str.size());
+    for (const QChar c : p_str) {
+        const QChar cMinuscula = c.toLower();
+        if (cMinuscula == QChar(u'ñ')) {
+            strPlegado += cMinuscula;
+            continue;
+        }
+        const QString strDescompuesto = QString(cMinuscula).normalized(QString::NormalizationForm_D);
+        strPlegado += strDescompuesto.isEmpty() ? cMinuscula : strDescompuesto.at(0);
+    }
+    return strPlegado;
+}
+
 }  // namespace
 
 F_LISTA::F_LISTA(QWidget* p_padre)
@@ -67,6 +85,7 @@ F_LISTA::F_LISTA(QWidget* p_padre)
     connect(m_ui->opt_0, &QRadioButton::clicked, this, [this] { opt_Click(0); });
     connect(m_ui->opt_1, &QRadioButton::clicked, this, [this] { opt_Click(1); });
     connect(m_ui->grdLista, &QTableWidget::cellDoubleClicked, this, [this] { cmd_Click(0); });
+    m_ui->grdLista->installEventFilter(this);
 }
 
 F_LISTA::~F_LISTA() = default;
@@ -84,6 +103,54 @@ void F_LISTA::showEvent(QShowEvent* p_evento) {
 void F_LISTA::resizeEvent(QResizeEvent* p_evento) {
     QDialog::resizeEvent(p_evento);
     m_objManejador.Resize(this);
+}
+
+bool F_LISTA::eventFilter(QObject* p_objeto, QEvent* p_evento) {
+    if (p_objeto != m_ui->grdLista || p_evento->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(p_objeto, p_evento);
+    const auto* pTecla = static_cast<QKeyEvent*>(p_evento);
+    const Qt::KeyboardModifiers modificadores = pTecla->modifiers() & ~Qt::KeypadModifier;
+    // A table's own Home and End move across the columns of a row; a list of rows goes to its ends.
+    if ((pTecla->key() == Qt::Key_Home || pTecla->key() == Qt::Key_End) &&
+        (modificadores == Qt::NoModifier || modificadores == Qt::ControlModifier)) {
+        m_strBusqueda.clear();
+        IrAFila(pTecla->key() == Qt::Key_Home ? 0 : m_ui->grdLista->rowCount() - 1);
+        return true;
+    }
+    if (modificadores & ~Qt::ShiftModifier) return false;
+    return booBuscarTecleado(pTecla->text());
+}
+
+bool F_LISTA::booBuscarTecleado(const QString& p_strTecla) {
+    if (p_strTecla.isEmpty() || !p_strTecla.at(0).isPrint()) return false;
+    // Keys typed close together make one beginning, as in any desktop list.
+    const bool booSeguida =
+        m_relojBusqueda.isValid() && !m_relojBusqueda.hasExpired(QApplication::keyboardInputInterval());
+    if (!booSeguida) m_strBusqueda.clear();
+    // A blank that starts nothing keeps its usual meaning.
+    if (m_strBusqueda.isEmpty() && p_strTecla.at(0).isSpace()) return false;
+    m_strBusqueda += p_strTecla;
+    m_relojBusqueda.start();
+    const QString strBuscado = strPlegado(m_strBusqueda);
+    const QTableWidget& grd = *m_ui->grdLista;
+    for (const int intColumna : {1, 0}) {
+        for (int i = 0; i < grd.rowCount(); ++i) {
+            const QTableWidgetItem* pItem = grd.item(i, intColumna);
+            if (pItem && strPlegado(pItem->text()).startsWith(strBuscado)) {
+                IrAFila(i);
+                return true;
+            }
+        }
+    }
+    return true;
+}
+
+void F_LISTA::IrAFila(int p_intFila) {
+    QTableWidget& grd = *m_ui->grdLista;
+    if (p_intFila < 0 || p_intFila >= grd.rowCount()) return;
+    grd.setCurrentCell(p_intFila, std::max(grd.currentColumn(), 0));
+    grd.selectRow(p_intFila);
+    grd.scrollTo(grd.model()->index(p_intFila, 0));
 }
 
 qint32 F_LISTA::lngAnchoDescripcion(const QString& p_strDescripcion) const {

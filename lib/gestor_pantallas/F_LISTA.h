@@ -5,6 +5,7 @@
 #include "clsManejadorControles.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <memory>
@@ -57,6 +58,8 @@ public:
 protected:
     void showEvent(QShowEvent* p_evento) override;
     void resizeEvent(QResizeEvent* p_evento) override;
+    // The list's own keys: typed letters, Home and End.
+    bool eventFilter(QObject* p_objeto, QEvent* p_evento) override;
 
 private:
     void Cargar();
@@ -64,6 +67,10 @@ private:
     void opt_Click(int p_intIndex);
     void Ordenar(int p_intColumna);
     qint32 lngAnchoDescripcion(const QString& p_strDescripcion) const;
+    // Adds the typed text to the search under way (or starts one) and makes current the first row whose
+    // description, or else whose code, begins with it; false when the key is no search key.
+    bool booBuscarTecleado(const QString& p_strTecla);
+    void IrAFila(int p_intFila);
 
     std::unique_ptr<Ui::F_LISTA> m_ui;
     qint32 m_lngAlto = 0;
@@ -81,6 +88,8 @@ private:
     QString m_strCampoDescripcion = QStringLiteral("DES_CAS");
     clsManejadorControles m_objManejador;
     bool m_booCargado = false;
+    QString m_strBusqueda;
+    QElapsedTimer m_relojBusqueda;
 };
 
 }  // namespace gestor_pantallas

@@ -59,6 +59,13 @@ void clsControladorGrid::Inicializar(clsGestorPantallas* p_GestorPantallas,
     m_Grid = p_Grid;
     m_strConexion = p_strConexion;
     m_strItem = p_strItem;
+    // One row selected, whole, wherever the keys or the mouse take the current cell: the commands act on
+    // the selected row, so the highlight never stays behind on another one (Ctrl and an arrow move the
+    // current cell alone where several rows may be selected).
+    if (m_Grid) {
+        m_Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    }
 
     for (gestor_datos::CondicionConsulta& objCondicion : m_colCondiciones) {
         if (!m_GestorConexionesSQL) {

@@ -62,7 +62,7 @@ public:
     void ValoresSeleccion_RESET();
     // Applied by Inicializar; a column added later is never applied.
     void AddColumna(qint32 p_lngColumna, qint32 p_lngAncho, qint32 p_lngAlineacion);
-    // p_strIdioma is not used: the language is strIdioma.
+    // p_strIdioma is not used: the language is strIdioma. The grid takes single whole-row selection.
     void Inicializar(clsGestorPantallas* p_GestorPantallas, const gestor_datos::clsGestorConexSQL* p_GestorConexionesSQL,
                      almacen::IInterfazAlmac* p_GestorAlmacenamiento,
                      const gestor_objetos::clsgestorObjetos* p_GestorObjetos, QWidget* p_Form,

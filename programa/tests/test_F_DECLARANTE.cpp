@@ -237,6 +237,59 @@ TEST_F(VentanaDeclarante, LasListasEscribenNombreOCodigoYElCodigo) {
     EXPECT_EQ(registro->Count(), 0) << strRegistro();
 }
 
+// By keys alone: Enter from field to field up to the one with the list, F4 or Alt+Down opens it, the
+// typed beginning or End finds the row and Enter takes it.
+TEST_F(VentanaDeclarante, LaListaSeEligeSoloConTeclas) {
+    const struct {
+        int intCampo;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        const char* szTeclas;  // "<Fin>" is End
+        const char* szTexto;
+        const char* szCodigo;
+    } kCasos[] = {
+        {9, Qt::Key_F4, Qt::NoModifier, "gui", "GUIPUZCOA", "20"},
+        {9, Qt::Key_Down, Qt::AltModifier, "<Fin>", "MELILLA", "52"},
+        {2, Qt::Key_F4, Qt::NoModifier, "pla", "PZ", "PZ"},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(std::to_string(c.intCampo) + " " + c.szTeclas);
+        auto frm = frmAbrir("C");
+        ctlTextBox& campo = txt(*frm, c.intCampo);
+        for (int i = 0; i < 20 && frm->focusWidget() != &campo; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(frm->focusWidget(), &campo);
+        bool booListaConElFoco = false;
+        AlMostrarseLaLista([&](gestor_pantallas::F_LISTA& l) {
+            // The list becomes the active window a moment after it shows.
+            const auto booFocoEnLaLista = [&l] {
+                const QWidget* p = QApplication::focusWidget();
+                return p && p->objectName() == strU("grdLista") && p->window() == &l;
+            };
+            booListaConElFoco = QTest::qWaitFor(booFocoEnLaLista, soporte_pruebas::kMsGuardaCuelgue);
+            QWidget* pFoco = QApplication::focusWidget();
+            if (!booListaConElFoco) {
+                l.reject();
+                return;
+            }
+            if (qstrcmp(c.szTeclas, "<Fin>") == 0)
+                QTest::keyClick(pFoco, Qt::Key_End);
+            else
+                QTest::keyClicks(pFoco, strU(c.szTeclas));
+            // The row found is in sight.
+            l.grab().save(strU(DIR_ARTEFACTOS "/F_LISTA_teclas_%1_%2.png").arg(c.intCampo).arg(strU(c.szTeclas).remove(u'<').remove(u'>')));
+            QTest::keyClick(pFoco, Qt::Key_Return);
+            if (l.isVisible()) l.reject();
+        });
+        QTest::keyClick(&campo, c.tecla, c.modificadores);
+        EXPECT_TRUE(booListaConElFoco);
+        EXPECT_EQ(campo.Text(), strU(c.szTexto));
+        EXPECT_EQ(campo.strCodigo(), strU(c.szCodigo));
+        EXPECT_EQ(frm->focusWidget(), &campo);
+    }
+    EXPECT_EQ(registro->Count(), 0) << strRegistro();
+}
+
 // ---- Keys ----
 
 TEST_F(VentanaDeclarante, EnterPasaAlCampoSiguienteSinSaltoDeLinea) {

@@ -19,9 +19,13 @@
 
 #include <QDir>
 #include <QAction>
+#include <QCursor>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -380,6 +384,102 @@ TEST_F(ListaDeclarantes, DocumentosDelDeclaranteSeleccionado) {
         EXPECT_TRUE(frm->booActivo);
         EXPECT_EQ(fabricaDocumentos->lstMostrados.size(), 1);
     }
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+// Opened from the keyboard the documents popup opens at its button, wherever the pointer rests; clicked,
+// it opens at the pointer, which is on the button.
+TEST_F(ListaDeclarantes, OtrasOpcionesSeAbreJuntoASuBoton) {
+    Alta({{"11111111H", "ZUBIA"}, {"22222222J", "ABAROA"}});
+    const struct {
+        const char* szForma;
+        std::function<void(QPushButton&)> fnAbrir;
+        bool booEnElPuntero;
+    } kFormas[] = {
+        {"Alt+O", [this](QPushButton&) { QTest::keyClick(frm.get(), Qt::Key_O, Qt::AltModifier); }, false},
+        {"espacio",
+         [](QPushButton& b) {
+             b.setFocus(Qt::TabFocusReason);
+             QTest::keyClick(&b, Qt::Key_Space);
+         },
+         false},
+        {"clic",
+         [](QPushButton& b) {
+             QCursor::setPos(b.mapToGlobal(QPoint(b.width() / 3, b.height() / 2)));
+             QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(b.width() / 3, b.height() / 2));
+         },
+         true},
+    };
+    for (const auto& f : kFormas) {
+        SCOPED_TRACE(f.szForma);
+        Abrir(strU("11111111H"));
+        frm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+        QPushButton& boton = *cmd(6);
+        // The pointer rests far from the button, in the screen's opposite corner.
+        const QRect rctBoton(boton.mapToGlobal(QPoint(0, 0)), boton.size());
+        const QRect rctPantalla = frm->screen()->geometry();
+        QCursor::setPos(rctBoton.center().x() > rctPantalla.center().x() ? rctPantalla.bottomLeft()
+                                                                         : rctPantalla.bottomRight());
+        auto* pMenu = frm->findChild<QMenu*>(strU("mnuOtrasOpciones"));
+        ASSERT_TRUE(pMenu);
+        f.fnAbrir(boton);
+        ASSERT_TRUE(QTest::qWaitFor([pMenu] { return pMenu->isVisible(); }, soporte_pruebas::kMsGuardaCuelgue));
+        // The window with the popup drawn where it opened.
+        QPixmap pix = frm->grab();
+        {
+            QPainter p(&pix);
+            p.drawPixmap(frm->mapFromGlobal(pMenu->pos()), pMenu->grab());
+        }
+        pix.save(QDir(QStringLiteral(DIR_ARTEFACTOS)).filePath(strU("F_DECLARANTE_LISTA_otras_opciones_%1.png").arg(strU(f.szForma).remove(u'+'))));
+        const QRect rctMenu = pMenu->geometry();
+        if (f.booEnElPuntero) {
+            // At the pointer, moved in only where the screen ends.
+            EXPECT_TRUE(rctMenu.adjusted(-1, -1, 1, 1).contains(QCursor::pos()));
+            EXPECT_EQ(rctMenu.top(), QCursor::pos().y());
+        } else {
+            // Below the button, or above it where the screen ends, touching it.
+            EXPECT_TRUE(rctMenu.adjusted(-1, -1, 1, 1).intersects(rctBoton))
+                << rctMenu.x() << "," << rctMenu.y() << " " << rctBoton.x() << "," << rctBoton.y();
+            EXPECT_FALSE(rctMenu.contains(QCursor::pos()));
+        }
+        pMenu->close();
+    }
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+// The arrows move the current row, and the highlight stays on all of its cells and on no other.
+TEST_F(ListaDeclarantes, LasFlechasMuevenLaFilaEnteraSeleccionada) {
+    Alta({{"11111111H", "ZUBIA"}, {"22222222J", "ABAROA"}, {"33333333P", "MENDI"}});
+    Abrir(strU("22222222J"));
+    QTableWidget& grd = *grid();
+    grd.setFocus(Qt::TabFocusReason);
+    const struct {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        const char* szNif;
+    } kTeclas[] = {
+        // In name order: ABAROA, MENDI, ZUBIA.
+        {Qt::Key_Down, Qt::NoModifier, "33333333P"},
+        {Qt::Key_Up, Qt::NoModifier, "22222222J"},
+        {Qt::Key_Right, Qt::NoModifier, "22222222J"},
+        {Qt::Key_Down, Qt::NoModifier, "33333333P"},
+        {Qt::Key_Down, Qt::ControlModifier, "11111111H"},
+    };
+    for (const auto& t : kTeclas) {
+        SCOPED_TRACE(std::to_string(t.tecla) + " " + t.szNif);
+        QTest::keyClick(&grd, t.tecla, t.modificadores);
+        const int intFila = grd.currentRow();
+        ASSERT_GE(intFila, 0);
+        EXPECT_EQ(grd.item(intFila, 0)->text(), strU(t.szNif));
+        QStringList lstSeleccion, lstFila;
+        for (const QTableWidgetItem* pItem : grd.selectedItems())
+            lstSeleccion << strU("%1,%2").arg(pItem->row()).arg(pItem->column());
+        lstSeleccion.sort();
+        for (int c = 0; c < grd.columnCount(); ++c) lstFila << strU("%1,%2").arg(intFila).arg(c);
+        EXPECT_EQ(lstSeleccion, lstFila);
+    }
+    Foto("F_DECLARANTE_LISTA_fila_entera.png");
     EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
 }
 

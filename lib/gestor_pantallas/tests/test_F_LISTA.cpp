@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include <functional>
@@ -165,6 +166,62 @@ TEST(F_LISTA, EnterYDobleClicAceptanLaFilaSeleccionada) {
         EXPECT_TRUE(lista.booAceptar());
         EXPECT_EQ(lista.strCodigo(), "10");
         EXPECT_EQ(lista.strDescripcion(), "Cáceres");
+    }
+}
+
+// Keys typed on the list, in words: "<Fin>", "<Inicio>", "<pausa>" (longer than a typing run) or a text.
+void Teclear(QWidget& p_w, const QString& p_strTeclas) {
+    for (const QString& strPalabra : p_strTeclas.split(u' ', Qt::SkipEmptyParts)) {
+        if (strPalabra == "<Fin>")
+            QTest::keyClick(&p_w, Qt::Key_End);
+        else if (strPalabra == "<Inicio>")
+            QTest::keyClick(&p_w, Qt::Key_Home);
+        else if (strPalabra == "<pausa>")
+            QTest::qWait(QApplication::keyboardInputInterval() + 100);
+        else
+            QTest::keyClicks(&p_w, strPalabra);
+    }
+}
+
+// In code order: 1 Álava, 9 Burgos, 10 Cáceres, 20 Gipuzkoa, 48 Bizkaia, 100 Extranjero.
+TEST(F_LISTA, LetrasInicioYFinMuevenLaFilaActual) {
+    // The list runs its own loop, which the test works from a timer.
+    plataforma::ServicioEnUso<plataforma::IServicioVentanas, plataforma::VentanasQt> ventanas;
+    const struct {
+        const char* szTeclas;
+        const char* szCodigo;
+    } kCasos[] = {
+        {"<Fin>", "100"},
+        {"<Fin> <Inicio>", "1"},
+        {"b", "9"},             // the first row that begins so
+        {"bi", "48"},           // letters typed together make one beginning
+        {"GI", "20"},           // without regard to case
+        {"ca", "10"},           // nor to accents
+        {"48", "48"},           // no description begins so: the code does
+        {"gx", "20"},           // a beginning that no row has leaves the row
+        {"b <pausa> g", "20"},  // after a pause a new beginning
+        {"<Fin> ex <Inicio> b", "9"},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.szTeclas);
+        F_LISTA lista;
+        lista.Lista(kProvincias);
+        bool booSoloSuFila = false;
+        AlMostrarse([&](F_LISTA& l) {
+            QTableWidget& grd = *hijo<QTableWidget>(l, "grdLista");
+            EXPECT_EQ(l.focusWidget(), &grd);
+            Teclear(grd, strU(c.szTeclas));
+            const QList<QTableWidgetItem*> lstSeleccion = grd.selectedItems();
+            booSoloSuFila = lstSeleccion.size() == grd.columnCount() &&
+                            std::all_of(lstSeleccion.begin(), lstSeleccion.end(),
+                                        [&](QTableWidgetItem* p) { return p->row() == grd.currentRow(); });
+            QTest::keyClick(&grd, Qt::Key_Return);
+            if (l.isVisible()) l.reject();
+        });
+        lista.MostrarModal();
+        EXPECT_TRUE(lista.booAceptar());
+        EXPECT_EQ(lista.strCodigo(), strU(c.szCodigo));
+        EXPECT_TRUE(booSoloSuFila);
     }
 }
 

@@ -263,6 +263,47 @@ TEST_F(ControladorGrid, FilaReseleccionadaFueraDeVista) {
     }
 }
 
+// The controller's grids show one row selected whole, and keep it whole wherever the keys or the
+// mouse take the current cell, also when their window built the table with the default cell selection.
+TEST_F(ControladorGrid, LaFilaActualQuedaSeleccionadaEntera) {
+    m_Form.grdLista->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_Form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Form));
+    clsControladorGrid ctl;
+    Preparar(ctl);
+    Inicializar(ctl);
+    ctl.CargarGrid(colOrden({"NIF"}), false);
+    QTableWidget& grd = *m_Form.grdLista;
+    grd.setFocus();
+    const struct {
+        const char* szPaso;
+        std::function<void()> fnPaso;
+        int intFila;
+    } kPasos[] = {
+        {"abajo", [&] { QTest::keyClick(&grd, Qt::Key_Down); }, 1},
+        {"abajo otra vez", [&] { QTest::keyClick(&grd, Qt::Key_Down); }, 2},
+        {"derecha", [&] { QTest::keyClick(&grd, Qt::Key_Right); }, 2},
+        {"arriba", [&] { QTest::keyClick(&grd, Qt::Key_Up); }, 1},
+        {"Ctrl+Fin", [&] { QTest::keyClick(&grd, Qt::Key_End, Qt::ControlModifier); }, 3},
+        {"clic en la tercera columna",
+         [&] { QTest::mouseClick(grd.viewport(), Qt::LeftButton, {}, grd.visualItemRect(grd.item(0, 2)).center()); },
+         0},
+    };
+    for (const auto& p : kPasos) {
+        SCOPED_TRACE(p.szPaso);
+        p.fnPaso();
+        EXPECT_EQ(grd.currentRow(), p.intFila);
+        QStringList lstSeleccion;
+        for (const QTableWidgetItem* pItem : grd.selectedItems())
+            lstSeleccion << QStringLiteral("%1,%2").arg(pItem->row()).arg(pItem->column());
+        lstSeleccion.sort();
+        QStringList lstFila;
+        for (int c = 0; c < grd.columnCount(); ++c) lstFila << QStringLiteral("%1,%2").arg(p.intFila).arg(c);
+        EXPECT_EQ(lstSeleccion, lstFila);
+        EXPECT_EQ(ctl.lngFilaSeleccionada(), p.intFila + 1);
+    }
+}
+
 // A reload asked for while a load pumps events is refused, whoever asks: the rows are those of one load.
 TEST_F(ControladorGrid, CargaIniciadaDuranteOtraSeRechaza) {
     plataforma::RegistroMensajesEnUso registro;
