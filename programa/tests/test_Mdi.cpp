@@ -167,9 +167,12 @@ TEST(Mdi, IdiomaRecortadoEnMayusculas) {
 TEST_F(VentanaPrincipal, IdiomaGuardadoYCambioDeIdioma) {
     ASSERT_TRUE(inst.booValida());
     plataforma::VersionEnUso versionPublicada(3, 1, 0);
+    // The boxes follow the language: the start sets it, and each switch of the menu.
+    plataforma::IdiomaProgramaEnUso idiomaCajas(strU("C"));
     ASSERT_TRUE(booArrancar("E")) << soporte_pruebas::lstTitulos(registro).join(strU(" | ")).toStdString();
     EXPECT_EQ(registro->Count(), 0) << registro->Ultimo().strTexto.toStdString();
     EXPECT_EQ(frm->strIdioma(), strU("E"));
+    EXPECT_EQ(plataforma::strIdiomaPrograma(), strU("E"));
     EXPECT_TRUE(frm->isMaximized());
     EXPECT_FALSE(frm->windowIcon().isNull());
 
@@ -204,12 +207,14 @@ TEST_F(VentanaPrincipal, IdiomaGuardadoYCambioDeIdioma) {
         plataforma::VersionEnUso versionPrueba(3, 1, 7);
         Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdCas_0"});
         EXPECT_EQ(frm->strIdioma(), strU("C"));
+        EXPECT_EQ(plataforma::strIdiomaPrograma(), strU("C"));
         ComprobarIdioma(false, strU(" (Test v3.1.7)"));
         EXPECT_EQ(strIdiomaIni(), strU("C"));
         Fotografiar(*frm, strU("Mdi_C"));
     }
     Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdEus_0"});
     ComprobarIdioma(true, strU(" (v3.1)"));
+    EXPECT_EQ(plataforma::strIdiomaPrograma(), strU("E"));
     EXPECT_EQ(strIdiomaIni(), strU("E"));
     EXPECT_EQ(registro->Count(), 0) << registro->Ultimo().strTexto.toStdString();
 }
