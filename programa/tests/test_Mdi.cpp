@@ -6,6 +6,7 @@
 #include "soporte_arranque.h"
 #include "soporte_documentos.h"
 #include "soporte_menus.h"
+#include "tests/soporte/sin_navegador.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include "gestor_pantallas/clsGestorPantallas.h"
@@ -15,6 +16,7 @@
 #include "plataforma/Mensajes.h"
 #include "plataforma/Procesos.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/ShellQt.h"
 #include "gestor_datos/clsInterfazAlmacDAO36.h"
 #include "plataforma/Version.h"
 #include "plataforma/VentanasModales.h"
@@ -319,7 +321,24 @@ TEST_F(VentanaPrincipal, InstruccionesSinPaginas) {
     Elegir(*frm, {"mnuAyuda_0", "mnuAyInd_0"});
     EXPECT_TRUE(shell->FicherosAbiertos().isEmpty());
     ASSERT_EQ(soporte_pruebas::lstTitulos(registro), QStringList{strU("XJ05_GestAyuda")});
-    EXPECT_EQ(registro->Ultimo().strTexto, strU("File not found"));
+    EXPECT_TRUE(registro->Ultimo().strTexto.startsWith(strU("File not found\n\n")));
+    EXPECT_TRUE(registro->Ultimo().strTexto.endsWith(strU("/_html/Xj00_E.HTML"))) << registro->Ultimo().strTexto.toStdString();
+    EXPECT_TRUE(frm->isVisible());
+}
+
+// On a desktop without a browser the help command's box says the opener's "Unknown error" and names the
+// page that did not open.
+TEST_F(VentanaPrincipal, InstruccionesSinNavegador) {
+    ASSERT_TRUE(inst.booValida());
+    plataforma::ServicioEnUso<plataforma::IShell, plataforma::ShellQt> shellEscritorio;
+    soporte_pruebas::SinNavegador sinNavegador;
+    ASSERT_TRUE(booArrancar("C"));
+    Elegir(*frm, {"mnuAyuda_0", "mnuAyInd_0"});
+    ASSERT_EQ(soporte_pruebas::lstTitulos(registro), QStringList{strU("XJ05_GestAyuda")});
+    const QStringList lstLineas = registro->Ultimo().strTexto.split(u'\n');
+    ASSERT_EQ(lstLineas.size(), 3) << registro->Ultimo().strTexto.toStdString();
+    EXPECT_EQ(lstLineas[0], strU("Unknown error"));
+    EXPECT_EQ(QFileInfo(lstLineas[2]).canonicalFilePath(), QFileInfo(inst.strFichero(strU("_html/Xj00_C.HTML"))).canonicalFilePath());
     EXPECT_TRUE(frm->isVisible());
 }
 
