@@ -27,7 +27,8 @@ QString strTextoBoton(Respuesta p_resp, const QString& p_strIdioma) {
         case Respuesta::Cancelar: return booEuskera ? QStringLiteral("&Utzi") : QStringLiteral("&Cancelar");
         case Respuesta::Abortar: return booEuskera ? QStringLiteral("&Ezeztatu") : QStringLiteral("&Anular");
         // Retry after waiting for another workstation is the usual answer: it is at hand with its key.
-        case Respuesta::Reintentar: return booEuskera ? QStringLiteral("&Saiatu berriro") : QStringLiteral("&Reintentar");
+        case Respuesta::Reintentar:
+            return booEuskera ? QStringLiteral("&Saiatu berriro") : QStringLiteral("&Reintentar");
         case Respuesta::Ignorar: return booEuskera ? QStringLiteral("&Baztertu") : QStringLiteral("&Omitir");
         case Respuesta::Si: return booEuskera ? QStringLiteral("&Bai") : QStringLiteral("&Sí");
         case Respuesta::No: return booEuskera ? QStringLiteral("&Ez") : QStringLiteral("&No");

@@ -110,9 +110,9 @@ bool clsSGBD::booAbrirBaseDatos(BaseDatos& p_Dtb, const QString& p_strNombre, bo
             return true;
         }
         if (p_booSinMensajes) return false;
-        const plataforma::Respuesta resp =
-            plataforma::MsgBox(plataforma::strTextoErrorBD(*con, plataforma::strIdiomaPrograma()), plataforma::Icono::Exclamacion,
-                               QStringLiteral("Base de Datos"), plataforma::Botones::ReintentarCancelar, 2);
+        const plataforma::Respuesta resp = plataforma::MsgBox(
+            plataforma::strTextoErrorBD(*con, plataforma::strIdiomaPrograma()), plataforma::Icono::Exclamacion,
+            QStringLiteral("Base de Datos"), plataforma::Botones::ReintentarCancelar, 2);
         if (resp != plataforma::Respuesta::Reintentar) return false;
     }
 }

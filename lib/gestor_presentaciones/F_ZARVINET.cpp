@@ -161,11 +161,11 @@ bool F_ZARVINET::booAbrirDireccion(const QString& p_strDireccion) {
     if (!plataforma::Shell().booAbrir(p_strDireccion)) {
         // Without a browser the desktop opens nothing and tells only its console: the user is told
         // which page did not open, so that it can be opened by hand.
-        plataforma::MsgBox((m_strIdioma == QStringLiteral("E")
-                                ? QStringLiteral("Ezin izan da orria nabigatzailean ireki: ")
-                                : QStringLiteral("No se ha podido abrir la página en el navegador: ")) +
-                               p_strDireccion,
-                           plataforma::Icono::Informacion, QStringLiteral("Abrir con programa asociado"));
+        plataforma::MsgBox(
+            (m_strIdioma == QStringLiteral("E") ? QStringLiteral("Ezin izan da orria nabigatzailean ireki: ")
+                                                : QStringLiteral("No se ha podido abrir la página en el navegador: ")) +
+                p_strDireccion,
+            plataforma::Icono::Informacion, QStringLiteral("Abrir con programa asociado"));
     }
     return true;
 }

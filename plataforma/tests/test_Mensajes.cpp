@@ -114,8 +114,9 @@ TEST(Mensajes, EscribirLineaErrorVaAlDescriptorDos) {
 // Every button of every box has an access key of its own in both languages; the program's language is
 // read as the language setting writes it, and a scope puts the previous one back.
 TEST(Mensajes, BotonesConTeclaPropiaEnCadaIdioma) {
-    const Botones kCajas[] = {Botones::Aceptar, Botones::AceptarCancelar, Botones::AbortarReintentarIgnorar,
-                              Botones::SiNoCancelar, Botones::SiNo, Botones::ReintentarCancelar};
+    const Botones kCajas[] = {
+        Botones::Aceptar, Botones::AceptarCancelar,   Botones::AbortarReintentarIgnorar, Botones::SiNoCancelar,
+        Botones::SiNo,    Botones::ReintentarCancelar};
     for (const char* szIdioma : {"C", "E"}) {
         for (Botones botones : kCajas) {
             SCOPED_TRACE(std::string(szIdioma) + " " + std::to_string(static_cast<int>(botones)));

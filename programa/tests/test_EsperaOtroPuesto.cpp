@@ -270,7 +270,8 @@ TEST_F(EsperaOtroPuesto, LaCajaDeLaEsperaEnEuskera) {
         // A box that did not take the key would keep the test waiting.
         if (!booTecla) caja->done(0);
         // So would a second box, which there should not be.
-        QTimer::singleShot(10, &contexto, [&contexto, primera = QPointer<QMessageBox>(caja)] { CerrarOtras(contexto, primera); });
+        QTimer::singleShot(10, &contexto,
+                           [&contexto, primera = QPointer<QMessageBox>(caja)] { CerrarOtras(contexto, primera); });
     };
     QTimer::singleShot(0, &contexto, mirar);
     ConjuntoValores col = colDeclaracion("1T");

@@ -322,7 +322,8 @@ TEST_F(VentanaPrincipal, InstruccionesSinPaginas) {
     EXPECT_TRUE(shell->FicherosAbiertos().isEmpty());
     ASSERT_EQ(soporte_pruebas::lstTitulos(registro), QStringList{strU("XJ05_GestAyuda")});
     EXPECT_TRUE(registro->Ultimo().strTexto.startsWith(strU("File not found\n\n")));
-    EXPECT_TRUE(registro->Ultimo().strTexto.endsWith(strU("/_html/Xj00_E.HTML"))) << registro->Ultimo().strTexto.toStdString();
+    EXPECT_TRUE(registro->Ultimo().strTexto.endsWith(strU("/_html/Xj00_E.HTML")))
+        << registro->Ultimo().strTexto.toStdString();
     EXPECT_TRUE(frm->isVisible());
 }
 
@@ -338,7 +339,8 @@ TEST_F(VentanaPrincipal, InstruccionesSinNavegador) {
     const QStringList lstLineas = registro->Ultimo().strTexto.split(u'\n');
     ASSERT_EQ(lstLineas.size(), 3) << registro->Ultimo().strTexto.toStdString();
     EXPECT_EQ(lstLineas[0], strU("Unknown error"));
-    EXPECT_EQ(QFileInfo(lstLineas[2]).canonicalFilePath(), QFileInfo(inst.strFichero(strU("_html/Xj00_C.HTML"))).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(lstLineas[2]).canonicalFilePath(),
+              QFileInfo(inst.strFichero(strU("_html/Xj00_C.HTML"))).canonicalFilePath());
     EXPECT_TRUE(frm->isVisible());
 }
 

@@ -16,7 +16,10 @@ namespace soporte_pruebas {
 
 class SinNavegador {
 public:
-    SinNavegador() : m_bytPath(qgetenv("PATH")), m_bytBrowser(qgetenv("BROWSER")), m_booBrowser(qEnvironmentVariableIsSet("BROWSER")) {
+    SinNavegador()
+        : m_bytPath(qgetenv("PATH")),
+          m_bytBrowser(qgetenv("BROWSER")),
+          m_booBrowser(qEnvironmentVariableIsSet("BROWSER")) {
         EXPECT_TRUE(m_dirVacia.isValid());
         qputenv("PATH", m_dirVacia.path().toLocal8Bit());
         qunsetenv("BROWSER");

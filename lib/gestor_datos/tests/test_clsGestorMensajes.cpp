@@ -170,7 +170,8 @@ TEST_F(GestorMensajes, ConexionYAjustes) {
         plataforma::IdiomaProgramaEnUso euskera(QStringLiteral("E"));
         EXPECT_FALSE(m_objGestor.booInicializar(strRuta(QStringLiteral("texto.mdb")), QStringLiteral("CLS"),
                                                 QStringLiteral("CLS")));
-        EXPECT_EQ(registro->Ultimo().strTexto, QStringLiteral("Fitxategia ez da datu-base bat. (file is not a database)"));
+        EXPECT_EQ(registro->Ultimo().strTexto,
+                  QStringLiteral("Fitxategia ez da datu-base bat. (file is not a database)"));
     }
     registro->Limpiar();
     EXPECT_EQ(m_objGestor.strMensaje(QStringLiteral("PAN"), 1, QStringLiteral("C")), QString());

@@ -533,8 +533,8 @@ TEST_F(AlmacenBloqueado, LaEsperaHablaElIdiomaDelPrograma) {
             EXPECT_FALSE(c.fnEscribir(m_objAlmacen));
             ASSERT_EQ(registro->Count(), 1);
             EXPECT_EQ(registro->Ultimo().strTexto, *szIdioma == 'E'
-                                                      ? strU("Beste erabiltzaile batek blokeatu du datu-basea.")
-                                                      : strU("La base de datos está bloqueada por otro usuario."));
+                                                       ? strU("Beste erabiltzaile batek blokeatu du datu-basea.")
+                                                       : strU("La base de datos está bloqueada por otro usuario."));
             EXPECT_EQ(registro->Ultimo().strTitulo, strU(c.strTitulo));
             EXPECT_EQ(registro->Ultimo().botones, plataforma::Botones::ReintentarCancelar);
         }

@@ -400,7 +400,8 @@ TEST_F(SGBD, AperturaConReintentar) {
         BaseDatos dtb;
         EXPECT_FALSE(m_objSGBD.booAbrirBaseDatos(dtb, m_strBase, false, false, false));
         ASSERT_EQ(registro->Count(), 1);
-        EXPECT_TRUE(registro->Ultimo().strTexto.startsWith(QStringLiteral("Beste erabiltzaile batek blokeatu du datu-basea.")))
+        EXPECT_TRUE(
+            registro->Ultimo().strTexto.startsWith(QStringLiteral("Beste erabiltzaile batek blokeatu du datu-basea.")))
             << registro->Ultimo().strTexto.toStdString();
         EXPECT_EQ(registro->Ultimo().strTitulo, QStringLiteral("Base de Datos"));
     }

@@ -237,7 +237,8 @@ TEST_F(GestorSencillo, BaseQueNoSeAbre) {
     // In the program's language.
     plataforma::IdiomaProgramaEnUso euskera(QStringLiteral("E"));
     EXPECT_FALSE(booCargarGestorErrores(gestor, strTexto, QStringLiteral("CAMPOS")));
-    EXPECT_EQ(m_registro->Ultimo().strTexto, QStringLiteral("Fitxategia ez da datu-base bat. (file is not a database)"));
+    EXPECT_EQ(m_registro->Ultimo().strTexto,
+              QStringLiteral("Fitxategia ez da datu-base bat. (file is not a database)"));
 }
 
 TEST_F(GestorSencillo, ListasUnidasAlGestor) {
