@@ -332,8 +332,8 @@ TEST_F(VentanaPrincipal, InstruccionesSinPaginas) {
 TEST_F(VentanaPrincipal, InstruccionesSinNavegador) {
     ASSERT_TRUE(inst.booValida());
     plataforma::ServicioEnUso<plataforma::IShell, plataforma::ShellQt> shellEscritorio;
-    soporte_pruebas::SinNavegador sinNavegador;
     ASSERT_TRUE(booArrancar("C"));
+    soporte_pruebas::SinNavegador sinNavegador;
     Elegir(*frm, {"mnuAyuda_0", "mnuAyInd_0"});
     ASSERT_EQ(soporte_pruebas::lstTitulos(registro), QStringList{strU("XJ05_GestAyuda")});
     const QStringList lstLineas = registro->Ultimo().strTexto.split(u'\n');
