@@ -1,8 +1,40 @@
 #include "Mensajes.h"
 
+#include <atomic>
 #include <cstdio>
 
 namespace plataforma {
+
+namespace {
+
+// A box may be shown from a worker thread of the print run while the user changes the language.
+std::atomic<bool> g_booEuskera{false};
+
+}  // namespace
+
+void FijarIdiomaPrograma(const QString& p_strIdioma) {
+    g_booEuskera = p_strIdioma.trimmed().toUpper() == QLatin1String("E");
+}
+
+QString strIdiomaPrograma() { return booIdiomaEuskera() ? QStringLiteral("E") : QStringLiteral("C"); }
+
+bool booIdiomaEuskera() { return g_booEuskera; }
+
+QString strTextoBoton(Respuesta p_resp, const QString& p_strIdioma) {
+    const bool booEuskera = p_strIdioma.trimmed().toUpper() == QLatin1String("E");
+    switch (p_resp) {
+        case Respuesta::Aceptar: return booEuskera ? QStringLiteral("&Ados") : QStringLiteral("&Aceptar");
+        case Respuesta::Cancelar: return booEuskera ? QStringLiteral("&Utzi") : QStringLiteral("&Cancelar");
+        case Respuesta::Abortar: return booEuskera ? QStringLiteral("&Ezeztatu") : QStringLiteral("&Anular");
+        // Retry after waiting for another workstation is the usual answer: it is at hand with its key.
+        case Respuesta::Reintentar:
+            return booEuskera ? QStringLiteral("&Saiatu berriro") : QStringLiteral("&Reintentar");
+        case Respuesta::Ignorar: return booEuskera ? QStringLiteral("&Baztertu") : QStringLiteral("&Omitir");
+        case Respuesta::Si: return booEuskera ? QStringLiteral("&Bai") : QStringLiteral("&Sí");
+        case Respuesta::No: return booEuskera ? QStringLiteral("&Ez") : QStringLiteral("&No");
+    }
+    return {};
+}
 
 Mensaje Mensaje::desdeEstilo(const QString& p_strTexto, int p_intEstilo, const QString& p_strTitulo) {
     Mensaje msg;

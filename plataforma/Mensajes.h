@@ -41,6 +41,31 @@ struct Mensaje {
     Respuesta respuestaDefecto() const;
 };
 
+// The program's language, "C" Castilian or "E" Basque (any other code, blanks and case aside, is
+// Castilian): the boxes' buttons follow it, and so do the texts that the libraries write into a box of
+// their own. A program sets it from its language setting when it starts and whenever the user changes
+// it; until then it is Castilian.
+void FijarIdiomaPrograma(const QString& p_strIdioma);
+QString strIdiomaPrograma();
+bool booIdiomaEuskera();
+// Sets the program's language for the life of a scope (a test) and puts the previous one back afterwards.
+class IdiomaProgramaEnUso {
+public:
+    explicit IdiomaProgramaEnUso(const QString& p_strIdioma) : m_strAnterior(strIdiomaPrograma()) {
+        FijarIdiomaPrograma(p_strIdioma);
+    }
+    ~IdiomaProgramaEnUso() { FijarIdiomaPrograma(m_strAnterior); }
+    IdiomaProgramaEnUso(const IdiomaProgramaEnUso&) = delete;
+    IdiomaProgramaEnUso& operator=(const IdiomaProgramaEnUso&) = delete;
+
+private:
+    QString m_strAnterior;
+};
+
+// The caption of an answer's button in a language, with its access key ("&Reintentar"); the keys of the
+// buttons of one box differ in each language.
+QString strTextoBoton(Respuesta p_resp, const QString& p_strIdioma);
+
 // Where every component reports: the programs install a Qt box, tests and unattended runs a recorder.
 class IServicioMensajes {
 public:

@@ -8,20 +8,6 @@ namespace plataforma {
 
 namespace {
 
-QString strTextoBoton(Respuesta p_resp) {
-    switch (p_resp) {
-        case Respuesta::Aceptar: return QStringLiteral("Aceptar");
-        case Respuesta::Cancelar: return QStringLiteral("Cancelar");
-        case Respuesta::Abortar: return QStringLiteral("Anular");
-        // Retry after waiting for another workstation is the usual answer: it is at hand with Alt+R.
-        case Respuesta::Reintentar: return QStringLiteral("&Reintentar");
-        case Respuesta::Ignorar: return QStringLiteral("Omitir");
-        case Respuesta::Si: return QStringLiteral("Sí");
-        case Respuesta::No: return QStringLiteral("No");
-    }
-    return {};
-}
-
 QMessageBox::Icon iconoQt(Icono p_icono) {
     switch (p_icono) {
         case Icono::Ninguno: return QMessageBox::NoIcon;
@@ -60,7 +46,7 @@ Respuesta MensajesQt::Mostrar(const Mensaje& p_msg) {
     QList<QAbstractButton*> lstBotones;
     for (Respuesta resp : lst) {
         // One role for all keeps them in the given order whatever the platform's button layout.
-        QPushButton* boton = caja.addButton(strTextoBoton(resp), QMessageBox::ActionRole);
+        QPushButton* boton = caja.addButton(strTextoBoton(resp, strIdiomaPrograma()), QMessageBox::ActionRole);
         lstBotones.append(boton);
         if (resp == respDefecto) caja.setDefaultButton(boton);
         if (resp == respEscape) caja.setEscapeButton(boton);

@@ -163,6 +163,7 @@ Mdi::~Mdi() = default;
 
 void Mdi::strIdioma(const QString& p_strIdioma) {
     m_strIdioma = p_strIdioma.trimmed().toUpper() == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
+    plataforma::FijarIdiomaPrograma(m_strIdioma);
 }
 
 QMdiArea* Mdi::areaDocumentos() const { return m_ui->mdiArea; }
@@ -390,7 +391,7 @@ void Mdi::mnuIdioma_Click(const QString& p_strIdioma) {
         m_ui->mnuIdCas_0->setChecked(p_strIdioma == QLatin1String("C"));
         m_ui->mnuIdEus_0->setChecked(p_strIdioma == QLatin1String("E"));
         if (p_strIdioma != m_strIdioma) {
-            m_strIdioma = p_strIdioma;
+            strIdioma(p_strIdioma);
             AplicarTitulos(QString());
         }
     });

@@ -98,6 +98,8 @@ QWidget* Main(const OpcionesArranque& p_opciones) {
 
     // The language, and the installation of this workstation on its first run.
     Proteger(booFallo, [&] { strIdioma = strLeerIniPrograma(QStringLiteral("Opciones"), QStringLiteral("Idioma"), QStringLiteral("C")); });
+    // From here on every box, the first-start questions included, has its buttons in that language.
+    plataforma::FijarIdiomaPrograma(strIdioma);
     Proteger(booFallo, [&] {
         const DatosInstalacion datos = datCompletarInstalacionPuesto(booFallo);
         booPrimeraVez = datos.booPrimeraVez;

@@ -34,6 +34,11 @@ constexpr EntradaMensaje kMensajes[] = {
 
 const QString kTituloFallo = QStringLiteral("Gestor Ayuda");
 
+// The page as the desktop is given it: the local file of the original's path, made absolute.
+QString strRutaPagina(const QString& p_strFichero) {
+    return QFileInfo(plataforma::strRutaLocal(p_strFichero)).absoluteFilePath();
+}
+
 }  // namespace
 
 QString strMensajeResultado(qint32 p_lngCodigo) {
@@ -46,17 +51,19 @@ QString strMensajeResultado(qint32 p_lngCodigo) {
 plataforma::Variante clsGestorAyuda::Ayuda(const QString& p_strRuta, const QString& p_strNombre,
                                            const QString& p_strIdioma, const QString& p_strMarcador) {
     qint32 lngCodigo = plataforma::kShellFallo;
+    const QString strPagina =
+        p_strRuta + QLatin1Char('\\') + p_strNombre + QLatin1Char('_') + p_strIdioma + QStringLiteral(".HTML");
     try {
-        const QString strPagina =
-            p_strRuta + QLatin1Char('\\') + p_strNombre + QLatin1Char('_') + p_strIdioma + QStringLiteral(".HTML");
         lngCodigo = lngAbrir(strPagina, p_strMarcador.trimmed().isEmpty() ? QString() : p_strMarcador);
     } catch (...) {
         plataforma::Avisar(plataforma::falloActual().strDescripcion, kTituloFallo);
         lngCodigo = plataforma::kShellFallo;
     }
     if (lngCodigo <= 32) {
-        plataforma::MsgBox(strMensajeResultado(lngCodigo), plataforma::Icono::Ninguno, QString::fromUtf16(kLibreria),
-                           plataforma::Botones::Aceptar);
+        // Under the shell's English text, the page that did not open: without a browser the desktop
+        // tells no more than "Unknown error".
+        plataforma::MsgBox(strMensajeResultado(lngCodigo) + QStringLiteral("\n\n") + strRutaPagina(strPagina),
+                           plataforma::Icono::Ninguno, QString::fromUtf16(kLibreria), plataforma::Botones::Aceptar);
     }
     return plataforma::Variante();
 }
@@ -71,7 +78,7 @@ void clsGestorAyuda::MostrarAyuda(const QString& p_strNombre, const QString& p_s
 
 qint32 clsGestorAyuda::lngAbrir(const QString& p_strFichero, const QString& p_strMarcador) {
     // The page and the anchor travel as one URL, never as a parameter text that blanks could split.
-    QUrl urlPagina = QUrl::fromLocalFile(QFileInfo(plataforma::strRutaLocal(p_strFichero)).absoluteFilePath());
+    QUrl urlPagina = QUrl::fromLocalFile(strRutaPagina(p_strFichero));
     if (!p_strMarcador.isEmpty()) urlPagina.setFragment(p_strMarcador, QUrl::DecodedMode);
     return plataforma::Shell().lngAbrirFichero(urlPagina);
 }

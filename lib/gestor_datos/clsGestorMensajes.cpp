@@ -2,6 +2,7 @@
 
 #include "AvisosDatos.h"
 #include "ErroresBaseDatos.h"
+#include "plataforma/Mensajes.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/Textos.h"
 #include "plataforma/TextosErrorBD.h"
@@ -125,7 +126,7 @@ bool clsGestorMensajes::booConectarServidorMensajes(const QString& p_strBaseDato
     plataforma::ModoApertura modo;
     modo.booSoloLectura = true;
     if (m_dtbMensajes.booAbrir(plataforma::strRutaLocal(p_strBaseDatos), modo)) return true;
-    Avisar(plataforma::strTextoErrorBD(m_dtbMensajes, QStringLiteral("C")),
+    Avisar(plataforma::strTextoErrorBD(m_dtbMensajes, plataforma::strIdiomaPrograma()),
            QStringLiteral("Conectar Servidor de Mensajes"));
     return false;
 }

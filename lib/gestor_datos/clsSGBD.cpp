@@ -10,6 +10,8 @@
 
 #include <QHash>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 using plataforma::ConexionSqlite;
@@ -108,9 +110,9 @@ bool clsSGBD::booAbrirBaseDatos(BaseDatos& p_Dtb, const QString& p_strNombre, bo
             return true;
         }
         if (p_booSinMensajes) return false;
-        const plataforma::Respuesta resp =
-            plataforma::MsgBox(plataforma::strTextoErrorBD(*con, QStringLiteral("C")), plataforma::Icono::Exclamacion,
-                               QStringLiteral("Base de Datos"), plataforma::Botones::ReintentarCancelar, 2);
+        const plataforma::Respuesta resp = plataforma::MsgBox(
+            plataforma::strTextoErrorBD(*con, plataforma::strIdiomaPrograma()), plataforma::Icono::Exclamacion,
+            QStringLiteral("Base de Datos"), plataforma::Botones::ReintentarCancelar, 2);
         if (resp != plataforma::Respuesta::Reintentar) return false;
     }
 }
@@ -321,7 +323,9 @@ bool clsSGBD::booComenzarTransaccion(const BaseDatos& p_Dtb, const QString& p_st
 }
 
 bool clsSGBD::booReintentarBloqueada(const QString& p_strTitulo) {
-    return plataforma::MsgBox(strTextoError(kErrorBloqueada), plataforma::Icono::Exclamacion, p_strTitulo,
+    // The wait for another workstation speaks the program's language; the title is the caller's.
+    const QString strTexto = plataforma::strTextoErrorBD(SQLITE_BUSY, QString(), plataforma::strIdiomaPrograma());
+    return plataforma::MsgBox(strTexto, plataforma::Icono::Exclamacion, p_strTitulo,
                               plataforma::Botones::ReintentarCancelar, 2) == plataforma::Respuesta::Reintentar;
 }
 

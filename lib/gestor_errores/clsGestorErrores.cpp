@@ -3,6 +3,7 @@
 
 #include "AvisosErrores.h"
 #include "plataforma/BaseSqlite.h"
+#include "plataforma/Mensajes.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/Textos.h"
 #include "plataforma/TextosErrorBD.h"
@@ -52,7 +53,8 @@ bool clsGestorErrores::booInicializar() {
         plataforma::ModoApertura modo;
         modo.booSoloLectura = true;
         if (!con->booAbrir(plataforma::strRutaLocal(m_strBDL), modo)) {
-            avisos::Avisar(plataforma::strTextoErrorBD(*con, QStringLiteral("C")), QStringLiteral("Abrir Base Datos"));
+            avisos::Avisar(plataforma::strTextoErrorBD(*con, plataforma::strIdiomaPrograma()),
+                           QStringLiteral("Abrir Base Datos"));
             return false;
         }
         m_Dtb = std::move(con);

@@ -158,7 +158,15 @@ bool F_ZARVINET::booAbrirDireccion(const QString& p_strDireccion) {
         return false;
     }
     // The address goes whole to the shell, which takes it as one argument: no quotes are added.
-    plataforma::Shell().booAbrir(p_strDireccion);
+    if (!plataforma::Shell().booAbrir(p_strDireccion)) {
+        // Without a browser the desktop opens nothing and tells only its console: the user is told
+        // which page did not open, so that it can be opened by hand.
+        plataforma::MsgBox(
+            (m_strIdioma == QStringLiteral("E") ? QStringLiteral("Ezin izan da orria nabigatzailean ireki: ")
+                                                : QStringLiteral("No se ha podido abrir la página en el navegador: ")) +
+                p_strDireccion,
+            plataforma::Icono::Informacion, QStringLiteral("Abrir con programa asociado"));
+    }
     return true;
 }
 

@@ -110,3 +110,44 @@ TEST(Mensajes, EscribirLineaErrorVaAlDescriptorDos) {
     EXPECT_EQ(soporte_pruebas::bytLeerFichero(fic.fileName()),
               QByteArray("caja: T\xc3\xadtulo: a\\nb\nventana: F_RED: Continuar\n"));
 }
+
+// Every button of every box has an access key of its own in both languages; the program's language is
+// read as the language setting writes it, and a scope puts the previous one back.
+TEST(Mensajes, BotonesConTeclaPropiaEnCadaIdioma) {
+    const Botones kCajas[] = {
+        Botones::Aceptar, Botones::AceptarCancelar,   Botones::AbortarReintentarIgnorar, Botones::SiNoCancelar,
+        Botones::SiNo,    Botones::ReintentarCancelar};
+    for (const char* szIdioma : {"C", "E"}) {
+        for (Botones botones : kCajas) {
+            SCOPED_TRACE(std::string(szIdioma) + " " + std::to_string(static_cast<int>(botones)));
+            Mensaje msg;
+            msg.botones = botones;
+            QString strTeclas;
+            for (Respuesta resp : msg.lstRespuestas()) {
+                const QString strTexto = strTextoBoton(resp, QString::fromLatin1(szIdioma));
+                const qsizetype lngAmp = strTexto.indexOf(u'&');
+                ASSERT_GE(lngAmp, 0) << strTexto.toStdString();
+                ASSERT_LT(lngAmp + 1, strTexto.size());
+                const QChar chrTecla = strTexto.at(lngAmp + 1).toUpper();
+                EXPECT_FALSE(strTeclas.contains(chrTecla)) << strTexto.toStdString();
+                strTeclas += chrTecla;
+            }
+        }
+    }
+    EXPECT_EQ(strTextoBoton(Respuesta::No, QStringLiteral(" e ")), QStringLiteral("&Ez"));
+    EXPECT_EQ(strTextoBoton(Respuesta::No, QStringLiteral("X")), QStringLiteral("&No"));
+
+    EXPECT_EQ(strIdiomaPrograma(), QStringLiteral("C"));
+    {
+        IdiomaProgramaEnUso euskera(QStringLiteral(" e "));
+        EXPECT_EQ(strIdiomaPrograma(), QStringLiteral("E"));
+        EXPECT_TRUE(booIdiomaEuskera());
+        {
+            IdiomaProgramaEnUso otro(QStringLiteral("c"));
+            EXPECT_EQ(strIdiomaPrograma(), QStringLiteral("C"));
+        }
+        EXPECT_EQ(strIdiomaPrograma(), QStringLiteral("E"));
+    }
+    EXPECT_EQ(strIdiomaPrograma(), QStringLiteral("C"));
+    EXPECT_FALSE(booIdiomaEuskera());
+}

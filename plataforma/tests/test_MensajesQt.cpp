@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -97,49 +99,24 @@ Respuesta respMostrar(const Mensaje& p_msg, Accion p_accion, int p_intBoton, Vis
     return servicio.Mostrar(p_msg);
 }
 
-}  // namespace
+struct Caso {
+    Botones botones;
+    int intDefecto;
+    QStringList lstBotones;
+    const char* pszDefecto;
+    Accion accion;
+    int intBoton;  // for Accion::Pulsar, counted from 1; for Accion::Tecla, the key
+    Respuesta resp;
+};
 
-TEST(MensajesQt, BotonesOrdenDefectoYRespuesta) {
-    struct Caso {
-        Botones botones;
-        int intDefecto;
-        QStringList lstBotones;
-        const char* pszDefecto;
-        Accion accion;
-        int intBoton;  // for Accion::Pulsar, counted from 1; for Accion::Tecla, the key
-        Respuesta resp;
-    };
-    const QStringList lstARI = {"Anular", "&Reintentar", "Omitir"};
-    const QStringList lstRC = {"&Reintentar", "Cancelar"};
-    const QStringList lstSNC = {"Sí", "No", "Cancelar"};
-    // clang-format off
-    const Caso kCasos[] = {
-        {Botones::Aceptar,                  1, {"Aceptar"},               "Aceptar",    Accion::Intro,  0, Respuesta::Aceptar},
-        {Botones::Aceptar,                  1, {"Aceptar"},               "Aceptar",    Accion::Escape, 0, Respuesta::Aceptar},
-        {Botones::AceptarCancelar,          2, {"Aceptar", "Cancelar"},   "Cancelar",   Accion::Intro,  0, Respuesta::Cancelar},
-        {Botones::AceptarCancelar,          1, {"Aceptar", "Cancelar"},   "Aceptar",    Accion::Escape, 0, Respuesta::Cancelar},
-        {Botones::AbortarReintentarIgnorar, 3, lstARI,                    "Omitir",     Accion::Intro,  0, Respuesta::Ignorar},
-        {Botones::AbortarReintentarIgnorar, 2, lstARI,                    "&Reintentar", Accion::Pulsar, 1, Respuesta::Abortar},
-        {Botones::AbortarReintentarIgnorar, 3, lstARI,                    "Omitir",     Accion::Tecla,  Qt::Key_R, Respuesta::Reintentar},
-        {Botones::AbortarReintentarIgnorar, 1, lstARI,                    "Anular",     Accion::Escape, 0, Respuesta::Abortar},
-        {Botones::SiNoCancelar,             2, lstSNC,                    "No",         Accion::Intro,  0, Respuesta::No},
-        {Botones::SiNoCancelar,             1, lstSNC,                    "Sí",         Accion::Escape, 0, Respuesta::Cancelar},
-        {Botones::SiNoCancelar,             3, lstSNC,                    "Cancelar",   Accion::Pulsar, 1, Respuesta::Si},
-        {Botones::SiNo,                     1, {"Sí", "No"},              "Sí",         Accion::Intro,  0, Respuesta::Si},
-        {Botones::SiNo,                     1, {"Sí", "No"},              "Sí",         Accion::Escape, 0, Respuesta::No},
-        // No third button: the first is the default.
-        {Botones::SiNo,                     3, {"Sí", "No"},              "Sí",         Accion::Pulsar, 2, Respuesta::No},
-        {Botones::ReintentarCancelar,       1, lstRC,                     "&Reintentar", Accion::Intro,  0, Respuesta::Reintentar},
-        {Botones::ReintentarCancelar,       1, lstRC,                     "&Reintentar", Accion::Escape, 0, Respuesta::Cancelar},
-        // The store's wait for another workstation: Retry by its access key, whichever is the default.
-        {Botones::ReintentarCancelar,       2, lstRC,                     "Cancelar",   Accion::Tecla,  Qt::Key_R, Respuesta::Reintentar},
-    };
-    // clang-format on
-    for (const Caso& c : kCasos) {
-        SCOPED_TRACE(QStringLiteral("botones %1, defecto %2, acción %3")
+// Each box shows its buttons in order with their captions and default, and the action gives the answer.
+void ComprobarCasos(std::span<const Caso> p_casos) {
+    for (const Caso& c : p_casos) {
+        SCOPED_TRACE(QStringLiteral("botones %1, defecto %2, acción %3, tecla %4")
                          .arg(static_cast<int>(c.botones))
                          .arg(c.intDefecto)
                          .arg(static_cast<int>(c.accion))
+                         .arg(c.accion == Accion::Tecla ? QKeySequence(c.intBoton).toString() : QString())
                          .toStdString());
         Mensaje msg;
         msg.strTitulo = QStringLiteral("Declaración 582");
@@ -155,6 +132,69 @@ TEST(MensajesQt, BotonesOrdenDefectoYRespuesta) {
         EXPECT_EQ(vista.lstBotones, c.lstBotones);
         EXPECT_EQ(vista.strDefecto, QString::fromUtf8(c.pszDefecto));
     }
+}
+
+}  // namespace
+
+TEST(MensajesQt, BotonesOrdenDefectoYRespuesta) {
+    const QStringList lstARI = {"&Anular", "&Reintentar", "&Omitir"};
+    const QStringList lstRC = {"&Reintentar", "&Cancelar"};
+    const QStringList lstSNC = {"&Sí", "&No", "&Cancelar"};
+    const QStringList lstSN = {"&Sí", "&No"};
+    const QStringList lstAC = {"&Aceptar", "&Cancelar"};
+    // clang-format off
+    const Caso kCasos[] = {
+        {Botones::Aceptar,                  1, {"&Aceptar"},              "&Aceptar",    Accion::Intro,  0, Respuesta::Aceptar},
+        {Botones::Aceptar,                  1, {"&Aceptar"},              "&Aceptar",    Accion::Escape, 0, Respuesta::Aceptar},
+        {Botones::AceptarCancelar,          2, lstAC,                     "&Cancelar",   Accion::Intro,  0, Respuesta::Cancelar},
+        {Botones::AceptarCancelar,          1, lstAC,                     "&Aceptar",    Accion::Escape, 0, Respuesta::Cancelar},
+        {Botones::AbortarReintentarIgnorar, 3, lstARI,                    "&Omitir",     Accion::Intro,  0, Respuesta::Ignorar},
+        {Botones::AbortarReintentarIgnorar, 2, lstARI,                    "&Reintentar", Accion::Pulsar, 1, Respuesta::Abortar},
+        {Botones::AbortarReintentarIgnorar, 3, lstARI,                    "&Omitir",     Accion::Tecla,  Qt::Key_R, Respuesta::Reintentar},
+        {Botones::AbortarReintentarIgnorar, 1, lstARI,                    "&Anular",     Accion::Escape, 0, Respuesta::Abortar},
+        {Botones::SiNoCancelar,             2, lstSNC,                    "&No",         Accion::Intro,  0, Respuesta::No},
+        {Botones::SiNoCancelar,             1, lstSNC,                    "&Sí",         Accion::Escape, 0, Respuesta::Cancelar},
+        {Botones::SiNoCancelar,             3, lstSNC,                    "&Cancelar",   Accion::Pulsar, 1, Respuesta::Si},
+        {Botones::SiNo,                     1, lstSN,                     "&Sí",         Accion::Intro,  0, Respuesta::Si},
+        {Botones::SiNo,                     1, lstSN,                     "&Sí",         Accion::Escape, 0, Respuesta::No},
+        // No third button: the first is the default.
+        {Botones::SiNo,                     3, lstSN,                     "&Sí",         Accion::Pulsar, 2, Respuesta::No},
+        // A question answered No by its key while Yes is the default, as on the first start.
+        {Botones::SiNo,                     1, lstSN,                     "&Sí",         Accion::Tecla,  Qt::Key_N, Respuesta::No},
+        {Botones::SiNoCancelar,             1, lstSNC,                    "&Sí",         Accion::Tecla,  Qt::Key_C, Respuesta::Cancelar},
+        {Botones::AceptarCancelar,          2, lstAC,                     "&Cancelar",   Accion::Tecla,  Qt::Key_A, Respuesta::Aceptar},
+        {Botones::ReintentarCancelar,       1, lstRC,                     "&Reintentar", Accion::Intro,  0, Respuesta::Reintentar},
+        {Botones::ReintentarCancelar,       1, lstRC,                     "&Reintentar", Accion::Escape, 0, Respuesta::Cancelar},
+        // The store's wait for another workstation: Retry by its access key, whichever is the default.
+        {Botones::ReintentarCancelar,       2, lstRC,                     "&Cancelar",   Accion::Tecla,  Qt::Key_R, Respuesta::Reintentar},
+    };
+    // clang-format on
+    ComprobarCasos(kCasos);
+}
+
+// In Basque every box has Basque captions, each with its own key, and is answered by them.
+TEST(MensajesQt, BotonesEnEuskeraConSusTeclas) {
+    IdiomaProgramaEnUso euskera(QStringLiteral("E"));
+    const QStringList lstARI = {"&Ezeztatu", "&Saiatu berriro", "&Baztertu"};
+    const QStringList lstSNC = {"&Bai", "&Ez", "&Utzi"};
+    const QStringList lstSN = {"&Bai", "&Ez"};
+    const QStringList lstRC = {"&Saiatu berriro", "&Utzi"};
+    // clang-format off
+    const Caso kCasos[] = {
+        {Botones::Aceptar,                  1, {"&Ados"},                 "&Ados",           Accion::Tecla,  Qt::Key_A, Respuesta::Aceptar},
+        {Botones::AceptarCancelar,          1, {"&Ados", "&Utzi"},        "&Ados",           Accion::Tecla,  Qt::Key_U, Respuesta::Cancelar},
+        {Botones::AbortarReintentarIgnorar, 3, lstARI,                    "&Baztertu",       Accion::Tecla,  Qt::Key_E, Respuesta::Abortar},
+        {Botones::AbortarReintentarIgnorar, 1, lstARI,                    "&Ezeztatu",       Accion::Tecla,  Qt::Key_S, Respuesta::Reintentar},
+        {Botones::AbortarReintentarIgnorar, 1, lstARI,                    "&Ezeztatu",       Accion::Tecla,  Qt::Key_B, Respuesta::Ignorar},
+        {Botones::SiNoCancelar,             1, lstSNC,                    "&Bai",            Accion::Tecla,  Qt::Key_E, Respuesta::No},
+        {Botones::SiNoCancelar,             2, lstSNC,                    "&Ez",             Accion::Escape, 0,         Respuesta::Cancelar},
+        {Botones::SiNo,                     1, lstSN,                     "&Bai",            Accion::Tecla,  Qt::Key_E, Respuesta::No},
+        {Botones::SiNo,                     2, lstSN,                     "&Ez",             Accion::Tecla,  Qt::Key_B, Respuesta::Si},
+        {Botones::ReintentarCancelar,       2, lstRC,                     "&Utzi",           Accion::Tecla,  Qt::Key_S, Respuesta::Reintentar},
+        {Botones::ReintentarCancelar,       1, lstRC,                     "&Saiatu berriro", Accion::Escape, 0,         Respuesta::Cancelar},
+    };
+    // clang-format on
+    ComprobarCasos(kCasos);
 }
 
 TEST(MensajesQt, Iconos) {

@@ -9,11 +9,19 @@
 #include "gestor_objetos/clsgestorObjetos.h"
 #include "plataforma/BaseSqlite.h"
 #include "plataforma/Mensajes.h"
+#include "plataforma/MensajesQt.h"
 #include "programa/VarGlobal.h"
 #include "programa/clsDeclaracion.h"
 #include "programa/clsDeclarante.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -22,6 +30,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <algorithm>
 #include <functional>
 #include <thread>
 
@@ -213,6 +222,67 @@ TEST_F(EsperaOtroPuesto, UnaEscrituraMasLargaQueLaEsperaPreguntaYReintentarGraba
     EXPECT_EQ(msg.respuestaDefecto(), plataforma::Respuesta::Cancelar);
     EXPECT_EQ(lstDeclaraciones(), (QStringList{strU("12345678Z 4T 500"), strU("12345678Z 1T 501")}));
     EXPECT_EQ(col.Item(strU("DEC582"))->get()->Item(strU("CONTADOR"))->lngValor(), 501);
+}
+
+// Closes, as a failure, every box that comes up while the context lives.
+void CerrarOtras(QObject& p_contexto, const QPointer<QMessageBox>& p_primera) {
+    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (caja && caja != p_primera && caja->isVisible()) {
+        ADD_FAILURE() << "another box: " << caja->text().toStdString();
+        caja->done(0);
+    }
+    QTimer::singleShot(10, &p_contexto, [&p_contexto, p_primera] { CerrarOtras(p_contexto, p_primera); });
+}
+
+// The wait's box as a Basque user sees it: its text and buttons in Basque under the store's title (the
+// caller's own text), Cancel by its access key; nothing is stored and the other workstation's write stays.
+TEST_F(EsperaOtroPuesto, LaCajaDeLaEsperaEnEuskera) {
+    ASSERT_NO_FATAL_FAILURE(Grabar());
+    plataforma::IdiomaProgramaEnUso euskera(strU("E"));
+    plataforma::ConexionSqlite conOtroPuesto;
+    ASSERT_TRUE(conOtroPuesto.booAbrir(Dtb()->strRuta()));
+    ASSERT_TRUE(conOtroPuesto.booComenzar());
+    ASSERT_TRUE(conOtroPuesto.booEjecutar(strU(kOtraDeclaracion)));
+    // How long the store waits is the tests' above concern; here the other holds until released.
+    Dtb()->fijarEspera(0);
+
+    plataforma::ServicioEnUso<plataforma::IServicioMensajes, plataforma::MensajesQt> cajas;
+    QString strTitulo, strTexto;
+    QStringList lstBotones;
+    bool booTecla = false;
+    QObject contexto;
+    std::function<void()> mirar = [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja || !caja->isVisible()) {
+            QTimer::singleShot(10, &contexto, mirar);
+            return;
+        }
+        strTitulo = caja->windowTitle();
+        strTexto = caja->text();
+        QList<QPushButton*> lst = caja->findChild<QDialogButtonBox*>()->findChildren<QPushButton*>();
+        std::sort(lst.begin(), lst.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+        for (QPushButton* boton : lst) lstBotones << boton->text();
+        caja->grab().save(QStringLiteral(DIR_ARTEFACTOS "/caja_espera_otro_puesto_E.png"));
+        caja->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(caja));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : caja, Qt::Key_U, Qt::AltModifier);
+        booTecla = std::any_of(lst.begin(), lst.end(), [](QPushButton* p) { return p->isDown(); });
+        // A box that did not take the key would keep the test waiting.
+        if (!booTecla) caja->done(0);
+        // So would a second box, which there should not be.
+        QTimer::singleShot(10, &contexto,
+                           [&contexto, primera = QPointer<QMessageBox>(caja)] { CerrarOtras(contexto, primera); });
+    };
+    QTimer::singleShot(0, &contexto, mirar);
+    ConjuntoValores col = colDeclaracion("1T");
+    EXPECT_FALSE(programa::clsDeclaracion().booMEM_BAS(col, true, strU("E")));
+
+    EXPECT_EQ(strTitulo, strU("(Declaración)MEM->BAS"));
+    EXPECT_EQ(strTexto, strU("Beste erabiltzaile batek blokeatu du datu-basea."));
+    EXPECT_EQ(lstBotones, (QStringList{strU("&Saiatu berriro"), strU("&Utzi")}));
+    EXPECT_TRUE(booTecla) << "Alt+U did not press Utzi";
+    ASSERT_TRUE(conOtroPuesto.booConfirmar());
+    EXPECT_EQ(lstDeclaraciones(), QStringList{strU("12345678Z 4T 500")});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "soporte_arranque.h"
 #include "soporte_documentos.h"
 #include "soporte_menus.h"
+#include "tests/soporte/sin_navegador.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include "gestor_pantallas/clsGestorPantallas.h"
@@ -15,6 +16,7 @@
 #include "plataforma/Mensajes.h"
 #include "plataforma/Procesos.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/ShellQt.h"
 #include "gestor_datos/clsInterfazAlmacDAO36.h"
 #include "plataforma/Version.h"
 #include "plataforma/VentanasModales.h"
@@ -169,9 +171,12 @@ TEST(Mdi, IdiomaRecortadoEnMayusculas) {
 TEST_F(VentanaPrincipal, IdiomaGuardadoYCambioDeIdioma) {
     ASSERT_TRUE(inst.booValida());
     plataforma::VersionEnUso versionPublicada(3, 1, 0);
+    // The boxes follow the language: the start sets it, and each switch of the menu.
+    plataforma::IdiomaProgramaEnUso idiomaCajas(strU("C"));
     ASSERT_TRUE(booArrancar("E")) << soporte_pruebas::lstTitulos(registro).join(strU(" | ")).toStdString();
     EXPECT_EQ(registro->Count(), 0) << registro->Ultimo().strTexto.toStdString();
     EXPECT_EQ(frm->strIdioma(), strU("E"));
+    EXPECT_EQ(plataforma::strIdiomaPrograma(), strU("E"));
     EXPECT_TRUE(frm->isMaximized());
     EXPECT_FALSE(frm->windowIcon().isNull());
 
@@ -206,12 +211,14 @@ TEST_F(VentanaPrincipal, IdiomaGuardadoYCambioDeIdioma) {
         plataforma::VersionEnUso versionPrueba(3, 1, 7);
         Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdCas_0"});
         EXPECT_EQ(frm->strIdioma(), strU("C"));
+        EXPECT_EQ(plataforma::strIdiomaPrograma(), strU("C"));
         ComprobarIdioma(false, strU(" (Test v3.1.7)"));
         EXPECT_EQ(strIdiomaIni(), strU("C"));
         Fotografiar(*frm, strU("Mdi_C"));
     }
     Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdEus_0"});
     ComprobarIdioma(true, strU(" (v3.1)"));
+    EXPECT_EQ(plataforma::strIdiomaPrograma(), strU("E"));
     EXPECT_EQ(strIdiomaIni(), strU("E"));
     EXPECT_EQ(registro->Count(), 0) << registro->Ultimo().strTexto.toStdString();
 }
@@ -316,7 +323,26 @@ TEST_F(VentanaPrincipal, InstruccionesSinPaginas) {
     Elegir(*frm, {"mnuAyuda_0", "mnuAyInd_0"});
     EXPECT_TRUE(shell->FicherosAbiertos().isEmpty());
     ASSERT_EQ(soporte_pruebas::lstTitulos(registro), QStringList{strU("XJ05_GestAyuda")});
-    EXPECT_EQ(registro->Ultimo().strTexto, strU("File not found"));
+    EXPECT_TRUE(registro->Ultimo().strTexto.startsWith(strU("File not found\n\n")));
+    EXPECT_TRUE(registro->Ultimo().strTexto.endsWith(strU("/_html/Xj00_E.HTML")))
+        << registro->Ultimo().strTexto.toStdString();
+    EXPECT_TRUE(frm->isVisible());
+}
+
+// On a desktop without a browser the help command's box says the opener's "Unknown error" and names the
+// page that did not open.
+TEST_F(VentanaPrincipal, InstruccionesSinNavegador) {
+    ASSERT_TRUE(inst.booValida());
+    plataforma::ServicioEnUso<plataforma::IShell, plataforma::ShellQt> shellEscritorio;
+    ASSERT_TRUE(booArrancar("C"));
+    soporte_pruebas::SinNavegador sinNavegador;
+    Elegir(*frm, {"mnuAyuda_0", "mnuAyInd_0"});
+    ASSERT_EQ(soporte_pruebas::lstTitulos(registro), QStringList{strU("XJ05_GestAyuda")});
+    const QStringList lstLineas = registro->Ultimo().strTexto.split(u'\n');
+    ASSERT_EQ(lstLineas.size(), 3) << registro->Ultimo().strTexto.toStdString();
+    EXPECT_EQ(lstLineas[0], strU("Unknown error"));
+    EXPECT_EQ(QFileInfo(lstLineas[2]).canonicalFilePath(),
+              QFileInfo(inst.strFichero(strU("_html/Xj00_C.HTML"))).canonicalFilePath());
     EXPECT_TRUE(frm->isVisible());
 }
 

@@ -128,6 +128,7 @@ TEST_F(Arranque, IdiomaDelIniPrograma) {
         const char* szValor;  // nullptr: key removed
         const char* szIdioma;
     } kCasos[] = {{nullptr, "C"}, {"E", "E"}, {"C", "C"}};
+    plataforma::IdiomaProgramaEnUso idiomaCajas(strU("C"));
     for (const auto& c : kCasos) {
         const QString strFichero = inst.strFichero(strU("QH582_2005.ini"));
         if (c.szValor)
@@ -137,6 +138,8 @@ TEST_F(Arranque, IdiomaDelIniPrograma) {
         fabrica->lstIdiomas.clear();
         ASSERT_TRUE(booArrancar()) << lstTitulos(registro).join(strU(" | ")).toStdString();
         EXPECT_EQ(fabrica->lstIdiomas, QStringList{strU(c.szIdioma)}) << (c.szValor ? c.szValor : "(sin clave)");
+        // The boxes of the start, before the main window, have their buttons in it already.
+        EXPECT_EQ(plataforma::strIdiomaPrograma(), strU(c.szIdioma)) << (c.szValor ? c.szValor : "(sin clave)");
         Cerrar();
     }
 }

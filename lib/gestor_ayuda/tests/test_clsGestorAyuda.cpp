@@ -40,11 +40,12 @@ protected:
     QUrl urlPagina(const QString& p_strCarpeta, const char* p_szPagina) const {
         return QUrl::fromLocalFile(QDir(p_strCarpeta).filePath(strU(p_szPagina)));
     }
-    // The one box shown: OK, no icon, the library's name as title.
-    void EsperarCaja(const char* p_szTexto) {
+    // The one box shown: OK, no icon, the library's name as title, the shell's English text and under
+    // it the page that did not open.
+    void EsperarCaja(const char* p_szTexto, const QString& p_strPagina) {
         ASSERT_EQ(registro->Count(), 1);
         const plataforma::Mensaje msg = registro->Ultimo();
-        EXPECT_EQ(msg.strTexto, strU(p_szTexto));
+        EXPECT_EQ(msg.strTexto, strU(p_szTexto) + strU("\n\n") + p_strPagina);
         EXPECT_EQ(msg.strTitulo, kTitulo);
         EXPECT_EQ(msg.icono, plataforma::Icono::Ninguno);
         EXPECT_EQ(msg.botones, plataforma::Botones::Aceptar);
@@ -116,20 +117,21 @@ TEST_F(GestorAyuda, PaginaQueFalta) {
         QString strRuta;
         const char* szNombre;
         const char* szMarcador;
+        QString strPagina;
     } kCasos[] = {
-        {strCarpeta, "Xj01", ""},
-        {strCarpeta, "Xj01", "filers"},
-        {strCarpeta, "Xj00 ", ""},
-        {dir.filePath(strU("P/no_html")), "Xj00", ""},
-        {dir.filePath(strU("P/no_html")), "Xj00", "a b"},
-        {QString(), "Xj00", ""},
+        {strCarpeta, "Xj01", "", QDir(strCarpeta).filePath(strU("Xj01_C.HTML"))},
+        {strCarpeta, "Xj01", "filers", QDir(strCarpeta).filePath(strU("Xj01_C.HTML"))},
+        {strCarpeta, "Xj00 ", "", QDir(strCarpeta).filePath(strU("Xj00 _C.HTML"))},
+        {dir.filePath(strU("P/no_html")), "Xj00", "", dir.filePath(strU("P/no_html/Xj00_C.HTML"))},
+        {dir.filePath(strU("P/no_html")), "Xj00", "a b", dir.filePath(strU("P/no_html/Xj00_C.HTML"))},
+        {QString(), "Xj00", "", strU("/Xj00_C.HTML")},
     };
     clsGestorAyuda objAyuda;
     for (const auto& c : kCasos) {
         SCOPED_TRACE(c.strRuta.toStdString() + " / " + c.szNombre + " / " + c.szMarcador);
         registro->Limpiar();
         objAyuda.Ayuda(c.strRuta, strU(c.szNombre), strU("C"), strU(c.szMarcador));
-        EsperarCaja("File not found");
+        EsperarCaja("File not found", c.strPagina);
     }
     EXPECT_TRUE(shell->FicherosAbiertos().isEmpty());
     EXPECT_TRUE(shell->Abiertos().isEmpty());
@@ -166,7 +168,7 @@ TEST_F(GestorAyuda, MensajePorCodigo) {
         registro->Limpiar();
         shell->FijarCodigoFichero(c.lngCodigo);
         objAyuda.Ayuda(strCarpeta, strU("Xj00"), strU("E"), strU("a"));
-        EsperarCaja(c.szTexto);
+        EsperarCaja(c.szTexto, QDir(strCarpeta).filePath(strU("Xj00_E.HTML")));
     }
     for (qint32 lngCodigo : {33, 42}) {
         registro->Limpiar();
@@ -182,11 +184,12 @@ TEST_F(GestorAyuda, SinProgramaYOtroFallo) {
     objAyuda.strRuta = strCarpeta;
     shell->FijarCodigoFichero(plataforma::kShellSinPrograma);
     objAyuda.MostrarAyuda(strU("Xj00"), strU("C"), QString());
-    EsperarCaja("No association for file extension");
+    const QString strPagina = QDir(strCarpeta).filePath(strU("Xj00_C.HTML"));
+    EsperarCaja("No association for file extension", strPagina);
     registro->Limpiar();
     shell->FijarCodigoFichero(plataforma::kShellFallo);
     objAyuda.MostrarAyuda(strU("Xj00"), strU("C"), strU("x"));
-    EsperarCaja("Unknown error");
+    EsperarCaja("Unknown error", strPagina);
     EXPECT_EQ(shell->FicherosAbiertos().size(), 2);
 }
 
@@ -232,7 +235,8 @@ TEST_F(GestorAyuda, FalloAtrapado) {
         EXPECT_EQ(msgFallo.strTexto, plataforma::strFallo(plataforma::fallo::kArgumento));
         EXPECT_EQ(msgFallo.icono, plataforma::Icono::Informacion);
         EXPECT_EQ(registro->Mensajes()[1].strTitulo, kTitulo);
-        EXPECT_EQ(registro->Mensajes()[1].strTexto, strU("Unknown error"));
+        EXPECT_EQ(registro->Mensajes()[1].strTexto,
+                  strU("Unknown error\n\n") + QDir(strCarpeta).filePath(strU("Xj00_C.HTML")));
     }
 }
 

@@ -165,6 +165,14 @@ TEST_F(GestorMensajes, ConexionYAjustes) {
         m_objGestor.booInicializar(strRuta(QStringLiteral("texto.mdb")), QStringLiteral("CLS"), QStringLiteral("CLS")));
     EXPECT_EQ(registro->Ultimo().strTexto,
               QStringLiteral("El fichero no es una base de datos. (file is not a database)"));
+    {
+        // In the program's language.
+        plataforma::IdiomaProgramaEnUso euskera(QStringLiteral("E"));
+        EXPECT_FALSE(m_objGestor.booInicializar(strRuta(QStringLiteral("texto.mdb")), QStringLiteral("CLS"),
+                                                QStringLiteral("CLS")));
+        EXPECT_EQ(registro->Ultimo().strTexto,
+                  QStringLiteral("Fitxategia ez da datu-base bat. (file is not a database)"));
+    }
     registro->Limpiar();
     EXPECT_EQ(m_objGestor.strMensaje(QStringLiteral("PAN"), 1, QStringLiteral("C")), QString());
     EXPECT_EQ(lstTitulos(*registro), QStringList{"Mensaje Inmediato"});

@@ -523,6 +523,24 @@ TEST_F(AlmacenBloqueado, CancelarDejaLaEscrituraSinHacer) {
     EXPECT_EQ(colFilas.Count(), 1);
 }
 
+// In Basque the wait says so in Basque, under the same titles; back in Castilian it is Castilian again.
+TEST_F(AlmacenBloqueado, LaEsperaHablaElIdiomaDelPrograma) {
+    for (const char* szIdioma : {"E", "C"}) {
+        plataforma::IdiomaProgramaEnUso idioma(strU(szIdioma));
+        for (const CasoEscritura& c : kCasosEscritura) {
+            SCOPED_TRACE(std::string(szIdioma) + " " + c.strNombre);
+            RegistroMensajesEnUso registro;
+            EXPECT_FALSE(c.fnEscribir(m_objAlmacen));
+            ASSERT_EQ(registro->Count(), 1);
+            EXPECT_EQ(registro->Ultimo().strTexto, *szIdioma == 'E'
+                                                       ? strU("Beste erabiltzaile batek blokeatu du datu-basea.")
+                                                       : strU("La base de datos está bloqueada por otro usuario."));
+            EXPECT_EQ(registro->Ultimo().strTitulo, strU(c.strTitulo));
+            EXPECT_EQ(registro->Ultimo().botones, plataforma::Botones::ReintentarCancelar);
+        }
+    }
+}
+
 // Retry once the other connection has finished goes through.
 TEST_F(AlmacenBloqueado, ReintentarCuandoElOtroTerminaEscribe) {
     for (const CasoEscritura& c : kCasosEscritura) {

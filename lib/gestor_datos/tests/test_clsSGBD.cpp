@@ -393,6 +393,19 @@ TEST_F(SGBD, AperturaConReintentar) {
         EXPECT_FALSE(dtb);
     }
 
+    {
+        // The open's wait speaks the program's language.
+        plataforma::IdiomaProgramaEnUso euskera(QStringLiteral("E"));
+        RegistroMensajesEnUso registro;
+        BaseDatos dtb;
+        EXPECT_FALSE(m_objSGBD.booAbrirBaseDatos(dtb, m_strBase, false, false, false));
+        ASSERT_EQ(registro->Count(), 1);
+        EXPECT_TRUE(
+            registro->Ultimo().strTexto.startsWith(QStringLiteral("Beste erabiltzaile batek blokeatu du datu-basea.")))
+            << registro->Ultimo().strTexto.toStdString();
+        EXPECT_EQ(registro->Ultimo().strTitulo, QStringLiteral("Base de Datos"));
+    }
+
     auto servicio = std::make_unique<SueltaYReintenta>(&conBloqueo);
     SueltaYReintenta* pServicio = servicio.get();
     auto anterior = plataforma::InstalarServicioMensajes(std::move(servicio));

@@ -234,6 +234,11 @@ TEST_F(GestorSencillo, BaseQueNoSeAbre) {
     ASSERT_EQ(m_registro->Count(), 1);
     EXPECT_EQ(m_registro->Ultimo().strTexto,
               QStringLiteral("El fichero no es una base de datos. (file is not a database)"));
+    // In the program's language.
+    plataforma::IdiomaProgramaEnUso euskera(QStringLiteral("E"));
+    EXPECT_FALSE(booCargarGestorErrores(gestor, strTexto, QStringLiteral("CAMPOS")));
+    EXPECT_EQ(m_registro->Ultimo().strTexto,
+              QStringLiteral("Fitxategia ez da datu-base bat. (file is not a database)"));
 }
 
 TEST_F(GestorSencillo, ListasUnidasAlGestor) {

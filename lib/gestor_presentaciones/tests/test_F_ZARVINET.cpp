@@ -7,9 +7,11 @@
 #include "plataforma/Mensajes.h"
 #include "plataforma/Procesos.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/ShellQt.h"
 #include "plataforma/VentanasModales.h"
 #include "programa/tests/acciones_ventanas.h"
 #include "soporte_ventanas_presentacion.h"
+#include "tests/soporte/sin_navegador.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QCheckBox>
@@ -183,6 +185,36 @@ TEST_F(Zarvinet, LasDireccionesDelIniLleganEnterasAlShell) {
             EXPECT_EQ(m_registro->Ultimo().strTitulo, strU("Zarvinet"));
         }
     }
+}
+
+// Without a web browser the desktop's open of "Sí" fails: a box in the prompt's language names the page
+// that did not open; the answer stays yes, as the user chose.
+TEST_F(Zarvinet, SinNavegadorSiDiceQuePaginaNoSeAbrio) {
+    plataforma::ServicioEnUso<plataforma::IShell, plataforma::ShellQt> shellEscritorio;
+    soporte_pruebas::SinNavegador sinNavegador;
+    const struct {
+        const char* szIdioma;
+        QString strDireccion;
+        const char* szTexto;
+    } kCasos[] = {
+        {"C", F_ZARVINET::strDireccionCastellanoDefecto(), "No se ha podido abrir la página en el navegador: "},
+        {"E", F_ZARVINET::strDireccionEuskeraDefecto(), "Ezin izan da orria nabigatzailean ireki: "},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.szIdioma);
+        m_registro->Limpiar();
+        EXPECT_TRUE(booPreguntar({Pulsar(kVentana, "cmd_0")}, c.szIdioma));
+        ASSERT_EQ(m_registro->Count(), 1);
+        const plataforma::Mensaje msg = m_registro->Ultimo();
+        EXPECT_EQ(msg.strTexto, strU(c.szTexto) + c.strDireccion);
+        EXPECT_EQ(msg.strTitulo, strU("Abrir con programa asociado"));
+        EXPECT_EQ(msg.icono, plataforma::Icono::Informacion);
+        EXPECT_EQ(msg.botones, plataforma::Botones::Aceptar);
+    }
+    // "No" opens nothing and so says nothing.
+    m_registro->Limpiar();
+    EXPECT_FALSE(booPreguntar({Pulsar(kVentana, "cmd_1")}));
+    EXPECT_EQ(m_registro->Count(), 0);
 }
 
 TEST_F(Zarvinet, UnMostrarVacioNoPreguntaYLosTextosDadosSustituyenALosPropios) {
