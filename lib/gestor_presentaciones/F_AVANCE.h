@@ -70,6 +70,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* p_evento) override;
     void closeEvent(QCloseEvent* p_evento) override;
+    // A modal window (a box) shown while the progress window is on screen: the progress window, which
+    // stays on top, steps aside until the last such window has gone, so that it covers none of them.
+    bool eventFilter(QObject* p_objeto, QEvent* p_evento) override;
 
 private:
     void Cargar();
@@ -96,6 +99,8 @@ private:
     // The window itself is loaded: from load to unload, whatever Clear does.
     bool m_booVentanaCargada = false;
     bool m_booBarraLlena = false;
+    // Hidden while a modal window is on screen, to be shown again after it.
+    bool m_booApartada = false;
 };
 
 }  // namespace gestor_presentaciones
