@@ -233,7 +233,7 @@ TEST_F(HostImportacion, ByKeysAloneFromTheFirstStepToTheImport) {
         EXPECT_TRUE(wFoco && wFoco->isVisible() && frm.isAncestorOf(wFoco)) << strNombreFoco().toStdString();
         const QFont fntFila = frm.findChild<QPushButton*>(QStringLiteral("cmd_2"))->font();
         for (const QPushButton* cmd : frm.findChild<QWidget*>(QStringLiteral("FraBotones"))->findChildren<QPushButton*>())
-            EXPECT_EQ(cmd->font(), fntFila) << cmd->objectName().toStdString();
+            EXPECT_EQ(cmd->font().toString(), fntFila.toString()) << cmd->objectName().toStdString();
         Pantallazo(frm, QStringLiteral("F_IMPORTAR_teclas_%1_%2").arg(strPantalla, p_strPaso));
     };
 
@@ -371,7 +371,7 @@ TEST_F(HostImportacion, TheErrorListAndTheRejectedRecordsPrintToThePdfDevice) {
         Imprimir(p_dlg, arbol, "cmdImprimir");
     });
     QTest::mouseClick(frm.findChild<QPushButton*>(QStringLiteral("cmd_4")), Qt::LeftButton);
-    EXPECT_EQ(arbol.intCajasAntes, 0) << lstTitulos(m_mensajes).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(arbol.intCajasAntes, 0) << m_mensajes->Ultimo().strTexto.toStdString();
     EXPECT_EQ(arbol.strTitulo, QStringLiteral("Lista de errores"));
     EXPECT_TRUE(arbol.strEntradaPdf.startsWith(QStringLiteral("PDF ("))) << arbol.strEntradaPdf.toStdString();
     ASSERT_TRUE(arbol.lstTextos.contains(strU("IMPORTE: Perceptor sin importe '12345678Z'"))) << arbol.lstTextos.join(QLatin1Char('|')).toStdString();
