@@ -61,14 +61,19 @@ protected:
 
     // One pass of the wizard over the file; p_booSustituir answers step 2 when it asks.
     // The host outlives the pass, so that what it left uncommitted stays so.
-    void Importar(const QString& p_strDatos, bool p_booSustituir = false) {
+    // A new host over the store and the manager set up with it over the host's reference database.
+    void Preparar(clsGesImportacion& p_objGestor) {
         m_objHost = std::make_shared<host_importacion::clsHostImportacion>(m_Dtb);
         ASSERT_TRUE(m_objHost->booPreparada());
+        p_objGestor.objAppImportacion(m_objHost);
+        ASSERT_TRUE(p_objGestor.booInicializar(kBase));
+        ASSERT_TRUE(p_objGestor.booAgregarFormato(QStringLiteral("PERCEPTORES"), strFixture("FORMATO_IMPORTACION.TXT"),
+                                                  QStringLiteral("Perceptores"), false, {}));
+    }
+
+    void Importar(const QString& p_strDatos, bool p_booSustituir = false) {
         clsGesImportacion objGestor;
-        objGestor.objAppImportacion(m_objHost);
-        ASSERT_TRUE(objGestor.booInicializar(kBase));
-        ASSERT_TRUE(objGestor.booAgregarFormato(QStringLiteral("PERCEPTORES"), strFixture("FORMATO_IMPORTACION.TXT"),
-                                                QStringLiteral("Perceptores"), false, {}));
+        ASSERT_NO_FATAL_FAILURE(Preparar(objGestor));
         F_IMPORTAR frm;
         frm.objGesImportacion(&objGestor);
         frm.show();
@@ -198,12 +203,8 @@ QString strNombreFoco() {
 TEST_F(HostImportacion, ByKeysAloneFromTheFirstStepToTheImport) {
     Importar(strFixture("DATOS_2024.TXT"));  // the host holds the recipients now, so step 2 asks
     m_mensajes->Limpiar();
-    m_objHost = std::make_shared<host_importacion::clsHostImportacion>(m_Dtb);
     clsGesImportacion objGestor;
-    objGestor.objAppImportacion(m_objHost);
-    ASSERT_TRUE(objGestor.booInicializar(kBase));
-    ASSERT_TRUE(objGestor.booAgregarFormato(QStringLiteral("PERCEPTORES"), strFixture("FORMATO_IMPORTACION.TXT"),
-                                            QStringLiteral("Perceptores"), false, {}));
+    ASSERT_NO_FATAL_FAILURE(Preparar(objGestor));
     F_IMPORTAR frm;
     frm.objGesImportacion(&objGestor);
     frm.show();
@@ -333,12 +334,8 @@ TEST_F(HostImportacion, TheErrorListAndTheRejectedRecordsPrintToThePdfDevice) {
     plataforma::ServicioEnUso<plataforma::IProveedorImpresoras, plataforma::ProveedorImpresorasQt> impresoras;
     const QString strCarpetaPdf = m_dir.filePath(QStringLiteral("PDF"));
     impresoras->FijarCarpetaPdf(strCarpetaPdf);
-    m_objHost = std::make_shared<host_importacion::clsHostImportacion>(m_Dtb);
     clsGesImportacion objGestor;
-    objGestor.objAppImportacion(m_objHost);
-    ASSERT_TRUE(objGestor.booInicializar(kBase));
-    ASSERT_TRUE(objGestor.booAgregarFormato(QStringLiteral("PERCEPTORES"), strFixture("FORMATO_IMPORTACION.TXT"),
-                                            QStringLiteral("Perceptores"), false, {}));
+    ASSERT_NO_FATAL_FAILURE(Preparar(objGestor));
     F_IMPORTAR frm;
     frm.objGesImportacion(&objGestor);
     frm.show();
