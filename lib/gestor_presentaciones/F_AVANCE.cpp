@@ -2,7 +2,6 @@
 
 #include "ui_F_AVANCE.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -45,17 +44,16 @@ bool F_AVANCE::eventFilter(QObject* p_objeto, QEvent* p_evento) {
     const auto* pVentana = qobject_cast<const QWidget*>(p_objeto);
     if (!pVentana || pVentana == this || !pVentana->isWindow() || !pVentana->isModal())
         return QWidget::eventFilter(p_objeto, p_evento);
-    if (tipo == QEvent::Show && m_booVentanaCargada && isVisible()) {
+    // Only the windows that came over it count: a modal window it was shown over (the error tree's own,
+    // while it loads) is no reason to stay aside.
+    if (tipo == QEvent::Show && m_booVentanaCargada && (isVisible() || m_booApartada)) {
+        m_setEncima.insert(p_objeto);
         m_booApartada = true;
         hide();
-    } else if (tipo == QEvent::Hide && m_booApartada && m_booVentanaCargada) {
-        bool booOtraModal = false;
-        for (const QWidget* w : QApplication::topLevelWidgets())
-            booOtraModal = booOtraModal || (w != pVentana && w != this && w->isModal() && w->isVisible());
-        if (!booOtraModal) {
-            m_booApartada = false;
-            show();
-        }
+    } else if (tipo == QEvent::Hide && m_setEncima.remove(p_objeto) && m_setEncima.isEmpty() && m_booApartada &&
+               m_booVentanaCargada) {
+        m_booApartada = false;
+        show();
     }
     return QWidget::eventFilter(p_objeto, p_evento);
 }
@@ -183,6 +181,7 @@ void F_AVANCE::Posicionar() {
 
 void F_AVANCE::AlDescargar() {
     m_booApartada = false;
+    m_setEncima.clear();
     m_booCargado = false;
     m_booVentanaCargada = false;
     m_Timer->stop();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -99,8 +100,9 @@ private:
     // The window itself is loaded: from load to unload, whatever Clear does.
     bool m_booVentanaCargada = false;
     bool m_booBarraLlena = false;
-    // Hidden while a modal window is on screen, to be shown again after it.
+    // Hidden while the modal windows shown over it are on screen, to be shown again after the last.
     bool m_booApartada = false;
+    QSet<QObject*> m_setEncima;
 };
 
 }  // namespace gestor_presentaciones

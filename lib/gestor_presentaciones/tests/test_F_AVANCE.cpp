@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
@@ -158,6 +159,20 @@ TEST(F_AVANCE, SeApartaMientrasHayUnaCajaEnPantalla) {
     EXPECT_TRUE(frm.isVisible());
     EXPECT_EQ(ctl.Pgb->value(), intValor);
     EXPECT_EQ(ctl.lblMensaje->text(), strU("paso"));
+    // Over a modal window that was there before it, a box still takes it aside only while it is shown.
+    QDialog dlgDebajo;
+    dlgDebajo.setModal(true);
+    dlgDebajo.show();
+    EXPECT_FALSE(frm.isVisible());
+    dlgDebajo.hide();
+    frm.hide();
+    dlgDebajo.show();
+    frm.show();
+    cajaPrimera.show();
+    EXPECT_FALSE(frm.isVisible());
+    cajaPrimera.hide();
+    EXPECT_TRUE(frm.isVisible());
+    dlgDebajo.hide();
     frm.Descargar();
     cajaPrimera.show();
     cajaPrimera.hide();
