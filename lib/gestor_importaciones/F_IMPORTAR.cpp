@@ -75,7 +75,7 @@ F_IMPORTAR::F_IMPORTAR(QWidget* p_padre) : QWidget(p_padre), m_ui(std::make_uniq
         ctl->setProperty(kAlturaTwips, ctl->height() * kTwipsPixel);
     }
     m_ui->GrdEntidad_0->verticalHeader()->hide();
-    // Arrows move between a grid's cells; Tab and Shift+Tab leave it, as in the program's other windows.
+    // Arrows move between a grid's cells; Tab and Shift+Tab move on to the next and the previous control.
     m_ui->GrdEntidad_0->setTabKeyNavigation(false);
 }
 
