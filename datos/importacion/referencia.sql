@@ -53,6 +53,12 @@ CREATE TABLE IMPORTACION_MENSAJES (
     DES_EUS TEXT(255) NOT NULL DEFAULT ''
 );
 
+-- The error tree and its window, as every program's; the wizard's exit and cancel buttons take their
+-- texts from there too.
+INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) SELECT CODIGO, DES_CAS, DES_EUS FROM MENSAJES_INFORMES;
+
+-- Each step's buttons and captions take distinct access keys in either language.
+
 INSERT INTO IMPORTACION_MENSAJES VALUES
  ('M_CAPTION', 'Importación de datos', 'Datuen inportazioa'),
  ('M_MSG_PASO_0_TITULO', 'Fichero a importar', 'Inportatu beharreko fitxategia'),
@@ -60,26 +66,25 @@ INSERT INTO IMPORTACION_MENSAJES VALUES
  ('M_MSG_PASO_1_TITULO', 'Proceso del fichero', 'Fitxategiaren prozesua'),
  ('M_MSG_PASO_1_EXPLICACION', 'Registros leídos por entidad. Pulse Siguiente para continuar.', 'Entitate bakoitzeko irakurritako erregistroak. Sakatu Hurrengoa jarraitzeko.'),
  ('M_MSG_PASO_2_TITULO', 'Datos existentes', 'Dauden datuak'),
- ('M_MSG_PASO_2_EXPLICACION', 'Indique qué hacer con los datos que ya existen.', 'Adierazi zer egin dauden datuekin.'),
+ ('M_MSG_PASO_2_EXPLICACION', 'Indique qué hacer con los datos que ya existen y pulse Importar para llevar los datos al programa.', 'Adierazi zer egin dauden datuekin eta sakatu Inportatu datuak programara eramateko.'),
  ('M_MSG_PASO_3_TITULO', 'Importación', 'Inportazioa'),
- ('M_MSG_PASO_3_EXPLICACION', 'Pulse Importar para llevar los datos al programa.', 'Sakatu Inportatu datuak programara eramateko.'),
- ('M_FICH', 'Fichero:', 'Fitxategia:'),
- ('M_FTO', 'Formato:', 'Formatua:'),
- ('M_JUEGO', 'Juego de caracteres:', 'Karaktere-jokoa:'),
- ('M_BUSCAR', 'Buscar...', 'Bilatu...'),
+ ('M_MSG_PASO_3_EXPLICACION', 'Abajo, lo que se ha llevado al programa y lo que ha dicho el programa.', 'Behean, programara eraman dena eta programak esan duena.'),
+ ('M_FICH', '&Fichero:', '&Fitxategia:'),
+ ('M_FTO', 'F&ormato:', 'F&ormatua:'),
+ ('M_JUEGO', '&Juego de caracteres:', '&Karaktere-jokoa:'),
+ ('M_BUSCAR', '&Buscar...', '&Bilatu...'),
  ('M_FICHERO_DATOS', 'Fichero de datos', 'Datu-fitxategia'),
  ('M_PROCESADOS', 'Procesados', 'Prozesatuak'),
  ('M_CORRECTOS', 'Correctos', 'Zuzenak'),
  ('M_ERRONEOS', 'Erróneos', 'Okerrak'),
  ('M_RECHAZADOS', 'Rechazados', 'Baztertuak'),
  ('M_OTROS', 'Otros registros', 'Beste erregistro batzuk'),
- ('M_ANTERIOR', '< Anterior', '< Aurrekoa'),
- ('M_SIGUIENTE', 'Siguiente >', 'Hurrengoa >'),
- ('M_SALIR', 'Salir', 'Irten'),
- ('M_LST_ERRORES', 'Errores', 'Erroreak'),
- ('M_LST_RECHAZADOS', 'Rechazados', 'Baztertuak'),
- ('M_IMPORTAR', 'Importar', 'Inportatu'),
- ('M_REGISTROS_RECHAZADOS', 'Registros rechazados', 'Baztertutako erregistroak'),
+ ('M_ANTERIOR', '< &Anterior', '< &Aurrekoa'),
+ ('M_SIGUIENTE', 'Si&guiente >', '&Hurrengoa >'),
+ ('M_LST_ERRORES', '&Errores', '&Erroreak'),
+ ('M_LST_RECHAZADOS', '&Rechazados', '&Baztertuak'),
+ ('M_IMPORTAR', '&Importar', 'I&nportatu'),
+ ('M_REGISTROS_RECHAZADOS', '&Registros rechazados', '&Baztertutako erregistroak'),
  ('M_BYTES', 'Bytes', 'Byte'),
  ('M_TODOS', 'Todos los ficheros', 'Fitxategi guztiak'),
  ('M_TEXTO', 'Ficheros de texto', 'Testu-fitxategiak'),
@@ -89,11 +94,14 @@ INSERT INTO IMPORTACION_MENSAJES VALUES
  ('M_ERROR_SELECCION', 'Debe elegir una de las opciones.', 'Aukeretako bat hautatu behar duzu.'),
  ('M_CONFIRMAR', '¿Desea salir de la importación?', 'Inportaziotik irten nahi duzu?'),
  ('M_DESCARGA', 'Liberando los datos de la importación', 'Inportazioaren datuak askatzen'),
- ('M_CANCELAR', 'Cancelar', 'Utzi'),
  ('M_ERROR_ASOCIAR', 'El registro no se puede asociar a su registro padre.', 'Erregistroa ezin da bere erregistro gurasoarekin lotu.'),
  ('M_FORMATO_NO_TRATABLE', 'Registro con un formato que no se puede tratar.', 'Tratatu ezin den formatuko erregistroa.'),
  ('M_IMPORTANDO', 'Importando los datos...', 'Datuak inportatzen...'),
  ('M_FINAL_IMPORTACION', 'La importación ha terminado.', 'Inportazioa amaitu da.'),
+ -- The wizard's summary below the program's messages once the import has ended: %1 an entity's plural
+ -- name, %2 its records handed to the program; then the records of the file that were rejected.
+ ('M_RESUMEN_ENTIDAD', '%1, registros entregados al programa: %2.', '%1, programari emandako erregistroak: %2.'),
+ ('M_RESUMEN_RECHAZADOS', 'Registros del fichero rechazados: %1.', 'Fitxategiko erregistro baztertuak: %1.'),
  ('M_REGISTRO', 'Registro', 'Erregistroa'),
  ('M_CAMPO', 'Campo', 'Eremua'),
  ('M_POSICION_INICIAL', 'Posición inicial', 'Hasierako posizioa'),
@@ -101,4 +109,4 @@ INSERT INTO IMPORTACION_MENSAJES VALUES
  ('M_LONGITUD', 'Longitud', 'Luzera'),
  ('M_LONGITUD_MAXIMA', 'Longitud máxima', 'Gehieneko luzera'),
  ('M_AVISO_LONGITUD', 'La longitud debe ser un número.', 'Luzerak zenbakia izan behar du.'),
- ('M_ACEPTAR', 'Aceptar', 'Onartu');
+ ('M_ACEPTAR', '&Aceptar', '&Onartu');

@@ -6,6 +6,7 @@
 #include "clsGestorMarImpPA.h"
 
 #include "gestor_ficheros/BFG_FIC.h"
+#include "gestor_pantallas/PropiedadesControl.h"
 #include "gestor_pantallas/clsAdaptadorRejilla.h"
 #include "gestor_presentaciones/BFG_BAS.h"
 #include "gestor_presentaciones/F_AVANCE.h"
@@ -25,6 +26,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
+#include <QScreen>
 #include <QTableWidget>
 
 namespace gestor_importaciones {
@@ -72,6 +75,8 @@ F_IMPORTAR::F_IMPORTAR(QWidget* p_padre) : QWidget(p_padre), m_ui(std::make_uniq
         ctl->setProperty(kAlturaTwips, ctl->height() * kTwipsPixel);
     }
     m_ui->GrdEntidad_0->verticalHeader()->hide();
+    // Arrows move between a grid's cells; Tab and Shift+Tab move on to the next and the previous control.
+    m_ui->GrdEntidad_0->setTabKeyNavigation(false);
 }
 
 F_IMPORTAR::~F_IMPORTAR() {
@@ -124,8 +129,19 @@ void F_IMPORTAR::showEvent(QShowEvent* p_evento) {
     QWidget::showEvent(p_evento);
     if (m_booPrimeraActivacion) {
         m_booPrimeraActivacion = false;
+        gestor_pantallas::propiedades::CentrarVentana(this);
         move(x(), y() - intPx(110));
+        if (const QScreen* pPantalla = screen()) move(posDentroDePantalla(frameGeometry(), pPantalla->availableGeometry()));
     }
+}
+
+QPoint F_IMPORTAR::posDentroDePantalla(const QRect& p_rectMarco, const QRect& p_rectDisponible) {
+    // A frame larger than the screen keeps its top-left corner, and so its title bar, in view.
+    const int intX = std::max(p_rectDisponible.left(),
+                              std::min(p_rectMarco.left(), p_rectDisponible.right() + 1 - p_rectMarco.width()));
+    const int intY = std::max(p_rectDisponible.top(),
+                              std::min(p_rectMarco.top(), p_rectDisponible.bottom() + 1 - p_rectMarco.height()));
+    return {intX, intY};
 }
 
 void F_IMPORTAR::Form_Load() {
@@ -242,6 +258,7 @@ void F_IMPORTAR::cmd_Click(int p_intIndice) {
         return;
     }
     m_lngPaso = qBound(0, m_lngPaso, kUltimoPaso);
+    const QPointer<QWidget> ctlFocoAntes = focusWidget();
     MostrarPaso();
     m_booProcesando = true;
     if (m_lngPaso == 1 && p_intIndice == kBotonSiguiente) {
@@ -270,8 +287,37 @@ void F_IMPORTAR::cmd_Click(int p_intIndice) {
         gestor_presentaciones::BFG_BAS::GuardarEstadoControles(this, colEstados, true);
         m_objProceso.RealizarImportacion(m_objGesImportacion->objAppImportacion().get(), m_ui->opt_1->isChecked());
         gestor_presentaciones::BFG_BAS::RestaurarEstadoControles(this, colEstados);
+        MostrarResumen();
     }
     m_booProcesando = false;
+    // The progress windows of the work took the keyboard: it comes back to the wizard. The control that
+    // took the step keeps the focus, which the work moved on while the buttons were off; one that went
+    // off or out of sight hands it to the next button, else to the exit.
+    if (isVisible() && !isActiveWindow()) activateWindow();
+    if (ctlFocoAntes && ctlFocoAntes->isVisible() && ctlFocoAntes->isEnabled()) {
+        ctlFocoAntes->setFocus(Qt::OtherFocusReason);
+    } else {
+        if (m_ui->cmd_1->isEnabled())
+            m_ui->cmd_1->setFocus(Qt::OtherFocusReason);
+        else
+            m_ui->cmd_2->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void F_IMPORTAR::MostrarResumen() {
+    // Only a catalogue that words the summary gets one; its table is the host's.
+    const auto& objMensajes = m_objGesImportacion->objGestorMensajes();
+    const QString strEntidad = QStringLiteral("M_RESUMEN_ENTIDAD");
+    const QString strRechazados = QStringLiteral("M_RESUMEN_RECHAZADOS");
+    if (!objMensajes || !objMensajes->colMensajes().booExiste(strEntidad) || !objMensajes->colMensajes().booExiste(strRechazados))
+        return;
+    QHash<QString, int> hshEntregados;
+    for (const auto& objDato : m_objProceso.colDatosImportar()) ++hshEntregados[objDato->strEntidad()];
+    for (const auto& objEntidad : m_objGesImportacion->colEntidades())
+        m_ui->lstErrores->addItem(strTextoMensaje(strEntidad)
+                                      .arg(objEntidad->strDescripcionPlural())
+                                      .arg(hshEntregados.value(objEntidad->strNombre())));
+    m_ui->lstErrores->addItem(strTextoMensaje(strRechazados).arg(m_objProceso.lngRechazados()));
 }
 
 bool F_IMPORTAR::booValidarPaso() {
@@ -389,6 +435,7 @@ QWidget* F_IMPORTAR::CargarControl(const QString& p_strNombre, int p_intIndice, 
     } else if (qobject_cast<QTableWidget*>(ctlModelo)) {
         auto* grd = new QTableWidget(m_ui->Fra_1);
         grd->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grd->setTabKeyNavigation(false);
         grd->verticalHeader()->hide();
         ctl = grd;
     } else {
@@ -460,8 +507,10 @@ void F_IMPORTAR::CargarDatosImportar() {
                 CargarControl(QStringLiteral("shaRectangulo"), i, lngTopTwips(Control(QStringLiteral("shaRectangulo_") + strI)) + P,
                               QString())
                     ->hide();
-                CargarControl(QStringLiteral("GrdEntidad"), i, lngTopTwips(Control(QStringLiteral("GrdEntidad_") + strI)) + P,
-                              QString());
+                QWidget* grd = CargarControl(QStringLiteral("GrdEntidad"), i,
+                                             lngTopTwips(Control(QStringLiteral("GrdEntidad_") + strI)) + P, QString());
+                // Tab walks the grids in their rows' order, before the buttons.
+                if (grd) setTabOrder(Grid(i - 1), grd);
                 ColocarOtros(lngTopTwips(shaRect99) + P);
             }
             ConfigurarGrid(Grid(i), objEntidad);

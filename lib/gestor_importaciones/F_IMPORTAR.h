@@ -89,6 +89,8 @@ public:
     // Geometry in twips as the panel keeps it.
     static qint32 lngTopTwips(const QWidget* p_ctl);
     static qint32 lngAlturaTwips(const QWidget* p_ctl);
+    // Where a window's frame goes to lie inside the screen's available area.
+    static QPoint posDentroDePantalla(const QRect& p_rectMarco, const QRect& p_rectDisponible);
 
 signals:
     void Cerrada();
@@ -105,6 +107,9 @@ private:
     void cmd_Click(int p_intIndice);
     void cmdBuscar_Click();
     void MostrarRegistrosRechazados();
+    // After the import, below the host's messages: the records handed to the host by entity and the
+    // rejected ones.
+    void MostrarResumen();
     static QString strAgregarPuntos(const QString& p_strTexto);
     QWidget* CargarControl(const QString& p_strNombre, int p_intIndice, qint32 p_lngTop, const QString& p_strCaption);
     void Colocar(QWidget* p_ctl, qint32 p_lngTop, qint32 p_lngAltura = -1);

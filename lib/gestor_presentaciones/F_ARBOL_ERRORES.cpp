@@ -11,6 +11,7 @@
 #include "gestor_pantallas/PropiedadesControl.h"
 #include "plataforma/FallosEjecucion.h"
 #include "plataforma/Impresora.h"
+#include "plataforma/ListaImpresoras.h"
 #include "plataforma/Sistema.h"
 #include "plataforma/Textos.h"
 #include "plataforma/VentanasModales.h"
@@ -137,14 +138,15 @@ void F_ARBOL_ERRORES::Form_Load() {
     else
         AvisarCarga(strSinCatalogo);
 
-    // Without a match nothing is selected, and printing keeps the current printer.
+    // Without a match nothing is selected, and printing keeps the current printer. The entries show the
+    // PDF device's folder and keep the device names, which alone are compared.
+    QComboBox& cbo = *m_ui->cboImpresoras;
+    plataforma::LlenarListaImpresoras(cbo, plataforma::ProveedorImpresoras().lstImpresoras());
     const QString strActual = strNombreNormalizado(impresora_actual::strDispositivo(m_strLibreria));
     int intSeleccion = -1;
-    for (const QString& strImpresora : plataforma::ProveedorImpresoras().lstImpresoras()) {
-        m_ui->cboImpresoras->addItem(strImpresora);
-        if (strNombreNormalizado(strImpresora) == strActual) intSeleccion = m_ui->cboImpresoras->count() - 1;
-    }
-    m_ui->cboImpresoras->setCurrentIndex(intSeleccion);
+    for (int i = 0; i < cbo.count(); ++i)
+        if (strNombreNormalizado(plataforma::strDispositivoLista(cbo, i)) == strActual) intSeleccion = i;
+    cbo.setCurrentIndex(intSeleccion);
     m_ui->cmdImprimir->setEnabled(m_ui->cboImpresoras->count() > 0);
 
     std::unique_ptr<IAvance> frmAvance = FabricaAvance().Crear();
@@ -273,12 +275,14 @@ QStringList F_ARBOL_ERRORES::lstCabeceras(qint32 p_lngPagina, qint32 p_lngPagina
             strBlancos};
 }
 
-// Failures while printing are passed over: what could not be printed is simply missing.
+// A printer that cannot be had or a document that cannot be ended is told in a box, as the other
+// listings tell it; a line that fails is simply missing.
 void F_ARBOL_ERRORES::cmdImprimir_Click() {
     const CursorEsperaArbol cursor;
+    const QString strTituloImprimir = QStringLiteral("Imprimir");
     if (m_ui->cboImpresoras->count() == 0) return;
     if (m_ui->cboImpresoras->currentIndex() >= 0) {
-        const QString strElegida = strNombreNormalizado(m_ui->cboImpresoras->currentText());
+        const QString strElegida = strNombreNormalizado(plataforma::strDispositivoLista(*m_ui->cboImpresoras));
         QString strEncontrada;
         for (const QString& strImpresora : plataforma::ProveedorImpresoras().lstImpresoras())
             if (strNombreNormalizado(strImpresora) == strElegida) strEncontrada = strImpresora;
@@ -286,7 +290,10 @@ void F_ARBOL_ERRORES::cmdImprimir_Click() {
     }
     std::unique_ptr<plataforma::IImpresora> objImpresora =
         plataforma::ProveedorImpresoras().Crear(impresora_actual::strDispositivo(m_strLibreria));
-    if (!objImpresora) return;
+    if (!objImpresora) {
+        plataforma::Avisar(plataforma::strFallo(plataforma::fallo::kImpresora), strTituloImprimir);
+        return;
+    }
     objImpresora->booFijarOrientacion(plataforma::Orientacion::Vertical);
 
     const QStringList lstLineas = lstLineasListado();
@@ -304,7 +311,7 @@ void F_ARBOL_ERRORES::cmdImprimir_Click() {
         }
         gestor_pantallas::BFG_IMP::ImprimirCadena(*objImpresora, false, lstLineas[i], m_lngTamaLetraListado);
     }
-    objImpresora->booFinDocumento();
+    if (!objImpresora->booFinDocumento()) plataforma::Avisar(objImpresora->strUltimoError(), strTituloImprimir);
 }
 
 }  // namespace gestor_presentaciones

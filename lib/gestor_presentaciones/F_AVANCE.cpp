@@ -35,6 +35,27 @@ F_AVANCE::F_AVANCE(QWidget* p_padre)
     m_Timer->setInterval(kIntervaloDescargado);
     connect(m_Timer, &QTimer::timeout, this, [this] { Timer_Timer(); });
     connect(m_ui->cmdCancelar, &QPushButton::clicked, this, [this] { m_booCancelarPulsado = true; });
+    qApp->installEventFilter(this);
+}
+
+bool F_AVANCE::eventFilter(QObject* p_objeto, QEvent* p_evento) {
+    const QEvent::Type tipo = p_evento->type();
+    if (tipo != QEvent::Show && tipo != QEvent::Hide) return QWidget::eventFilter(p_objeto, p_evento);
+    const auto* pVentana = qobject_cast<const QWidget*>(p_objeto);
+    if (!pVentana || pVentana == this || !pVentana->isWindow() || !pVentana->isModal())
+        return QWidget::eventFilter(p_objeto, p_evento);
+    // Only the windows that came over it count: a modal window it was shown over (the error tree's own,
+    // while it loads) is no reason to stay aside.
+    if (tipo == QEvent::Show && m_booVentanaCargada && (isVisible() || m_booApartada)) {
+        m_setEncima.insert(p_objeto);
+        m_booApartada = true;
+        hide();
+    } else if (tipo == QEvent::Hide && m_setEncima.remove(p_objeto) && m_setEncima.isEmpty() && m_booApartada &&
+               m_booVentanaCargada) {
+        m_booApartada = false;
+        show();
+    }
+    return QWidget::eventFilter(p_objeto, p_evento);
 }
 
 F_AVANCE::~F_AVANCE() = default;
@@ -159,6 +180,8 @@ void F_AVANCE::Posicionar() {
 }
 
 void F_AVANCE::AlDescargar() {
+    m_booApartada = false;
+    m_setEncima.clear();
     m_booCargado = false;
     m_booVentanaCargada = false;
     m_Timer->stop();

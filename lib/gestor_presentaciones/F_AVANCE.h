@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -70,6 +71,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* p_evento) override;
     void closeEvent(QCloseEvent* p_evento) override;
+    // A modal window (a box) shown while the progress window is on screen: the progress window, which
+    // stays on top, steps aside until the last such window has gone, so that it covers none of them.
+    bool eventFilter(QObject* p_objeto, QEvent* p_evento) override;
 
 private:
     void Cargar();
@@ -96,6 +100,9 @@ private:
     // The window itself is loaded: from load to unload, whatever Clear does.
     bool m_booVentanaCargada = false;
     bool m_booBarraLlena = false;
+    // Hidden while the modal windows shown over it are on screen, to be shown again after the last.
+    bool m_booApartada = false;
+    QSet<QObject*> m_setEncima;
 };
 
 }  // namespace gestor_presentaciones

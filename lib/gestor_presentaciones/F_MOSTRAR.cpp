@@ -6,6 +6,7 @@
 #include "plataforma/Impresora.h"
 #include "plataforma/ImpresoraQt.h"
 #include "plataforma/LecturaDispositivo.h"
+#include "plataforma/ListaImpresoras.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/PaginasCodigo.h"
 #include "plataforma/Rutas.h"
@@ -124,13 +125,12 @@ void F_MOSTRAR::Cargar() {
 
 void F_MOSTRAR::LlenarImpresoras() {
     QComboBox& cbo = *m_ui->cboImpresoras;
-    const QStringList lstImpresoras = plataforma::ProveedorImpresoras().lstImpresoras();
+    // The entries show the PDF device's folder and keep the device names, which alone are compared.
+    plataforma::LlenarListaImpresoras(cbo, plataforma::ProveedorImpresoras().lstImpresoras());
     const QString strActual = impresora_actual::strDispositivo(m_strLibreria);
     int intElegida = -1;
-    for (int i = 0; i < lstImpresoras.size(); ++i) {
-        cbo.addItem(lstImpresoras[i]);
-        if (lstImpresoras[i] == strActual) intElegida = i;
-    }
+    for (int i = 0; i < cbo.count(); ++i)
+        if (plataforma::strDispositivoLista(cbo, i) == strActual) intElegida = i;
     cbo.setCurrentIndex(intElegida);
     if (cbo.count() == 0) {
         cbo.setEnabled(false);
@@ -165,7 +165,7 @@ void F_MOSTRAR::cmd_Click() {
     const auto objRestaurar = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     const QComboBox& cbo = *m_ui->cboImpresoras;
     if (cbo.currentIndex() >= 0) {
-        const QString strElegida = plataforma::strMayusculas(plataforma::strRecortar(cbo.currentText()));
+        const QString strElegida = plataforma::strMayusculas(plataforma::strRecortar(plataforma::strDispositivoLista(cbo)));
         QString strDispositivo;
         for (const QString& str : plataforma::ProveedorImpresoras().lstImpresoras())
             if (plataforma::strMayusculas(plataforma::strRecortar(str)) == strElegida) strDispositivo = str;
@@ -174,7 +174,12 @@ void F_MOSTRAR::cmd_Click() {
     if (m_colMensajes.isEmpty()) return;
     const std::unique_ptr<plataforma::IImpresora> objImpresora =
         plataforma::ProveedorImpresoras().Crear(impresora_actual::strDispositivo(m_strLibreria));
-    if (!objImpresora) return;
+    // As the other listings do, a printer that cannot be had or a document that cannot be ended says so.
+    const QString strTituloImprimir = QStringLiteral("Imprimir");
+    if (!objImpresora) {
+        plataforma::Avisar(plataforma::strFallo(plataforma::fallo::kImpresora), strTituloImprimir);
+        return;
+    }
     plataforma::IImpresora& imp = *objImpresora;
     imp.FijarFuente(kFuenteLineas);
     imp.FijarTamanoFuente(kTamanoLineas);
@@ -185,7 +190,7 @@ void F_MOSTRAR::cmd_Click() {
         imp.FijarX(0);
         imp.booImprimir(strLinea);
     }
-    imp.booFinDocumento();
+    if (!imp.booFinDocumento()) plataforma::Avisar(imp.strUltimoError(), strTituloImprimir);
 }
 
 void F_MOSTRAR::resizeEvent(QResizeEvent* p_evento) {

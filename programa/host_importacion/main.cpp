@@ -9,10 +9,13 @@
 
 #include "gestor_importaciones/clsGesImportacion.h"
 #include "plataforma/BaseSqlite.h"
+#include "plataforma/ImpresoraQt.h"
 #include "plataforma/Textos.h"
 #include "plataforma/VentanasModales.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
 
@@ -62,6 +65,11 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "No se pudo abrir " << lstArgs[2] << ": " << Dtb->strError() << "\n";
         return 1;
     }
+    // The error list and the rejected-records viewer print on the system's printers and on the PDF
+    // device, whose files go to the folder PDF beside the host's data file.
+    auto objProveedor = std::make_unique<plataforma::ProveedorImpresorasQt>();
+    objProveedor->FijarCarpetaPdf(QDir(QFileInfo(lstArgs[2]).absolutePath()).filePath(QStringLiteral("PDF")));
+    plataforma::InstalarProveedorImpresoras(std::move(objProveedor));
     auto objHost = std::make_shared<host_importacion::clsHostImportacion>(Dtb);
     if (!objHost->booPreparada()) {
         QTextStream(stderr) << "No se pudo preparar " << lstArgs[2] << ": " << Dtb->strError() << "\n";

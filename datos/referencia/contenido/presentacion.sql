@@ -1,14 +1,10 @@
 -- The filing manager's configuration "PRESENTACION": its coded texts, the columns of the
 -- return-selection list over the view LST03 of the data database, and its filter combos.
 
+-- The error tree and its window, as every program's.
+INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) SELECT CODIGO, DES_CAS, DES_EUS FROM MENSAJES_INFORMES;
+
 INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES
-    -- Error tree and its window.
-    ('M_LISTA_ERRORES', 'Lista de errores', 'Akatsen zerrenda'),
-    ('M_SALIR', '&Salir', '&Irten'),
-    ('M_CARGA_ERRORES', 'Cargando la lista de errores...', 'Akatsen zerrenda kargatzen...'),
-    ('M_GENERANDO_INFORME', 'Generando el informe de errores...', 'Akatsen txostena sortzen...'),
-    ('M_CANCELAR', '&Cancelar', '&Utzi'),
-    ('M_ESPERE', 'Espere, por favor...', 'Itxaron, mesedez...'),
     -- Services of a filing run.
     ('M_TRANSMISION', 'Preparando las declaraciones', 'Aitorpenak prestatzen'),
     ('M_MENTITULO', 'Forma de pago de las declaraciones', 'Aitorpenen ordainketa-modua'),

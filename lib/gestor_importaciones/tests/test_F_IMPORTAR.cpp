@@ -108,8 +108,8 @@ TEST_F(Asistente, FirstUseShowsStepZeroCaptionedFromTheCatalogue) {
     EXPECT_EQ(c<QComboBox>("cboJuego")->currentText(), QStringLiteral("ANSI"));
     EXPECT_EQ(c<QComboBox>("cboFormato")->currentText(), QStringLiteral("Formato normal"));
     EXPECT_EQ(strTexto("lblMensajePasoTitulo"), QStringLiteral("Fichero a importar"));
-    EXPECT_TRUE(strTexto("lbl_1").startsWith(QStringLiteral("Formato: . . .")));
-    EXPECT_EQ(c<QPushButton>("cmd_1")->text(), QStringLiteral("Siguiente >"));
+    EXPECT_TRUE(strTexto("lbl_1").startsWith(QStringLiteral("F&ormato: . . .")));
+    EXPECT_EQ(c<QPushButton>("cmd_1")->text(), QStringLiteral("Si&guiente >"));
     EXPECT_FALSE(c<QPushButton>("cmd_0")->isEnabled());
     EXPECT_FALSE(c<QPushButton>("cmd_3")->isVisible());
     EXPECT_FALSE(c<QPushButton>("cmd_4")->isVisible());

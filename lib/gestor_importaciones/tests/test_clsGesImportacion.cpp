@@ -92,10 +92,10 @@ TEST_F(GestorImportacion, ReleasingAnUnloadedManagerMissesItsTwoMessages) {
 TEST_F(GestorImportacion, InicializarTakesTheLanguageAtThatMoment) {
     struct Caso { const char* szIdioma; const char* szMensaje; const char* szPlural; const char* szFrase3; };
     const Caso kCasos[] = {
-        {"C", "Cancelar", "Perceptores", "Añadir los datos del fichero"},
-        {"E", "Utzi", "Hartzaileak", "Fitxategiko datuak gehitu"},
+        {"C", "&Cancelar", "Perceptores", "Añadir los datos del fichero"},
+        {"E", "&Utzi", "Hartzaileak", "Fitxategiko datuak gehitu"},
         // The catalogue takes the code without regard to case; the entities read Basque for "E" alone.
-        {"e", "Utzi", "Perceptores", "Añadir los datos del fichero"},
+        {"e", "&Utzi", "Perceptores", "Añadir los datos del fichero"},
     };
     for (const Caso& caso : kCasos) {
         SCOPED_TRACE(caso.szIdioma);

@@ -5,7 +5,9 @@
 #include "gestor_presentaciones/ImpresoraActual.h"
 #include "plataforma/FallosEjecucion.h"
 #include "plataforma/ImpresoraQt.h"
+#include "plataforma/Mensajes.h"
 #include "plataforma/Sistema.h"
+#include "tests/soporte/impresora_nula.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QComboBox>
@@ -399,6 +401,42 @@ TEST_F(VentanaArbol, ImprimeEnLaImpresoraElegida) {
     EXPECT_EQ(lstPaginasPdf(impresoras->strFichero(strU("Láser planta 2"))).size(), 1);
     auto frm = frmMostrar();
     EXPECT_EQ(hijo<QComboBox>(*frm, "cboImpresoras")->currentIndex(), 1);
+}
+
+// A printer that cannot be had, or a document that cannot be ended, is told in a box, as the other
+// listings tell it, rather than printing nothing in silence.
+class ImpresoraSinPapel : public soporte_pruebas::ImpresoraNula {
+public:
+    bool booFinDocumento() override { return false; }
+    QString strUltimoError() const override { return strU("La impresora no tiene papel."); }
+};
+
+class ProveedorFallido : public plataforma::IProveedorImpresoras {
+public:
+    QStringList lstImpresoras() const override { return {strU("Oficina"), strU("Sin papel")}; }
+    QString strPredeterminada() const override { return strU("Oficina"); }
+    std::unique_ptr<plataforma::IImpresora> Crear(const QString& p_strNombre) override {
+        if (p_strNombre == strU("Sin papel")) return std::make_unique<ImpresoraSinPapel>();
+        return nullptr;
+    }
+};
+
+TEST_F(VentanaArbol, UnaImpresionQueNoSeHaceLoDiceEnUnaCaja) {
+    plataforma::ServicioEnUso<plataforma::IProveedorImpresoras, ProveedorFallido> impresoras;
+    m_colGrupos->Add(objGrupo("A", "Primero"), "A");
+    const std::pair<int, QString> kCasos[] = {{0, plataforma::strFallo(plataforma::fallo::kImpresora)},
+                                              {1, strU("La impresora no tiene papel.")}};
+    for (const auto& [intEntrada, strTexto] : kCasos) {
+        SCOPED_TRACE(intEntrada);
+        auto frm = frmMostrar();
+        plataforma::RegistroMensajesEnUso registro;
+        hijo<QComboBox>(*frm, "cboImpresoras")->setCurrentIndex(intEntrada);
+        QTest::mouseClick(hijo<QPushButton>(*frm, "cmdImprimir"), Qt::LeftButton);
+        ASSERT_EQ(registro->Count(), 1);
+        EXPECT_EQ(registro->Ultimo().strTitulo, strU("Imprimir"));
+        EXPECT_EQ(registro->Ultimo().strTexto, strTexto);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
 }
 
 TEST_F(VentanaArbol, PaginasDeSetentaYOchoLineasConSuCabecera) {

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -127,6 +129,54 @@ TEST(F_AVANCE, EscPulsaCancelarSoloSiEstaHabilitado) {
         // The window stays: the caller decides what to stop.
         EXPECT_TRUE(frm.isVisible());
     }
+}
+
+// The progress window stays on top of every other window, so a box shown while it is on screen would lie
+// under it: it steps aside while any modal window is on screen, two one over the other included, and comes
+// back as it was once the last has gone; a modeless window leaves it where it is, and after an unload no
+// box brings it back.
+TEST(F_AVANCE, SeApartaMientrasHayUnaCajaEnPantalla) {
+    F_AVANCE frm;
+    frm.lngMaximo(10);
+    frm.show();
+    frm.Avanzar(strU("paso"));
+    const Controles ctl(frm);
+    ASSERT_TRUE(ctl.booCompletos());
+    const int intValor = ctl.Pgb->value();
+    QWidget wgtSinModo;
+    wgtSinModo.show();
+    EXPECT_TRUE(frm.isVisible());
+    QMessageBox cajaPrimera(QMessageBox::Information, strU("Primera"), strU("Una caja"));
+    QMessageBox cajaSegunda(QMessageBox::Information, strU("Segunda"), strU("Otra caja"));
+    cajaPrimera.setModal(true);
+    cajaSegunda.setModal(true);
+    cajaPrimera.show();
+    EXPECT_FALSE(frm.isVisible());
+    cajaSegunda.show();
+    cajaSegunda.hide();
+    EXPECT_FALSE(frm.isVisible());
+    cajaPrimera.hide();
+    EXPECT_TRUE(frm.isVisible());
+    EXPECT_EQ(ctl.Pgb->value(), intValor);
+    EXPECT_EQ(ctl.lblMensaje->text(), strU("paso"));
+    // Over a modal window that was there before it, a box still takes it aside only while it is shown.
+    QDialog dlgDebajo;
+    dlgDebajo.setModal(true);
+    dlgDebajo.show();
+    EXPECT_FALSE(frm.isVisible());
+    dlgDebajo.hide();
+    frm.hide();
+    dlgDebajo.show();
+    frm.show();
+    cajaPrimera.show();
+    EXPECT_FALSE(frm.isVisible());
+    cajaPrimera.hide();
+    EXPECT_TRUE(frm.isVisible());
+    dlgDebajo.hide();
+    frm.Descargar();
+    cajaPrimera.show();
+    cajaPrimera.hide();
+    EXPECT_FALSE(frm.isVisible());
 }
 
 TEST(F_AVANCE, SeColocaUnaAlturaPorEncimaDelCentro) {

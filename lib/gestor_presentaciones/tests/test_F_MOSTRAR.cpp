@@ -4,6 +4,7 @@
 
 #include "gestor_presentaciones/F_MOSTRAR.h"
 #include "gestor_presentaciones/ImpresoraActual.h"
+#include "plataforma/FallosEjecucion.h"
 #include "plataforma/ImpresoraQt.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/VentanasModales.h"
@@ -257,6 +258,41 @@ TEST_F(Visor, ImprimeEnLaImpresoraElegidaConSaltosDePagina) {
     EXPECT_EQ(cbo(frmOtro)->currentText(), strU("Oficina"));
     QTest::mouseClick(cmd(frmOtro), Qt::LeftButton);
     EXPECT_EQ(m_Proveedor->lstPedidas, (QStringList{"Oficina", "Oficina"}));
+}
+
+// A printer that cannot be had, or a document that cannot be ended, is told in a box, as the other
+// listings tell it, rather than printing nothing in silence.
+class ImpresoraSinPapel : public soporte_pruebas::ImpresoraNula {
+public:
+    bool booFinDocumento() override { return false; }
+    QString strUltimoError() const override { return strU("La impresora no tiene papel."); }
+};
+
+TEST_F(Visor, UnaImpresionQueNoSeHaceLoDiceEnUnaCaja) {
+    struct Caso {
+        const char* szNombre;
+        std::function<std::unique_ptr<plataforma::IImpresora>(const QString&)> fnCrear;
+        QString strTexto;
+    };
+    const Caso kCasos[] = {
+        {"sin impresora", [](const QString&) { return std::unique_ptr<plataforma::IImpresora>(); },
+         plataforma::strFallo(plataforma::fallo::kImpresora)},
+        {"sin fin de documento", [](const QString&) { return std::make_unique<ImpresoraSinPapel>(); },
+         strU("La impresora no tiene papel.")},
+    };
+    for (const Caso& caso : kCasos) {
+        SCOPED_TRACE(caso.szNombre);
+        m_Proveedor->fnCrear = caso.fnCrear;
+        plataforma::RegistroMensajesEnUso registro;
+        F_MOSTRAR frm;
+        frm.AddMensaje(strU("una línea"));
+        frm.show();
+        QTest::mouseClick(cmd(frm), Qt::LeftButton);
+        ASSERT_EQ(registro->Count(), 1);
+        EXPECT_EQ(registro->Ultimo().strTitulo, strU("Imprimir"));
+        EXPECT_EQ(registro->Ultimo().strTexto, caso.strTexto);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
 }
 
 TEST_F(Visor, ElPdfImpresoTieneLasLineasEnOrden) {

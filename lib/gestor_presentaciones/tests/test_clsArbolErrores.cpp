@@ -1,11 +1,14 @@
 #include "soporte_arbol.h"
 
 #include "gestor_presentaciones/clsArbolErrores.h"
+#include "gestor_presentaciones/clsGesMSG.h"
+#include "plataforma/BaseSqlite.h"
 #include "plataforma/FallosEjecucion.h"
 #include "plataforma/VentanasModales.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QDialog>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QTreeWidget>
 
@@ -392,6 +395,48 @@ TEST(MostrarVentana, PodaAntesDeMostrarLaVentana) {
     objArbol.MostrarVentana(&objCatalogo, true);
     EXPECT_EQ(guion->lstNombres(), QStringList{"F_ARBOL_ERRORES"});
     EXPECT_EQ(intNodos, 0);
+}
+
+// Each database over which a program opens the error tree holds every code that the tree, its window and
+// their progress windows ask for, in both languages: pruning and showing a tree over its catalogue show
+// no missing-message notice, and the texts they ask for are not empty.
+TEST(clsArbolErrores, CadaCatalogoDeUnProgramaTieneLosTextosDelArbolYSuVentana) {
+    struct Caso {
+        const char* szBase;
+        const char* szTabla;
+    };
+    const Caso kCasos[] = {{BASE_REFERENCIA, "PRESENTACION_MENSAJES"}, {BASE_IMPORTACION, "IMPORTACION_MENSAJES"}};
+    for (const Caso& caso : kCasos) {
+        for (const char* szIdioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(caso.szTabla) + " " + szIdioma);
+            auto Dtb = std::make_shared<plataforma::ConexionSqlite>();
+            plataforma::ModoApertura modo;
+            modo.booSoloLectura = true;
+            ASSERT_TRUE(Dtb->booAbrir(QString::fromUtf8(caso.szBase), modo)) << caso.szBase;
+            gestor_presentaciones::clsGesMSG objCatalogo;
+            objCatalogo.strTabla(QString::fromUtf8(caso.szTabla));
+            objCatalogo.strIdioma(QString::fromUtf8(szIdioma));
+            ASSERT_TRUE(objCatalogo.booCargar(Dtb));
+            plataforma::RegistroMensajesEnUso registro;
+            plataforma::GuionVentanasEnUso guion;
+            clsArbolErrores objArbol;
+            objArbol.AgregarGrupo("Con errores", "A", "", true, "GRUPO");
+            objArbol.AgregarGrupo("Vacío", "B", "", false, "GRUPO");
+            objArbol.booAgregarError("A", "Formato incorrecto", "NIF", "123");
+            QString strTitulo, strSalir;
+            guion->Actuar([&](QDialog& p_dlg) {
+                strTitulo = p_dlg.windowTitle();
+                strSalir = p_dlg.findChild<QPushButton*>("cmd_4")->text();
+            });
+            objArbol.MostrarVentana(&objCatalogo, true);
+            EXPECT_EQ(guion->lstNombres(), QStringList{"F_ARBOL_ERRORES"});
+            EXPECT_FALSE(strTitulo.isEmpty());
+            EXPECT_FALSE(strSalir.isEmpty());
+            EXPECT_EQ(registro->Count(), 0) << registro->Ultimo().strTexto.toStdString();
+            for (const char* szCodigo : {"M_GENERANDO_INFORME", "M_CARGA_ERRORES", "M_CANCELAR", "M_ESPERE"})
+                EXPECT_FALSE(objCatalogo.strMensaje(szCodigo).isEmpty()) << szCodigo;
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "gestor_importaciones/clsGesImportacion.h"
 #include "gestor_importaciones/clsGestorMarImpPA.h"
 #include "plataforma/BaseSqlite.h"
+#include "plataforma/ImpresoraQt.h"
+#include "plataforma/ListaImpresoras.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/VentanasModales.h"
@@ -16,18 +18,28 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace gestor_importaciones;
 using soporte_pruebas::lstTitulos;
+using soporte_pruebas::strU;
 
 namespace {
 
@@ -49,14 +61,19 @@ protected:
 
     // One pass of the wizard over the file; p_booSustituir answers step 2 when it asks.
     // The host outlives the pass, so that what it left uncommitted stays so.
-    void Importar(const QString& p_strDatos, bool p_booSustituir = false) {
+    // A new host over the store and the manager set up with it over the host's reference database.
+    void Preparar(clsGesImportacion& p_objGestor) {
         m_objHost = std::make_shared<host_importacion::clsHostImportacion>(m_Dtb);
         ASSERT_TRUE(m_objHost->booPreparada());
+        p_objGestor.objAppImportacion(m_objHost);
+        ASSERT_TRUE(p_objGestor.booInicializar(kBase));
+        ASSERT_TRUE(p_objGestor.booAgregarFormato(QStringLiteral("PERCEPTORES"), strFixture("FORMATO_IMPORTACION.TXT"),
+                                                  QStringLiteral("Perceptores"), false, {}));
+    }
+
+    void Importar(const QString& p_strDatos, bool p_booSustituir = false) {
         clsGesImportacion objGestor;
-        objGestor.objAppImportacion(m_objHost);
-        ASSERT_TRUE(objGestor.booInicializar(kBase));
-        ASSERT_TRUE(objGestor.booAgregarFormato(QStringLiteral("PERCEPTORES"), strFixture("FORMATO_IMPORTACION.TXT"),
-                                                QStringLiteral("Perceptores"), false, {}));
+        ASSERT_NO_FATAL_FAILURE(Preparar(objGestor));
         F_IMPORTAR frm;
         frm.objGesImportacion(&objGestor);
         frm.show();
@@ -75,8 +92,10 @@ protected:
         if (m_booPregunta) frm.findChild<QRadioButton*>(p_booSustituir ? QStringLiteral("opt_1") : QStringLiteral("opt_0"))->setChecked(true);
         Pulsar("cmd_1");
         ASSERT_EQ(frm.lngPaso(), 3);
+        // The host's messages, then the wizard's summary: a line an entity and one of the rejected.
         auto* lstErrores = frm.findChild<QListWidget*>(QStringLiteral("lstErrores"));
-        for (int i = 0; i < lstErrores->count(); ++i) m_lstMensajes.append(lstErrores->item(i)->text());
+        const int intMensajes = lstErrores->count() - (objGestor.colEntidades().Count() + 1);
+        for (int i = 0; i < lstErrores->count(); ++i) (i < intMensajes ? m_lstMensajes : m_lstResumen).append(lstErrores->item(i)->text());
     }
     // Read through a connection of its own: only what the host has committed.
     qint64 llContarGuardado(const char* p_szSql) {
@@ -96,6 +115,7 @@ protected:
     gestor_datos::BaseDatos m_Dtb;
     std::shared_ptr<host_importacion::clsHostImportacion> m_objHost;
     QStringList m_lstMensajes;
+    QStringList m_lstResumen;
     plataforma::RegistroMensajesEnUso m_mensajes;
     plataforma::GuionVentanasEnUso m_ventanas;
     QString m_strRechazados;
@@ -143,6 +163,11 @@ TEST_F(HostImportacion, FaultyRecordsStayOutAndErroneousOnesAreListed) {
     EXPECT_EQ(llContar("SELECT COUNT(*) FROM PERCEPTORES WHERE NIF = '00000000A'"), 0);
     EXPECT_EQ(llContar("SELECT COUNT(*) FROM DETALLES"), 0);
     EXPECT_EQ(llContar("SELECT COUNT(*) FROM MARCAS_IMPORTACION"), 1);
+    // The last step tells what went to the host and what stayed out.
+    EXPECT_EQ(m_lstResumen, (QStringList{QStringLiteral("Declarantes, registros entregados al programa: 1."),
+                                         QStringLiteral("Perceptores, registros entregados al programa: 2."),
+                                         QStringLiteral("Detalles de perceptor, registros entregados al programa: 0."),
+                                         QStringLiteral("Registros del fichero rechazados: 5.")}));
 }
 
 TEST_F(HostImportacion, AHeaderOfAnotherYearRefusesTheFile) {
@@ -150,6 +175,221 @@ TEST_F(HostImportacion, AHeaderOfAnotherYearRefusesTheFile) {
     EXPECT_EQ(m_strRechazados, QStringLiteral("2"));
     EXPECT_FALSE(m_booSiguiente);
     EXPECT_EQ(llContar("SELECT COUNT(*) FROM DECLARANTES") + llContar("SELECT COUNT(*) FROM PERCEPTORES"), 0);
+}
+
+// The screen as the window lies on it: the window's frame, which the window system draws, and the window.
+void Pantallazo(QWidget& p_frm, const QString& p_strNombre) {
+    QCoreApplication::processEvents();
+    const QRect rectPantalla = p_frm.screen()->geometry();
+    QImage img(rectPantalla.size(), QImage::Format_RGB32);
+    img.fill(QColor(58, 110, 165));
+    QPainter pintor(&img);
+    pintor.fillRect(p_frm.frameGeometry().translated(-rectPantalla.topLeft()), QColor(64, 64, 64));
+    pintor.drawPixmap(p_frm.geometry().topLeft() - rectPantalla.topLeft(), p_frm.grab());
+    pintor.end();
+    EXPECT_TRUE(img.save(QDir(QStringLiteral(DIR_ARTEFACTOS)).filePath(p_strNombre + QStringLiteral(".png"))));
+}
+
+QString strNombreFoco() {
+    const QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QStringLiteral("(ninguno)");
+}
+
+// The wizard over the host's fixtures from its first step to the import with keys alone: the captions'
+// access keys, Tab and Shift+Tab through the grids, Space on the replace option. On each step the whole
+// frame lies inside the screen, the focus on a control in sight and every button in its row's font; the
+// last step's texts agree with each other and the result box tells what the import did. A picture of each
+// step on a screen of the size of this run's lies beside the tests.
+TEST_F(HostImportacion, ByKeysAloneFromTheFirstStepToTheImport) {
+    Importar(strFixture("DATOS_2024.TXT"));  // the host holds the recipients now, so step 2 asks
+    m_mensajes->Limpiar();
+    clsGesImportacion objGestor;
+    ASSERT_NO_FATAL_FAILURE(Preparar(objGestor));
+    F_IMPORTAR frm;
+    frm.objGesImportacion(&objGestor);
+    frm.show();
+    QCoreApplication::processEvents();
+    const QScreen* pPantalla = frm.screen();
+    ASSERT_TRUE(pPantalla);
+    const QString strPantalla = QStringLiteral("%1x%2").arg(pPantalla->geometry().width()).arg(pPantalla->geometry().height());
+    auto Tecla = [&](Qt::Key p_tecla, Qt::KeyboardModifiers p_mod = Qt::NoModifier) {
+        QWidget* w = QApplication::focusWidget();
+        QTest::keyClick(w ? w : &frm, p_tecla, p_mod);
+        // A button's access key presses it and lets it go a moment later, as a click shown on screen.
+        if (p_mod & Qt::AltModifier)
+            QTest::qWait(250);
+        else
+            QCoreApplication::processEvents();
+        // The keyboard comes back to the wizard once a progress window has gone, as the window system tells.
+        if (frm.isVisible()) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&frm));
+        }
+    };
+    auto Revisar = [&](const QString& p_strPaso) {
+        SCOPED_TRACE(p_strPaso.toStdString());
+        const QRect rectMarco = frm.frameGeometry();
+        EXPECT_TRUE(pPantalla->availableGeometry().contains(rectMarco))
+            << "frame at " << rectMarco.x() << "," << rectMarco.y() << " " << rectMarco.width() << "x" << rectMarco.height();
+        const QWidget* wFoco = QApplication::focusWidget();
+        EXPECT_TRUE(wFoco && wFoco->isVisible() && frm.isAncestorOf(wFoco)) << strNombreFoco().toStdString();
+        const QFont fntFila = frm.findChild<QPushButton*>(QStringLiteral("cmd_2"))->font();
+        for (const QPushButton* cmd : frm.findChild<QWidget*>(QStringLiteral("FraBotones"))->findChildren<QPushButton*>())
+            EXPECT_EQ(cmd->font().toString(), fntFila.toString()) << cmd->objectName().toStdString();
+        Pantallazo(frm, QStringLiteral("F_IMPORTAR_teclas_%1_%2").arg(strPantalla, p_strPaso));
+    };
+
+    Tecla(Qt::Key_F, Qt::AltModifier);
+    ASSERT_EQ(strNombreFoco(), QStringLiteral("txt_0"));
+    QTest::keyClicks(QApplication::focusWidget(), strFixture("DATOS_2024.TXT"));
+    Tecla(Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(strNombreFoco(), QStringLiteral("cboFormato"));
+    Tecla(Qt::Key_J, Qt::AltModifier);
+    EXPECT_EQ(strNombreFoco(), QStringLiteral("cboJuego"));
+    Revisar(QStringLiteral("paso0"));
+    Tecla(Qt::Key_G, Qt::AltModifier);
+    ASSERT_EQ(frm.lngPaso(), 1);
+    EXPECT_EQ(frm.findChild<QLabel*>(QStringLiteral("lblCorrectos_1"))->text(), QStringLiteral("3"));
+    // Tab and Shift+Tab leave a grid for the next and the previous control, with nothing to step through
+    // but the enabled buttons and the grids.
+    QStringList lstFoco{strNombreFoco()};
+    for (const auto& [tecla, mod] : {std::pair{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Backtab, Qt::ShiftModifier},
+                                     {Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Tab, Qt::NoModifier}}) {
+        Tecla(tecla, mod);
+        lstFoco << strNombreFoco();
+    }
+    EXPECT_EQ(lstFoco, (QStringList{QStringLiteral("cmd_1"), QStringLiteral("GrdEntidad_2"), QStringLiteral("GrdEntidad_1"),
+                                    QStringLiteral("GrdEntidad_2"), QStringLiteral("cmd_1")}));
+    Revisar(QStringLiteral("paso1"));
+    Tecla(Qt::Key_G, Qt::AltModifier);
+    ASSERT_EQ(frm.lngPaso(), 2);
+    auto* optSustituir = frm.findChild<QRadioButton*>(QStringLiteral("opt_1"));
+    ASSERT_TRUE(optSustituir->isEnabled());
+    for (int i = 0; i < 10 && QApplication::focusWidget() != optSustituir; ++i) Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(strNombreFoco(), QStringLiteral("opt_1"));
+    Tecla(Qt::Key_Space);
+    EXPECT_TRUE(optSustituir->isChecked());
+    Revisar(QStringLiteral("paso2"));
+    Tecla(Qt::Key_I, Qt::AltModifier);
+    ASSERT_EQ(frm.lngPaso(), 3);
+
+    // The heading, the explanation and the list say the import is over and what it did, and name no
+    // button that is gone.
+    auto strTexto = [&](const char* p_sz) { return frm.findChild<QLabel*>(QString::fromLatin1(p_sz))->text(); };
+    EXPECT_EQ(strTexto("lblMensajePasoTitulo"), frm.strTextoMensaje(QStringLiteral("M_MSG_PASO_3_TITULO")));
+    EXPECT_EQ(strTexto("lbl_9"), strU("La importación ha terminado."));
+    const QString strExplicacion = strTexto("lblMensajePasoExplicacion");
+    EXPECT_FALSE(strExplicacion.isEmpty());
+    for (const char* szCodigo : {"M_ANTERIOR", "M_SIGUIENTE", "M_IMPORTAR", "M_LST_ERRORES", "M_REGISTROS_RECHAZADOS"}) {
+        const QString strBoton = frm.strTextoMensaje(QString::fromLatin1(szCodigo)).remove(QLatin1Char('&')).remove(QLatin1Char('<')).remove(QLatin1Char('>')).trimmed();
+        EXPECT_FALSE(strExplicacion.contains(strBoton, Qt::CaseInsensitive)) << szCodigo << ": " << strExplicacion.toStdString();
+    }
+    auto* lstErrores = frm.findChild<QListWidget*>(QStringLiteral("lstErrores"));
+    QStringList lstResultado;
+    for (int i = 0; i < lstErrores->count(); ++i) lstResultado << lstErrores->item(i)->text();
+    EXPECT_EQ(lstResultado, (QStringList{QStringLiteral("Declarantes, registros entregados al programa: 1."),
+                                         QStringLiteral("Perceptores, registros entregados al programa: 3."),
+                                         QStringLiteral("Detalles de perceptor, registros entregados al programa: 4."),
+                                         QStringLiteral("Registros del fichero rechazados: 0.")}));
+    Revisar(QStringLiteral("paso3"));
+    EXPECT_EQ(strNombreFoco(), QStringLiteral("cmd_2"));
+    Tecla(Qt::Key_S, Qt::AltModifier);
+    EXPECT_FALSE(frm.booActivo());
+    EXPECT_EQ(llContar("SELECT COUNT(*) FROM PERCEPTORES"), 3);
+    EXPECT_EQ(m_mensajes->Count(), 0) << lstTitulos(m_mensajes).join(QLatin1Char('|')).toStdString();
+}
+
+// The same on a common office screen, 1024 x 768 and 800 x 600: each in a run of this program of its own on
+// an offscreen screen of that size.
+TEST(HostImportacionPantallas, ByKeysOnScreensOf1024x768And800x600) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QSize& tam : {QSize(1024, 768), QSize(800, 600)}) {
+        SCOPED_TRACE(tam.width());
+        const QString strConfig = dir.filePath(QStringLiteral("pantalla_%1.json").arg(tam.width()));
+        ASSERT_TRUE(soporte_pruebas::booEscribirFichero(
+            strConfig, QStringLiteral(R"({"screens": [{"name": "pantalla", "x": 0, "y": 0, "width": %1, "height": %2,
+                                           "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                           .arg(tam.width())
+                           .arg(tam.height())
+                           .toUtf8()));
+        QProcess proc;
+        proc.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + strConfig);
+        proc.setProcessEnvironment(env);
+        proc.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=HostImportacion.ByKeysAloneFromTheFirstStepToTheImport")});
+        ASSERT_TRUE(proc.waitForFinished(soporte_pruebas::kMsGuardaCuelgue));
+        const QString strSalida = QString::fromUtf8(proc.readAll());
+        EXPECT_EQ(proc.exitCode(), 0) << strSalida.toStdString();
+        EXPECT_TRUE(strSalida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << strSalida.toStdString();
+        EXPECT_TRUE(QFile::exists(QStringLiteral(DIR_ARTEFACTOS "/F_IMPORTAR_teclas_%1x%2_paso3.png").arg(tam.width()).arg(tam.height())));
+    }
+}
+
+// The host's error list over an import with errors comes with no box before it, and its printer list,
+// as the rejected-records viewer's, shows the PDF device with its folder; both print to it, and the
+// files read back hold what the windows showed.
+TEST_F(HostImportacion, TheErrorListAndTheRejectedRecordsPrintToThePdfDevice) {
+    plataforma::ServicioEnUso<plataforma::IProveedorImpresoras, plataforma::ProveedorImpresorasQt> impresoras;
+    const QString strCarpetaPdf = m_dir.filePath(QStringLiteral("PDF"));
+    impresoras->FijarCarpetaPdf(strCarpetaPdf);
+    clsGesImportacion objGestor;
+    ASSERT_NO_FATAL_FAILURE(Preparar(objGestor));
+    F_IMPORTAR frm;
+    frm.objGesImportacion(&objGestor);
+    frm.show();
+    frm.findChild<QLineEdit*>(QStringLiteral("txt_0"))->setText(strFixture("DATOS_ERRORES.TXT"));
+    QTest::mouseClick(frm.findChild<QPushButton*>(QStringLiteral("cmd_1")), Qt::LeftButton);
+    ASSERT_EQ(frm.lngPaso(), 1);
+    auto lstPdf = [&] { return QDir(strCarpetaPdf).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed); };
+    struct Visto {
+        int intCajasAntes = -1;
+        QString strTitulo, strEntradaPdf;
+        QStringList lstTextos;
+    };
+    // Picks the PDF device by its device name, shows what the list shows for it and prints.
+    auto Imprimir = [&](QDialog& p_dlg, Visto& p_visto, const char* p_szBoton) {
+        p_visto.intCajasAntes = m_mensajes->Count();
+        p_visto.strTitulo = p_dlg.windowTitle();
+        auto* cbo = p_dlg.findChild<QComboBox*>(QStringLiteral("cboImpresoras"));
+        ASSERT_TRUE(cbo);
+        const int intPdf = plataforma::intIndiceDispositivo(*cbo, plataforma::kImpresoraPdf);
+        ASSERT_GE(intPdf, 0);
+        cbo->setCurrentIndex(intPdf);
+        p_visto.strEntradaPdf = cbo->currentText();
+        QTest::mouseClick(p_dlg.findChild<QPushButton*>(QString::fromLatin1(p_szBoton)), Qt::LeftButton);
+        p_dlg.reject();
+    };
+    Visto arbol;
+    m_ventanas->Actuar([&](QDialog& p_dlg) {
+        for (QTreeWidgetItemIterator it(p_dlg.findChild<QTreeWidget*>(QStringLiteral("Arbol"))); *it; ++it)
+            arbol.lstTextos << (*it)->text(0);
+        Imprimir(p_dlg, arbol, "cmdImprimir");
+    });
+    QTest::mouseClick(frm.findChild<QPushButton*>(QStringLiteral("cmd_4")), Qt::LeftButton);
+    EXPECT_EQ(arbol.intCajasAntes, 0) << m_mensajes->Ultimo().strTexto.toStdString();
+    EXPECT_EQ(arbol.strTitulo, QStringLiteral("Lista de errores"));
+    EXPECT_TRUE(arbol.strEntradaPdf.startsWith(QStringLiteral("PDF ("))) << arbol.strEntradaPdf.toStdString();
+    ASSERT_TRUE(arbol.lstTextos.contains(strU("IMPORTE: Perceptor sin importe '12345678Z'"))) << arbol.lstTextos.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(lstPdf().size(), 1);
+    const QString strArbol = soporte_pruebas::strTextoPdf(QDir(strCarpetaPdf).filePath(lstPdf().first()));
+    EXPECT_TRUE(strArbol.contains(QStringLiteral("Lista de errores"))) << strArbol.toStdString();
+    for (const QString& strTexto : arbol.lstTextos) EXPECT_TRUE(strArbol.contains(strTexto)) << strTexto.toStdString();
+
+    Visto rechazados;
+    m_ventanas->Actuar([&](QDialog& p_dlg) {
+        rechazados.lstTextos = p_dlg.findChild<QPlainTextEdit*>(QStringLiteral("txtMensajes"))->toPlainText().split(QLatin1Char('\n'));
+        Imprimir(p_dlg, rechazados, "cmd");
+    });
+    QTest::mouseClick(frm.findChild<QPushButton*>(QStringLiteral("cmd_3")), Qt::LeftButton);
+    EXPECT_TRUE(rechazados.strEntradaPdf.startsWith(QStringLiteral("PDF ("))) << rechazados.strEntradaPdf.toStdString();
+    ASSERT_EQ(lstPdf().size(), 2);
+    const QString strRechazados = soporte_pruebas::strTextoPdf(QDir(strCarpetaPdf).filePath(lstPdf().last()));
+    EXPECT_TRUE(strRechazados.contains(QStringLiteral("9 REGISTRO DESCONOCIDO"))) << strRechazados.toStdString();
+    EXPECT_EQ(m_mensajes->Count(), 0) << lstTitulos(m_mensajes).join(QLatin1Char('|')).toStdString();
+    m_mensajes->Responder(plataforma::Respuesta::Si);
+    frm.close();
 }
 
 // A valid NIF for the number.
@@ -325,7 +565,7 @@ TEST_F(ProgramaHostImportacion, WithoutAUserTheWizardIsCancelled) {
     ASSERT_TRUE(m_dir.isValid());
     const Salida sal = Ejecutar(kBase, strFixture("FORMATO_IMPORTACION.TXT"), false);
     EXPECT_EQ(sal.intEstado, 2);
-    EXPECT_TRUE(sal.strErrores.contains(QStringLiteral("ventana: Importación de datos: Salir\n"))) << sal.strErrores.toStdString();
+    EXPECT_TRUE(sal.strErrores.contains(QStringLiteral("ventana: Importación de datos: &Salir\n"))) << sal.strErrores.toStdString();
     plataforma::ConexionSqlite con;
     ASSERT_TRUE(con.booAbrir(m_dir.filePath(QStringLiteral("host.db"))));
     plataforma::SentenciaSqlite sen;
