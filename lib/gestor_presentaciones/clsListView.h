@@ -11,6 +11,10 @@
 #include <QString>
 #include <QTreeWidget>
 
+namespace gestor_pantallas {
+class AmpliadorColumnas;
+}
+
 namespace gestor_presentaciones {
 
 // Drives one list control of a window in report view: its columns (hidden ones take a value of each
@@ -118,8 +122,13 @@ private:
     qint32 lngAlineacion(int p_intColumna) const;
     void Ordenar();
     int intPosicionOrdenada(const QTreeWidgetItem& p_item) const;
+    // The width the layout file keeps for a column.
+    int intAnchoGuardado(int p_intColumna) const;
 
     QPointer<QTreeWidget> m_Control;
+    // Gives the width the list leaves unused to the columns whose cells or header it cuts; the layout
+    // file keeps each width without it, the width the column was given or its user set.
+    QPointer<gestor_pantallas::AmpliadorColumnas> m_ampliador;
     plataforma::Coleccion<DefinicionColumna> m_colColumnas;
     qint32 m_lngContadorClaves = 0;
     int m_intColumnasVisibles = 0;
