@@ -11,9 +11,7 @@
 #include <QCollator>
 #include <QHeaderView>
 #include <QItemSelection>
-#include <QFontMetrics>
 #include <QPainter>
-#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <cmath>

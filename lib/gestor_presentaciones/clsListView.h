@@ -23,8 +23,9 @@ namespace gestor_presentaciones {
 //
 // Column numbers are 1-based positions among the shown columns; widths are in twips. Without a name
 // (strNombre) the INI sections are "Configuracion" and "Columna1", "Columna2"...; with one, the name and
-// " - " come first. Failures show their text in a box titled after the operation, and the operation goes
-// on with its next step.
+// " - " come first. The width the list leaves unused goes to the columns whose cells or header it cuts,
+// and the INI keeps the widths without it. Failures show their text in a box titled after the
+// operation, and the operation goes on with its next step.
 class clsListView {
 public:
     // A column as it was defined, hidden or shown, filed under its key (K_0, K_1...).
