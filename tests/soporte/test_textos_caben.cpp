@@ -47,6 +47,18 @@ QComboBox* lisJusta(QWidget& p_w, const QString& p_str, int p_intFalta) {
     return cbo;
 }
 
+// A list in report view of filers, p_intAncho wide, whose last row, after p_intAntes others, holds
+// "GARCIA LOPEZ, MARIA DEL CARMEN"; its last column fills what the first leaves.
+QTreeWidget* lstInforme(QWidget& p_w, int p_intAncho, int p_intAntes = 0) {
+    auto* lst = new QTreeWidget(&p_w);
+    lst->setRootIsDecorated(false);
+    lst->setHeaderLabels({strU("NIF"), strU("Nombre")});
+    for (int i = 0; i < p_intAntes; ++i) new QTreeWidgetItem(lst, {strU("F0000001"), strU("DECLARANTE")});
+    new QTreeWidgetItem(lst, {strU("F0000002"), strU("GARCIA LOPEZ, MARIA DEL CARMEN")});
+    lst->setGeometry(0, 0, p_intAncho, 100);
+    return lst;
+}
+
 struct CasoVentana {
     const char* szCaso;
     // Lays out the window; the controls are its children.
@@ -228,36 +240,17 @@ const CasoVentana kCasos[] = {
      "grdDeclarantes"},
     {"celda de lista en informe cortada, en una fila fuera de la vista",
      [](QWidget& w) {
-         auto* lst = new QTreeWidget(&w);
+         QTreeWidget* lst = lstInforme(w, 380, 20);
          lst->setObjectName(strU("LtCS"));
-         lst->setRootIsDecorated(false);
          lst->header()->setStretchLastSection(false);
-         lst->setHeaderLabels({strU("NIF"), strU("Nombre")});
-         for (int i = 0; i < 20; ++i) new QTreeWidgetItem(lst, {strU("F0000001"), strU("DECLARANTE")});
-         new QTreeWidgetItem(lst, {strU("F0000002"), strU("GARCIA LOPEZ, MARIA DEL CARMEN")});
-         lst->setGeometry(0, 0, 380, 100);
          lst->setColumnWidth(1, intAncho(w, "GARCIA LOPEZ, MARIA"));
      },
      "LtCS"},
     {"celdas de lista en informe que caben",
-     [](QWidget& w) {
-         auto* lst = new QTreeWidget(&w);
-         lst->setRootIsDecorated(false);
-         lst->setHeaderLabels({strU("NIF"), strU("Nombre")});
-         new QTreeWidgetItem(lst, {strU("F0000002"), strU("GARCIA LOPEZ, MARIA DEL CARMEN")});
-         lst->setGeometry(0, 0, 380, 100);
-         lst->setColumnWidth(0, intAncho(w, "F0000002") + 20);
-     },
+     [](QWidget& w) { lstInforme(w, 380)->setColumnWidth(0, intAncho(w, "F0000002") + 20); },
      nullptr},
     {"celda de rejilla cortada, con las columnas ocupando todo el ancho de la rejilla",
-     [](QWidget& w) {
-         auto* lst = new QTreeWidget(&w);
-         lst->setRootIsDecorated(false);
-         lst->setHeaderLabels({strU("NIF"), strU("Nombre")});
-         new QTreeWidgetItem(lst, {strU("F0000002"), strU("GARCIA LOPEZ, MARIA DEL CARMEN")});
-         lst->setGeometry(0, 0, 200, 100);
-         lst->setColumnWidth(0, 100);
-     },
+     [](QWidget& w) { lstInforme(w, 200)->setColumnWidth(0, 100); },
      nullptr},
     {"celda de rejilla que parte sus palabras en líneas que su fila muestra",
      [](QWidget& w) {
