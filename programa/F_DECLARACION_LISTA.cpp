@@ -14,6 +14,7 @@
 #include "gestor_datos/clsInterfazAlmacDAO36.h"
 #include "gestor_ficheros/BFG_FIC.h"
 #include "gestor_objetos/clsgestorObjetos.h"
+#include "gestor_pantallas/ColumnasCortadas.h"
 #include "gestor_pantallas/clsDefinicionPantalla.h"
 #include "gestor_pantallas/clsGestorPantallas.h"
 #include "plataforma/FallosEjecucion.h"
@@ -86,6 +87,8 @@ F_DECLARACION_LISTA::F_DECLARACION_LISTA(QWidget* p_padre)
     for (int i = 0; i < static_cast<int>(cmd.size()); ++i)
         connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     connect(m_ui->grdDEclaraciones, &QTableWidget::cellDoubleClicked, this, [this] { cmd_Click(1); });
+    // A large amount is not cut while the grid has room for it.
+    new gestor_pantallas::AmpliadorColumnas(*m_ui->grdDEclaraciones, *m_ui->grdDEclaraciones->horizontalHeader());
 }
 
 F_DECLARACION_LISTA::~F_DECLARACION_LISTA() = default;

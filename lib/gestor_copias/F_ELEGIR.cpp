@@ -21,6 +21,12 @@ F_ELEGIR::F_ELEGIR(QWidget* p_padre) : QDialog(p_padre), m_ui(std::make_unique<U
                                    [this](const QString& p_strCarpeta) { IrACarpeta(p_strCarpeta); });
     connect(m_ui->cboExtension, &QComboBox::activated, this, [this](int p_intIndice) { ElegirFiltro(p_intIndice); });
     connect(m_ui->Archivo, &QListWidget::itemClicked, this, [this] { m_ui->Cmd_0->setEnabled(true); });
+    // A file chosen by keys is the same choice as one clicked: the arrows and Space select it, Enter
+    // selects the current one. Refilling the list sends neither.
+    connect(m_ui->Archivo, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_ui->Archivo->selectedItems().isEmpty()) m_ui->Cmd_0->setEnabled(true);
+    });
+    connect(m_ui->Archivo, &QListWidget::itemActivated, this, [](QListWidgetItem* p_item) { p_item->setSelected(true); });
 }
 
 F_ELEGIR::~F_ELEGIR() = default;

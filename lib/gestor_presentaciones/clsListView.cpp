@@ -1,6 +1,7 @@
 #include "clsListView.h"
 
 #include "BFG_FOR.h"
+#include "gestor_pantallas/ColumnasCortadas.h"
 #include "gestor_pantallas/ConversionTwips.h"
 #include "plataforma/ConversionRegional.h"
 #include "plataforma/FallosEjecucion.h"
@@ -10,9 +11,7 @@
 #include <QCollator>
 #include <QHeaderView>
 #include <QItemSelection>
-#include <QFontMetrics>
 #include <QPainter>
-#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <cmath>
@@ -112,7 +111,9 @@ void clsListView::booPermitirOrdenar(bool p_booValor) {
 }
 
 void clsListView::Conectar(QTreeWidget* p_Control, bool p_booInicializar, bool p_booPermitirOrdenar) {
+    delete m_ampliador;
     m_Control = p_Control;
+    if (m_Control) m_ampliador = new gestor_pantallas::AmpliadorColumnas(*m_Control, *m_Control->header());
     m_intColumnaOrden = 0;
     m_ordenActual = Qt::AscendingOrder;
     m_setClaves.clear();
@@ -357,13 +358,13 @@ bool clsListView::booFijarAncho(int p_intColumna, qint32 p_lngAncho, QString* p_
     return true;
 }
 
+int clsListView::intAnchoGuardado(int p_intColumna) const {
+    return m_ampliador ? m_ampliador->intAnchoPropio(p_intColumna) : m_Control->header()->sectionSize(p_intColumna);
+}
+
 void clsListView::AmpliarACabecera(int p_intColumna) {
     QHeaderView* pCabecera = m_Control->header();
-    const int intMargen = pCabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, pCabecera);
-    QFont fnt = pCabecera->font();
-    if (pCabecera->highlightSections()) fnt.setBold(true);
-    const int intAncho =
-        QFontMetrics(fnt).horizontalAdvance(m_Control->headerItem()->text(p_intColumna)) + 2 * intMargen;
+    const int intAncho = gestor_pantallas::intAnchoCabecera(*pCabecera, p_intColumna);
     if (pCabecera->sectionSize(p_intColumna) < intAncho) pCabecera->resizeSection(p_intColumna, intAncho);
 }
 

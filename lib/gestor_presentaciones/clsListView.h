@@ -11,6 +11,10 @@
 #include <QString>
 #include <QTreeWidget>
 
+namespace gestor_pantallas {
+class AmpliadorColumnas;
+}
+
 namespace gestor_presentaciones {
 
 // Drives one list control of a window in report view: its columns (hidden ones take a value of each
@@ -19,8 +23,9 @@ namespace gestor_presentaciones {
 //
 // Column numbers are 1-based positions among the shown columns; widths are in twips. Without a name
 // (strNombre) the INI sections are "Configuracion" and "Columna1", "Columna2"...; with one, the name and
-// " - " come first. Failures show their text in a box titled after the operation, and the operation goes
-// on with its next step.
+// " - " come first. The width the list leaves unused goes to the columns whose cells or header it cuts,
+// and the INI keeps the widths without it. Failures show their text in a box titled after the
+// operation, and the operation goes on with its next step.
 class clsListView {
 public:
     // A column as it was defined, hidden or shown, filed under its key (K_0, K_1...).
@@ -118,8 +123,13 @@ private:
     qint32 lngAlineacion(int p_intColumna) const;
     void Ordenar();
     int intPosicionOrdenada(const QTreeWidgetItem& p_item) const;
+    // The width the layout file keeps for a column.
+    int intAnchoGuardado(int p_intColumna) const;
 
     QPointer<QTreeWidget> m_Control;
+    // Gives the width the list leaves unused to the columns whose cells or header it cuts; the layout
+    // file keeps each width without it, the width the column was given or its user set.
+    QPointer<gestor_pantallas::AmpliadorColumnas> m_ampliador;
     plataforma::Coleccion<DefinicionColumna> m_colColumnas;
     qint32 m_lngContadorClaves = 0;
     int m_intColumnasVisibles = 0;

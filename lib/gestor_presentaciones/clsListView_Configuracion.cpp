@@ -1,6 +1,7 @@
 #include "clsListView.h"
 
 #include "gestor_ficheros/BFG_FINI.h"
+#include "gestor_pantallas/ColumnasCortadas.h"
 #include "gestor_pantallas/ConversionTwips.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/Textos.h"
@@ -31,7 +32,7 @@ void clsListView::GuardarConfiguracion(QString& p_strFichero) {
     gestor_ficheros::BFG_FINI::EscribirINI(p_strFichero, strPrefijo + kConfiguracion, kColumnas,
                                            QString::number(intColumnas));
     for (int c = 0; c < intColumnas; ++c) {
-        const qint32 lngAncho = gestor_pantallas::twips::lngTwips(*m_Control, m_Control->header()->sectionSize(c));
+        const qint32 lngAncho = gestor_pantallas::twips::lngTwips(*m_Control, intAnchoGuardado(c));
         gestor_ficheros::BFG_FINI::EscribirINI(p_strFichero, strPrefijo + kColumna + QString::number(c + 1), kAncho,
                                                QString::number(lngAncho));
     }
@@ -54,6 +55,7 @@ void clsListView::CargarConfiguracion(QString& p_strFichero) {
         booFijarAncho(c, static_cast<qint32>(dblAncho), &strFallo);
         AmpliarACabecera(c);
     }
+    if (m_ampliador) m_ampliador->Programar();
 }
 
 }  // namespace gestor_presentaciones

@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,18 @@ QComboBox* lisJusta(QWidget& p_w, const QString& p_str, int p_intFalta) {
     const int intCampo = cbo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cbo).width();
     cbo->resize(200 - intCampo + 1 + cbo->fontMetrics().horizontalAdvance(p_str) - p_intFalta, 24);
     return cbo;
+}
+
+// A list in report view of filers, p_intAncho wide, whose last row, after p_intAntes others, holds
+// "GARCIA LOPEZ, MARIA DEL CARMEN"; its last column fills what the first leaves.
+QTreeWidget* lstInforme(QWidget& p_w, int p_intAncho, int p_intAntes = 0) {
+    auto* lst = new QTreeWidget(&p_w);
+    lst->setRootIsDecorated(false);
+    lst->setHeaderLabels({strU("NIF"), strU("Nombre")});
+    for (int i = 0; i < p_intAntes; ++i) new QTreeWidgetItem(lst, {strU("F0000001"), strU("DECLARANTE")});
+    new QTreeWidgetItem(lst, {strU("F0000002"), strU("GARCIA LOPEZ, MARIA DEL CARMEN")});
+    lst->setGeometry(0, 0, p_intAncho, 100);
+    return lst;
 }
 
 struct CasoVentana {
@@ -213,6 +226,59 @@ const CasoVentana kCasos[] = {
          grd->setColumnWidth(0, intAncho(*grd->horizontalHeader(), "Zorra guztira") + 8);
      },
      "grdDEclaraciones"},
+    {"celda de rejilla cortada, con la rejilla holgada",
+     [](QWidget& w) {
+         auto* grd = new QTableWidget(2, 2, &w);
+         grd->setObjectName(strU("grdDeclarantes"));
+         grd->setWordWrap(false);
+         grd->setHorizontalHeaderLabels({strU("NIF"), strU("Municipio")});
+         grd->setItem(0, 1, new QTableWidgetItem(strU("BILBAO")));
+         grd->setItem(1, 1, new QTableWidgetItem(strU("SANTA CRUZ DE TENERIFE")));
+         grd->setGeometry(0, 0, 380, 100);
+         grd->setColumnWidth(1, intAncho(w, "SANTA CRUZ DE TENERIFE"));
+     },
+     "grdDeclarantes"},
+    {"celda de lista en informe cortada, en una fila fuera de la vista",
+     [](QWidget& w) {
+         QTreeWidget* lst = lstInforme(w, 380, 20);
+         lst->setObjectName(strU("LtCS"));
+         lst->header()->setStretchLastSection(false);
+         lst->setColumnWidth(1, intAncho(w, "GARCIA LOPEZ, MARIA"));
+     },
+     "LtCS"},
+    {"celdas de lista en informe que caben",
+     [](QWidget& w) { lstInforme(w, 380)->setColumnWidth(0, intAncho(w, "F0000002") + 20); },
+     nullptr},
+    {"celda de rejilla cortada, con las columnas ocupando todo el ancho de la rejilla",
+     [](QWidget& w) { lstInforme(w, 200)->setColumnWidth(0, 100); },
+     nullptr},
+    {"celda de rejilla que parte sus palabras en líneas que su fila muestra",
+     [](QWidget& w) {
+         auto* grd = new QTableWidget(1, 2, &w);
+         grd->setItem(0, 1, new QTableWidgetItem(strU("ADMINISTRACION TRIBUTOS DIRECTOS")));
+         grd->setGeometry(0, 0, 380, 100);
+         grd->setColumnWidth(1, intAncho(w, "ADMINISTRACION") + 20);
+         grd->resizeRowsToContents();
+     },
+     nullptr},
+    {"importe de rejilla partido en dos líneas",
+     [](QWidget& w) {
+         auto* grd = new QTableWidget(1, 2, &w);
+         grd->setObjectName(strU("grdDEclaraciones"));
+         grd->setItem(0, 1, new QTableWidgetItem(strU("1.234.567,89")));
+         grd->setGeometry(0, 0, 380, 100);
+         grd->setColumnWidth(1, intAncho(w, "1.234.567,89") * 3 / 4);
+         grd->resizeRowsToContents();
+     },
+     "grdDEclaraciones"},
+    {"celda cortada de una rejilla que se desplaza a lo ancho",
+     [](QWidget& w) {
+         auto* grd = new QTableWidget(1, 6, &w);
+         grd->setItem(0, 1, new QTableWidgetItem(strU("SANTA CRUZ DE TENERIFE")));
+         grd->setGeometry(0, 0, 380, 100);
+         grd->setColumnWidth(1, 40);
+     },
+     nullptr},
     {"etiqueta de una línea más baja que su letra",
      [](QWidget& w) {
          auto* lbl = new QLabel(strU("Ejercicio"), &w);

@@ -191,6 +191,66 @@ void MedirCabecera(const QHeaderView* p_cab, const QWidget* p_rejilla, QStringLi
     }
 }
 
+// A grid whose columns leave part of its width unused shows every cell of its shown columns whole, the
+// rows scrolled out of sight too, since that width could show them: the cell's text, with its picture
+// and margins as its delegate asks for them, fits the cell, or, where the grid wraps words, goes onto
+// lines that the cell's height holds without breaking a word. A grid whose columns take its whole width,
+// or more (it scrolls across), leaves its user to widen the column they read.
+bool booCabeAjustada(const QAbstractItemView* p_vista, const QModelIndex& p_idx, const QString& p_strTexto,
+                     int p_intNecesario, const QRect& p_rectCelda) {
+    QFont fnt = p_vista->font();
+    const QVariant varFuente = p_idx.data(Qt::FontRole);
+    if (varFuente.canConvert<QFont>()) fnt = varFuente.value<QFont>().resolve(fnt);
+    const QFontMetrics fm(fnt);
+    const int intAnchoTexto = p_rectCelda.width() - (p_intNecesario - fm.horizontalAdvance(p_strTexto));
+    if (intAnchoTexto <= 0) return false;
+    for (const QString& strPalabra : p_strTexto.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (fm.horizontalAdvance(strPalabra) > intAnchoTexto) return false;
+    return fm.boundingRect(QRect(0, 0, intAnchoTexto, 1 << 20), Qt::TextWordWrap, p_strTexto).height() <=
+           p_rectCelda.height();
+}
+
+void MedirCeldas(const QAbstractItemView* p_vista, const QHeaderView* p_cab, QStringList& p_lst) {
+    const QAbstractItemModel* pModelo = p_vista->model();
+    if (!pModelo || p_cab->length() >= p_vista->viewport()->width()) return;
+    const auto* pArbol = qobject_cast<const QTreeView*>(p_vista);
+    const auto* pTabla = qobject_cast<const QTableView*>(p_vista);
+    const bool booAjusta = pArbol ? pArbol->wordWrap() : pTabla && pTabla->wordWrap();
+    const auto Medir = [&](const QModelIndex& p_idxFila) {
+        for (int c = 0; c < pModelo->columnCount(p_idxFila.parent()); ++c) {
+            if (p_cab->isSectionHidden(c) || p_cab->sectionSize(c) <= 0) continue;
+            const QModelIndex idx = p_idxFila.siblingAtColumn(c);
+            const QString strTexto = idx.data(Qt::DisplayRole).toString();
+            if (strTexto.trimmed().isEmpty() || p_vista->indexWidget(idx)) continue;
+            const int intNecesario = p_vista->sizeHintForIndex(idx).width();
+            const QRect rectCelda = p_vista->visualRect(idx);
+            if (intNecesario <= rectCelda.width() ||
+                (booAjusta && booCabeAjustada(p_vista, idx, strTexto, intNecesario, rectCelda)))
+                continue;
+            p_lst << strFallo(p_vista, strTexto,
+                              QStringLiteral("row ") + QString::number(idx.row()) + QStringLiteral(" column ") +
+                                  QString::number(c) + QStringLiteral(" needs ") + QString::number(intNecesario) +
+                                  QStringLiteral(" px, has ") + QString::number(rectCelda.width()) +
+                                  QStringLiteral(" px, with ") +
+                                  QString::number(p_vista->viewport()->width() - p_cab->length()) +
+                                  QStringLiteral(" px of the grid unused"));
+        }
+    };
+    const QModelIndex idxRaiz = p_vista->rootIndex();
+    int intPrimera = 0;
+    while (intPrimera < pModelo->rowCount(idxRaiz) &&
+           (pArbol ? pArbol->isRowHidden(intPrimera, idxRaiz) : pTabla && pTabla->isRowHidden(intPrimera)))
+        ++intPrimera;
+    if (pArbol) {
+        // The rows the tree shows, its open branches' included.
+        for (QModelIndex idx = pModelo->index(intPrimera, 0, idxRaiz); idx.isValid(); idx = pArbol->indexBelow(idx))
+            Medir(idx);
+    } else if (pTabla) {
+        for (int f = intPrimera; f < pModelo->rowCount(idxRaiz); ++f)
+            if (!pTabla->isRowHidden(f)) Medir(pModelo->index(f, 0, idxRaiz));
+    }
+}
+
 // A box filled up to the characters it takes shows them all.
 void MedirCaja(const QLineEdit* p_txt, QStringList& p_lst) {
     const QString strTexto = p_txt->displayText();
@@ -267,8 +327,9 @@ void MedirCombo(const QComboBox* p_cbo, QStringList& p_lst, std::vector<TextoDib
     }
 }
 
-// A list box shows each item across its viewport, the current one included. One that scrolls across
-// brings a longer item into view, as its file and folder lists must for names the window cannot foresee.
+// A list box of the program's own texts (the fields of a sort order) does not scroll across and shows
+// each item across its viewport, the current one included. One that scrolls across brings a longer item
+// into view, as the file and folder lists must for names the window cannot foresee.
 void MedirLista(const QListView* p_lst, QStringList& p_lstFallos) {
     const QAbstractItemModel* pModelo = p_lst->model();
     if (!pModelo || p_lst->viewMode() != QListView::ListMode || p_lst->isWrapping()) return;
@@ -406,8 +467,13 @@ QStringList lstTextosQueNoCaben(const QWidget& p_frm) {
         else if (const auto* cbo = qobject_cast<const QComboBox*>(w)) MedirCombo(cbo, lst, vecTextos);
         else if (const auto* lis = qobject_cast<const QListView*>(w)) MedirLista(lis, lst);
         else if (const auto* txt = qobject_cast<const QLineEdit*>(w)) MedirCaja(txt, lst);
-        else if (const auto* tbl = qobject_cast<const QTableView*>(w)) MedirCabecera(tbl->horizontalHeader(), tbl, lst);
-        else if (const auto* arb = qobject_cast<const QTreeView*>(w)) MedirCabecera(arb->header(), arb, lst);
+        else if (const auto* tbl = qobject_cast<const QTableView*>(w)) {
+            MedirCabecera(tbl->horizontalHeader(), tbl, lst);
+            MedirCeldas(tbl, tbl->horizontalHeader(), lst);
+        } else if (const auto* arb = qobject_cast<const QTreeView*>(w)) {
+            MedirCabecera(arb->header(), arb, lst);
+            MedirCeldas(arb, arb->header(), lst);
+        }
     }
 
     // A text drawn past its container or the window is cut by them.

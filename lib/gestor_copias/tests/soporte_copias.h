@@ -106,8 +106,10 @@ public:
     QString strBD() const { return m_dir.filePath(QStringLiteral("trabajo/QH582W05.MDB")); }
     QString strIni() const { return m_dir.filePath(QStringLiteral("QH582_2005.ini")); }
 
-    // Filers "F0001" .. with returns whose totals are 1000,50 x (i + 1).
-    static bool booLlenar(const QString& p_strBD, int p_intDeclarantes, int p_intInicio = 0) {
+    // Filers "F0001" .. with returns whose totals are 1000,50 x (i + 1), living in the towns given in
+    // turn (BILBAO when none is).
+    static bool booLlenar(const QString& p_strBD, int p_intDeclarantes, int p_intInicio = 0,
+                          const QStringList& p_lstMunicipios = {}) {
         plataforma::ConexionSqlite dtb;
         if (!dtb.booAbrir(p_strBD) || !dtb.booComenzar()) return false;
         plataforma::SentenciaSqlite senP, senD, senR;
@@ -122,7 +124,8 @@ public:
             senP.booReiniciar();
             senP.booEnlazarTexto(1, strNif);
             senP.booEnlazarTexto(2, QStringLiteral("DECLARANTE %1").arg(i));
-            senP.booEnlazarTexto(3, QStringLiteral("BILBAO"));
+            senP.booEnlazarTexto(3, p_lstMunicipios.isEmpty() ? QStringLiteral("BILBAO")
+                                                               : p_lstMunicipios[(i - p_intInicio) % p_lstMunicipios.size()]);
             if (senP.resPaso() != plataforma::ResultadoPaso::Fin) return false;
             senD.booReiniciar();
             senD.booEnlazarTexto(1, strNif);

@@ -6,8 +6,11 @@
 #include "plataforma/Mensajes.h"
 #include "plataforma/VentanasModales.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
+#include <QPushButton>
 #include <QRandomGenerator>
 
 #include <csignal>
@@ -177,6 +180,70 @@ TEST_F(Restaurar, MismaVersionDevuelveLaBaseCopiadaYGuardaLaActual) {
     m_ent.Preparar(obj2);
     ASSERT_TRUE(booRestaurar(obj2, booCancelado));
     EXPECT_EQ(obj2.strFicheroBAK, m_ent.strTrabajo() + QStringLiteral("/_bak/QH582W052.BAK"));
+}
+
+// A key pressed where the focus is, as the keyboard sends it.
+void Teclear(Qt::Key p_tecla, Qt::KeyboardModifiers p_modificadores = {}) {
+    QWidget* pFoco = QApplication::focusWidget();
+    ASSERT_TRUE(pFoco) << "no control has the focus";
+    QTest::keyClick(pFoco, p_tecla, p_modificadores);
+}
+
+// A button by its access key; the window is to close from it.
+void PulsarTecla(QDialog& p_dlg, const char* p_szBoton) {
+    auto* pBoton = p_dlg.findChild<QPushButton*>(QString::fromLatin1(p_szBoton));
+    ASSERT_TRUE(pBoton);
+    const QKeySequence tecla = QKeySequence::mnemonic(pBoton->text());
+    ASSERT_FALSE(tecla.isEmpty()) << pBoton->text().toStdString();
+    Teclear(tecla[0].key(), Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !p_dlg.isVisible(); }, 5000))
+        << p_dlg.objectName().toStdString() << ": " << pBoton->text().toStdString() << " by its key did nothing"
+        << (pBoton->isEnabled() ? "" : " (disabled)");
+}
+
+// The restore by keys alone: Tab into the file list, the backup chosen there by Space, by Enter or by
+// the arrows, the dialog's Aceptar by its access key; then the report accepted by its own.
+TEST_F(Restaurar, ConElTecladoSolo) {
+    // A second backup after it in the list, where the arrows can go and come back from.
+    ASSERT_TRUE(QFile::copy(strZrm(), strZrm(QStringLiteral("Posterior.ZRM"))));
+    const struct {
+        const char* szCaso;
+        std::vector<Qt::Key> vecTeclas;
+    } kCasos[] = {
+        {"Space", {Qt::Key_Space}},
+        {"Enter", {Qt::Key_Return}},
+        {"Down, Up", {Qt::Key_Down, Qt::Key_Up}},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.szCaso);
+        ASSERT_TRUE(booEscribirFichero(m_ent.strBD(), m_bytActual));
+        clsGestorCopiaSeguridad obj;
+        m_ent.Preparar(obj);
+        plataforma::GuionVentanasEnUso guion;
+        guion->Actuar(acciones_ventanas::Mirar("F_ELEGIR", [&](QDialog& p_dlg) {
+            auto* pLista = p_dlg.findChild<QListWidget*>(QStringLiteral("Archivo"));
+            ASSERT_TRUE(pLista);
+            for (int i = 0; i < 10 && QApplication::focusWidget() != pLista; ++i) Teclear(Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), pLista) << "Tab does not reach the file list";
+            // Reaching the list chooses nothing yet.
+            EXPECT_FALSE(p_dlg.findChild<QPushButton*>(QStringLiteral("Cmd_0"))->isEnabled());
+            for (const Qt::Key tecla : c.vecTeclas) Teclear(tecla);
+            ASSERT_TRUE(pLista->currentItem());
+            EXPECT_EQ(pLista->currentItem()->text(), QStringLiteral("Copia.ZRM"));
+            EXPECT_TRUE(p_dlg.findChild<QPushButton*>(QStringLiteral("Cmd_0"))->isEnabled());
+            EXPECT_TRUE(p_dlg.grab().save(QStringLiteral(DIR_ARTEFACTOS "/F_ELEGIR_teclado.png")));
+            PulsarTecla(p_dlg, "Cmd_0");
+        }));
+        guion->Actuar(acciones_ventanas::Mirar("F_INFORME_CS", [](QDialog& p_dlg) { PulsarTecla(p_dlg, "Cmd_0"); }));
+        bool booCancelado = false;
+        EXPECT_TRUE(obj.booRestaurar(booCancelado, true));
+        EXPECT_FALSE(booCancelado);
+        EXPECT_EQ(guion->lstNombres(), (QStringList{QStringLiteral("F_ELEGIR"), QStringLiteral("F_INFORME_CS")}));
+        EXPECT_EQ(guion->intDesatendidas(), 0);
+        EXPECT_TRUE(bytLeerFichero(m_ent.strBD()) == m_bytCopiada) << "the backup was not restored";
+    }
+    // Each restore asked its confirmation, nothing else.
+    EXPECT_EQ(m_reg->Count(), static_cast<int>(std::size(kCasos)));
 }
 
 TEST_F(Restaurar, CanceladoORechazadoNoCambiaNada) {

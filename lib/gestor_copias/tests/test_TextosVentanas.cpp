@@ -28,7 +28,19 @@ plataforma::AccionVentana Medir(const char* p_szNombre, const QString& p_strIdio
 TEST(TextosCopias, LasVentanasDeLaCopiaEnLosDosIdiomas) {
     TemporalPropio tmp;
     EntornoCopias ent;
-    ASSERT_TRUE(EntornoCopias::booLlenar(ent.strBD(), 12));
+    // The filers live in the longest-named places of the reference data.
+    QStringList lstMunicipios;
+    {
+        plataforma::ConexionSqlite dtb;
+        ASSERT_TRUE(dtb.booAbrir(QStringLiteral(BASE_REFERENCIA), {.booSoloLectura = true}));
+        plataforma::SentenciaSqlite sen;
+        ASSERT_TRUE(dtb.booPreparar(QStringLiteral("SELECT N FROM (SELECT TXT_CAS AS N FROM LISTA_PROVINCIAS UNION SELECT "
+                                                   "TXT_EUS FROM LISTA_PROVINCIAS) ORDER BY LENGTH(N) DESC, N LIMIT 4"),
+                                    &sen));
+        while (sen.booPaso()) lstMunicipios << sen.strTexto(0);
+    }
+    ASSERT_EQ(lstMunicipios.size(), 4);
+    ASSERT_TRUE(EntornoCopias::booLlenar(ent.strBD(), 12, 0, lstMunicipios));
     // A backup as a user keeps it, some folders down.
     const QString strCarpeta = ent.strCopias() + QStringLiteral("/Copias de seguridad/Pago fraccionado 2006/Primer trimestre");
     ASSERT_TRUE(QDir().mkpath(strCarpeta));

@@ -5,6 +5,8 @@
 #include "gestor_copias/F_GUARDAR.h"
 #include "gestor_copias/ListasFicheros.h"
 
+#include "gestor_pantallas/ConversionTwips.h"
+#include "plataforma/BaseSqlite.h"
 #include "plataforma/Ini.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/VentanasModales.h"
@@ -301,6 +303,31 @@ TEST_F(Informe, EnVascoYAnchosQueSeRecuerdan) {
     }, "Cmd_1");
     EXPECT_EQ(intAncho, 240);
     EXPECT_FALSE(plataforma::strLeerIni(m_ent.strIni(), QStringLiteral("LtCS - Columna2"), QStringLiteral("Ancho"), QString(), 256).isEmpty());
+}
+
+// A town longer than its column takes the width the list leaves unused, which the INI does not keep:
+// the column comes back at its own width, and the other language's wider headers still fit beside it.
+TEST_F(Informe, LaColumnaCortadaTomaElSobranteSinGuardarlo) {
+    {
+        plataforma::ConexionSqlite dtb;
+        ASSERT_TRUE(dtb.booAbrir(m_ent.strBD()));
+        ASSERT_TRUE(dtb.booEjecutar(QStringLiteral("UPDATE PERSONAS SET MUNICIPIO = 'BALEAR UHARTEAK'")));
+    }
+    const int intPropio = gestor_pantallas::twips::intPixeles(QWidget(), 1600);
+    for (const char* szIdioma : {"C", "E"}) {
+        SCOPED_TRACE(szIdioma);
+        booMostrar(QString::fromLatin1(szIdioma), [&](QDialog& p_dlg) {
+            auto* pLista = p_dlg.findChild<QTreeWidget*>(QStringLiteral("LtCS"));
+            const QModelIndex idx = pLista->model()->index(0, 2);
+            ASSERT_EQ(idx.data().toString(), QStringLiteral("BALEAR UHARTEAK"));
+            EXPECT_GT(pLista->sizeHintForIndex(idx).width(), intPropio) << "the town fits its own width";
+            EXPECT_GE(pLista->header()->sectionSize(2), pLista->sizeHintForIndex(idx).width()) << "the town is cut";
+            EXPECT_LE(pLista->header()->length(), pLista->viewport()->width()) << "the list scrolls across";
+            Foto(p_dlg, QStringLiteral("F_INFORME_CS_municipio_") + QString::fromLatin1(szIdioma));
+        }, "Cmd_1");
+        EXPECT_EQ(plataforma::strLeerIni(m_ent.strIni(), QStringLiteral("LtCS - Columna3"), QStringLiteral("Ancho"), QString(), 256),
+                  QString::number(gestor_pantallas::twips::lngTwips(QWidget(), intPropio)));
+    }
 }
 
 }  // namespace
