@@ -330,4 +330,27 @@ TEST_F(Informe, LaColumnaCortadaTomaElSobranteSinGuardarlo) {
     }
 }
 
+// A town longer than the list's own width plus what it leaves unused is cut at the window's design
+// size; the window is resizable, and the width the user gives it goes to the cut town.
+TEST_F(Informe, AlEnsancharLaVentanaElMunicipioCortadoSeVeEntero) {
+    {
+        plataforma::ConexionSqlite dtb;
+        ASSERT_TRUE(dtb.booAbrir(m_ent.strBD()));
+        ASSERT_TRUE(dtb.booEjecutar(QStringLiteral("UPDATE PERSONAS SET MUNICIPIO = 'SANTA CRUZ DE TENERIFE'")));
+    }
+    booMostrar(QStringLiteral("C"), [&](QDialog& p_dlg) {
+        auto* pLista = p_dlg.findChild<QTreeWidget*>(QStringLiteral("LtCS"));
+        const QModelIndex idx = pLista->model()->index(0, 2);
+        ASSERT_EQ(idx.data().toString(), QStringLiteral("SANTA CRUZ DE TENERIFE"));
+        const int intNecesita = pLista->sizeHintForIndex(idx).width();
+        const int intFalta = intNecesita - pLista->header()->sectionSize(2);
+        ASSERT_GT(intFalta, 0) << "the town already fits the window's design size";
+        p_dlg.resize(p_dlg.width() + intFalta, p_dlg.height());
+        QCoreApplication::processEvents();
+        EXPECT_GE(pLista->header()->sectionSize(2), intNecesita) << "the town is still cut";
+        EXPECT_LE(pLista->header()->length(), pLista->viewport()->width()) << "the list scrolls across";
+        Foto(p_dlg, QStringLiteral("F_INFORME_CS_municipio_ensanchado"));
+    }, "Cmd_1");
+}
+
 }  // namespace
