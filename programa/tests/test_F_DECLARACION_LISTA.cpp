@@ -1108,8 +1108,11 @@ bool booAlFrente(const QWidget& p_ctl, const QMdiArea& p_area) {
     return pAlli && (pAlli == &p_ctl || p_ctl.isAncestorOf(pAlli));
 }
 
+// Composed as a QString: GCC 12 at -O3 warns (-Wrestrict) inside std::string's operator+ of a
+// C string and a temporary, although nothing overlaps.
 std::string strNombre(const QWidget* p_wgt) {
-    return p_wgt ? (p_wgt->metaObject()->className() + (" " + p_wgt->objectName().toStdString())) : "nothing";
+    if (!p_wgt) return "nothing";
+    return (QLatin1String(p_wgt->metaObject()->className()) + u' ' + p_wgt->objectName()).toStdString();
 }
 
 }  // namespace
