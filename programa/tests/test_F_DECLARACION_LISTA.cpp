@@ -891,10 +891,11 @@ TEST_F(ConLaVentanaDeEntrada, LaVentanaQuePreguntaEsLaActivaYLaListaQuedaDetras)
         EXPECT_GT(lstOrden.indexOf(marcoEntrada), lstOrden.indexOf(marcoLista));
         EXPECT_EQ(area->currentSubWindow(), marcoEntrada.data());
         EXPECT_TRUE(marcoEntrada->isVisible());
-        // Once on screen the window manager has had it; it is then, or soon, the active window.
+        // Once on screen the window manager has had it; it is then, or within a few seconds on a busy
+        // machine, the active window: a window left inactive fails the case then, not at the guard.
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&p_dlg, soporte_pruebas::kMsGuardaCuelgue));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &p_dlg; },
-                                    soporte_pruebas::kMsGuardaCuelgue))
+        constexpr int kMsActivacion = 10000;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &p_dlg; }, kMsActivacion))
             << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString()
                                                             : std::string("none"));
         Foto(p_dlg, strU("%1_activa_desde_la_entrada_%2").arg(strU(r.szVentana)).arg(i));
