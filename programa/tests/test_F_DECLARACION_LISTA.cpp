@@ -1239,10 +1239,6 @@ TEST_F(DesdeLaListaDeDeclarantes, LasListasTomanElTecladoAlAbrirseYAlVolver) {
 
     // The filer list from the menu: Down moves to the second filer and Alt+D opens its returns.
     CuandoLaListaEste([&](programa::F_DECLARANTE_LISTA& p_frmLista) {
-        // The offscreen platform leaves no window active once a popup menu has closed, where a window
-        // manager leaves the main window active: as the latter does.
-        frmPrincipal->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frmPrincipal));
         Comprobar(p_frmLista, "grdDeclarantes", "filer list opened from the menu");
         EXPECT_EQ(strNombreSeleccionado(p_frmLista), strU("ANDER"));
         if (QApplication::focusWidget()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
