@@ -262,9 +262,7 @@ QMdiSubWindow* Mdi::pMostrarHija(QWidget* p_frmHija, bool p_booMaximizada) {
         pMarco->showMaximized();
     } else {
         // The child keeps the size of its form; the frame grows around it, in the middle of the area, or
-        // at its top or its left where the area is smaller, the area scrolled back to its start.
-        m_ui->mdiArea->horizontalScrollBar()->setValue(0);
-        m_ui->mdiArea->verticalScrollBar()->setValue(0);
+        // at its top or its left where the area is smaller.
         pMarco->show();
         pMarco->resize(pMarco->size() + tamHija - p_frmHija->size());
         const QSize tamArea = m_ui->mdiArea->viewport()->size();

@@ -58,6 +58,15 @@ if [ ! -f "$arbol/build.ninja" ]; then
   cmake -S "$raiz" -B "$arbol" -G Ninja "${lanzador[@]}" "${opciones[@]}" -DZRM_DIR_INSTALACION="$instalacion"
 fi
 cmake --build "$arbol" --parallel "$(nproc)"
+if [ "$modo" = pruebas ]; then
+  # The optimised tree of the benchmarks (see the README), built and not run: at -O3 the compiler warns
+  # where the test tree's -O0 does not, and the test build lets no warning through.
+  optimizado="$raiz/build-release"
+  if [ ! -f "$optimizado/build.ninja" ]; then
+    cmake -S "$raiz" -B "$optimizado" -G Ninja "${lanzador[@]}" -DCMAKE_BUILD_TYPE=Release -DZRM_TESTS=ON
+  fi
+  cmake --build "$optimizado" --parallel "$(nproc)"
+fi
 if [ "$modo" = ejecutar ]; then
   # A second install keeps the data, network and INI files already there.
   cmake --install "$arbol" --prefix "$instalacion" >/dev/null

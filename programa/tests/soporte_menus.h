@@ -5,10 +5,13 @@
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -16,24 +19,52 @@
 
 namespace soporte_menus {
 
-// Opens each menu of the path with the mouse, as a user would, and clicks the last entry.
+// Opens each menu of the path with the mouse, as a user would, and clicks the last entry, which must
+// run its command. An entry that is missing, hidden or disabled is a failure at once, and the menus
+// opened so far are closed, so that no popup is left to take the clicks of the steps that follow (a
+// click on a disabled entry does nothing and leaves its menu open).
 inline void Elegir(QMainWindow& p_frm, std::initializer_list<const char*> p_lstRuta) {
+    auto CerrarMenus = [] {
+        while (QWidget* pAbierto = QApplication::activePopupWidget()) pAbierto->close();
+    };
     QWidget* pDonde = p_frm.menuBar();
+    bool booEjecutada = false;
     for (const char* szNombre : p_lstRuta) {
         QObject* pEntrada = p_frm.findChild<QObject*>(QString::fromLatin1(szNombre));
-        ASSERT_TRUE(pEntrada) << szNombre;
         auto* pMenu = qobject_cast<QMenu*>(pEntrada);
         QAction* pAccionEntrada = pMenu ? pMenu->menuAction() : qobject_cast<QAction*>(pEntrada);
-        ASSERT_TRUE(pAccionEntrada) << szNombre;
-        const QRect rect = qobject_cast<QMenuBar*>(pDonde)
-                               ? static_cast<QMenuBar*>(pDonde)->actionGeometry(pAccionEntrada)
-                               : static_cast<QMenu*>(pDonde)->actionGeometry(pAccionEntrada);
-        ASSERT_TRUE(rect.isValid()) << szNombre;
+        const QRect rect = !pAccionEntrada                   ? QRect()
+                           : qobject_cast<QMenuBar*>(pDonde) ? static_cast<QMenuBar*>(pDonde)->actionGeometry(pAccionEntrada)
+                                                             : static_cast<QMenu*>(pDonde)->actionGeometry(pAccionEntrada);
+        if (!pAccionEntrada || !pAccionEntrada->isVisible() || !pAccionEntrada->isEnabled() || !rect.isValid()) {
+            CerrarMenus();
+            FAIL() << szNombre << (!pAccionEntrada          ? " is no menu entry"
+                                   : !pAccionEntrada->isEnabled() ? " is disabled"
+                                                                  : " is not shown in its menu");
+        }
+        QMetaObject::Connection conEjecutada;
+        if (!pMenu)
+            conEjecutada = QObject::connect(pAccionEntrada, &QAction::triggered, [&booEjecutada] { booEjecutada = true; });
         QTest::mouseMove(pDonde, rect.center());
         QTest::mouseClick(pDonde, Qt::LeftButton, {}, rect.center());
+        QObject::disconnect(conEjecutada);
         if (pMenu) {
-            ASSERT_TRUE(QTest::qWaitFor([pMenu] { return pMenu->isVisible(); }, soporte_pruebas::kMsGuardaCuelgue)) << szNombre;
+            // The offscreen platform leaves no window active once a popup has closed, where a window
+            // manager gives the activation back to the main window at once: it gets it back in the
+            // first events after the menu has closed, as there, while the command starts.
+            if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+                QObject::connect(
+                    pMenu, &QMenu::aboutToHide, &p_frm,
+                    [&p_frm] { QTimer::singleShot(0, &p_frm, [&p_frm] { p_frm.activateWindow(); }); },
+                    Qt::SingleShotConnection);
+            if (!QTest::qWaitFor([pMenu] { return pMenu->isVisible(); }, soporte_pruebas::kMsGuardaCuelgue)) {
+                CerrarMenus();
+                FAIL() << szNombre << " did not open";
+            }
             pDonde = pMenu;
+        } else if (!booEjecutada) {
+            CerrarMenus();
+            FAIL() << szNombre << " was clicked and did not run";
         }
     }
 }

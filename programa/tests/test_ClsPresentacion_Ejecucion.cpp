@@ -783,6 +783,15 @@ QList<QByteArray> lstCodigosDeBarras(const QString& p_strPdf, const QString& p_s
     return lst;
 }
 
+// The program's printers on a workstation with a printer of its own, the default: the print options
+// propose it, so a run that gets the PDF device got the entry chosen there.
+class ImpresorasConOficina : public plataforma::ProveedorImpresorasQt {
+public:
+    static inline const QString kOficina = QStringLiteral("Oficina");
+    QStringList lstImpresoras() const override { return QStringList{kOficina} + ProveedorImpresorasQt::lstImpresoras(); }
+    QString strPredeterminada() const override { return kOficina; }
+};
+
 }  // namespace
 
 // The installation's own print module, as a process of its own.
@@ -1032,11 +1041,14 @@ TEST_F(EjecucionPresentacion, ImprimirDesdeElMenuPrincipal) {
 }
 
 // Printed to the PDF device from the entry window and from the selection window, through the
-// installation's print module: the print options name the folder where the PDFs of the run are then
-// found, the whole of it in the entry's tip, and the device's own name goes to the run.
+// installation's print module: the print options, which propose another printer, name the folder where
+// the PDFs of the run are then found, the whole of it in the entry's tip, and the device's own name goes
+// to the run in its parameter file (the print module, finding no printer of a name it does not know,
+// would print on its own default, here the PDF device too).
 TEST_F(EjecucionConModuloReal, LasOpcionesNombranLaCarpetaDondeQuedanLosPdf) {
     // The program's own printers, as it sets them up at its start.
-    impresoras->FijarCarpetaPdf(
+    plataforma::ServicioEnUso<plataforma::IProveedorImpresoras, ImpresorasConOficina> impresorasOficina;
+    impresorasOficina->FijarCarpetaPdf(
         gestor_ficheros::BFG_FIC::strComponerRuta(programa::Globales().gstrCarpetaTrabajo, strU("PDF")));
     const QString strCarpeta = QDir::cleanPath(inst.strFichero("PDF"));
     for (const bool booVentana : {true, false}) {
@@ -1047,6 +1059,10 @@ TEST_F(EjecucionConModuloReal, LasOpcionesNombranLaCarpetaDondeQuedanLosPdf) {
         (*guion)->Actuar(Mirar("F_IMPRESORA", [&](QDialog& p_dlg) {
             auto* cbo = p_dlg.findChild<QComboBox*>(strU("cboImpresoras"));
             ASSERT_TRUE(cbo);
+            // First the default; the second run proposes the device the first one chose.
+            if (booVentana) {
+                EXPECT_EQ(cbo->currentText(), ImpresorasConOficina::kOficina);
+            }
             const int intPdf = plataforma::intIndiceDispositivo(*cbo, plataforma::kImpresoraPdf);
             ASSERT_GE(intPdf, 0);
             cbo->setCurrentIndex(intPdf);
@@ -1078,7 +1094,9 @@ TEST_F(EjecucionConModuloReal, LasOpcionesNombranLaCarpetaDondeQuedanLosPdf) {
         QString strParte = strVisto.mid(5, strVisto.size() - 6);
         if (strParte.startsWith(u'…')) strParte.remove(0, 1);
         EXPECT_TRUE(strParte.endsWith(strU("/PDF")) && strCarpeta.endsWith(strParte)) << strVisto.toStdString();
-        // The run found its printer by the device's name: the copies are in the folder.
+        // The run was given the device's name, and found its printer by it: the copies are in the folder.
+        EXPECT_EQ(plataforma::strLeerIni(strCopia("ZRMPAR.TXT"), strU("Parametros"), strU("IMPRESORA"), strU("<none>"), 256),
+                  plataforma::kImpresoraPdf);
         EXPECT_FALSE(QDir(strCarpeta).entryList({strU("*.pdf")}, QDir::Files).isEmpty());
     }
 }

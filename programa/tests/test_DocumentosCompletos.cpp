@@ -5,6 +5,7 @@
 
 #include "acciones_ventanas.h"
 #include "soporte_arranque.h"
+#include "soporte_menus.h"
 #include "tests/soporte/soporte_pruebas.h"
 #include "tests/soporte/textos_caben.h"
 
@@ -55,6 +56,7 @@ namespace MAIN = programa::QH582_MAIN;
 using acciones_ventanas::Escribir;
 using acciones_ventanas::Mirar;
 using acciones_ventanas::Pulsar;
+using soporte_menus::Elegir;
 using plataforma::AccionVentana;
 using programa::Mdi;
 
@@ -186,28 +188,6 @@ QString strTextoPdf(const QString& p_strPdf) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// Opens each menu of the path with the mouse and clicks the last entry.
-void Elegir(QMainWindow& p_frm, std::initializer_list<const char*> p_lstRuta) {
-    QWidget* pDonde = p_frm.menuBar();
-    for (const char* szNombre : p_lstRuta) {
-        QObject* pEntrada = p_frm.findChild<QObject*>(QString::fromLatin1(szNombre));
-        ASSERT_TRUE(pEntrada) << szNombre;
-        auto* pMenu = qobject_cast<QMenu*>(pEntrada);
-        QAction* pAccionEntrada = pMenu ? pMenu->menuAction() : qobject_cast<QAction*>(pEntrada);
-        ASSERT_TRUE(pAccionEntrada) << szNombre;
-        const QRect rect = qobject_cast<QMenuBar*>(pDonde)
-                               ? static_cast<QMenuBar*>(pDonde)->actionGeometry(pAccionEntrada)
-                               : static_cast<QMenu*>(pDonde)->actionGeometry(pAccionEntrada);
-        ASSERT_TRUE(rect.isValid()) << szNombre;
-        QTest::mouseMove(pDonde, rect.center());
-        QTest::mouseClick(pDonde, Qt::LeftButton, {}, rect.center());
-        if (pMenu) {
-            ASSERT_TRUE(QTest::qWaitFor([pMenu] { return pMenu->isVisible(); }, soporte_pruebas::kMsGuardaCuelgue)) << szNombre;
-            pDonde = pMenu;
-        }
-    }
-}
-
 // The row of the filer in the filer list, once the list has been filled; -1 before.
 int intFilaDeclarante(programa::F_DECLARANTE_LISTA& p_lista) {
     auto* grd = p_lista.findChild<QTableWidget*>(strU("grdDeclarantes"));
@@ -286,7 +266,7 @@ protected:
             [this] { return frm->menuBar()->isEnabled() && !QApplication::activePopupWidget() && !QApplication::activeModalWidget(); },
             soporte_pruebas::kMsGuardaCuelgue));
         if (!p_booDeclarante) {
-            Elegir(*frm, {"mnuOtrasOpciones_0", p_d.szMenu});
+            ASSERT_NO_FATAL_FAILURE(Elegir(*frm, {"mnuOtrasOpciones_0", p_d.szMenu}));
             return;
         }
         bool booElegido = false;
@@ -307,7 +287,7 @@ protected:
             QTest::mouseClick(pMenu, Qt::LeftButton, {}, rect.center());
             booElegido = true;
         });
-        Elegir(*frm, {"MnuDeclarante_0", "MnuDec_1"});
+        ASSERT_NO_FATAL_FAILURE(Elegir(*frm, {"MnuDeclarante_0", "MnuDec_1"}));
         EXPECT_TRUE(booElegido);
     }
 

@@ -891,10 +891,11 @@ TEST_F(ConLaVentanaDeEntrada, LaVentanaQuePreguntaEsLaActivaYLaListaQuedaDetras)
         EXPECT_GT(lstOrden.indexOf(marcoEntrada), lstOrden.indexOf(marcoLista));
         EXPECT_EQ(area->currentSubWindow(), marcoEntrada.data());
         EXPECT_TRUE(marcoEntrada->isVisible());
-        // Once on screen the window manager has had it; it is then, or soon, the active window.
+        // Once on screen the window manager has had it; it is then, or within a few seconds on a busy
+        // machine, the active window: a window left inactive fails the case then, not at the guard.
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&p_dlg, soporte_pruebas::kMsGuardaCuelgue));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &p_dlg; },
-                                    soporte_pruebas::kMsGuardaCuelgue))
+        constexpr int kMsActivacion = 10000;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &p_dlg; }, kMsActivacion))
             << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString()
                                                             : std::string("none"));
         Foto(p_dlg, strU("%1_activa_desde_la_entrada_%2").arg(strU(r.szVentana)).arg(i));
@@ -1161,8 +1162,11 @@ bool booAlFrente(const QWidget& p_ctl, const QMdiArea& p_area) {
     return pAlli && (pAlli == &p_ctl || p_ctl.isAncestorOf(pAlli));
 }
 
+// Composed as a QString: GCC 12 at -O3 warns (-Wrestrict) inside std::string's operator+ of a
+// C string and a temporary, although nothing overlaps.
 std::string strNombre(const QWidget* p_wgt) {
-    return p_wgt ? (p_wgt->metaObject()->className() + (" " + p_wgt->objectName().toStdString())) : "nothing";
+    if (!p_wgt) return "nothing";
+    return (QLatin1String(p_wgt->metaObject()->className()) + u' ' + p_wgt->objectName()).toStdString();
 }
 
 }  // namespace
@@ -1263,10 +1267,6 @@ TEST_F(DesdeLaListaDeDeclarantes, LasListasTomanElTecladoAlAbrirseYAlVolver) {
 
     // The filer list from the menu: Down moves to the second filer and Alt+D opens its returns.
     CuandoLaListaEste([&](programa::F_DECLARANTE_LISTA& p_frmLista) {
-        // The offscreen platform leaves no window active once a popup menu has closed, where a window
-        // manager leaves the main window active: as the latter does.
-        frmPrincipal->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frmPrincipal));
         Comprobar(p_frmLista, "grdDeclarantes", "filer list opened from the menu");
         EXPECT_EQ(strNombreSeleccionado(p_frmLista), strU("ANDER"));
         if (QApplication::focusWidget()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);

@@ -47,10 +47,12 @@ void Medir(QWidget& p_frm, const char* p_szNombre, const QString& p_strIdioma) {
     soporte_pruebas::ComprobarTextosCaben(p_frm, strU(p_szNombre), p_strIdioma, kFotos);
 }
 
-plataforma::AccionVentana accMedir(const char* p_szNombre, const QString& p_strIdioma) {
+// Measures the modal window on screen, which must be the one named; p_szCaso names its pictures when
+// the window is measured in more than one state.
+plataforma::AccionVentana accMedir(const char* p_szVentana, const QString& p_strIdioma, const char* p_szCaso = nullptr) {
     return [=](QDialog& p_dlg) {
-        EXPECT_TRUE(strU(p_szNombre).startsWith(p_dlg.objectName())) << p_dlg.objectName().toStdString();
-        Medir(p_dlg, p_szNombre, p_strIdioma);
+        EXPECT_EQ(p_dlg.objectName(), strU(p_szVentana));
+        Medir(p_dlg, p_szCaso ? p_szCaso : p_szVentana, p_strIdioma);
     };
 }
 
@@ -150,7 +152,7 @@ TEST_F(TextosPrograma, LasListasYLasVentanasDeEntrada) {
             Medir(frm, "F_DECLARANTE", strIdioma);
             // The pick lists of the street types and of the provinces.
             for (const char* szBoton : {"cmdL_0", "cmdL_1"}) {
-                guion->Actuar(accMedir(szBoton[5] == '0' ? "F_LISTA_siglas" : "F_LISTA_provincias", strIdioma));
+                guion->Actuar(accMedir("F_LISTA", strIdioma, szBoton[5] == '0' ? "F_LISTA_siglas" : "F_LISTA_provincias"));
                 QTest::mouseClick(frm.findChild<QPushButton*>(strU(szBoton)), Qt::LeftButton);
             }
         }
@@ -178,7 +180,7 @@ TEST_F(TextosPrograma, LasListasYLasVentanasDeEntrada) {
             frm.lngEjercicio = 2006;
             frm.strPeriodo = strU("1T");
             frm.lngContador = 1;
-            guion->Actuar(accMedir(booAlta ? "F_PERIODO" : "F_PERIODO_cambio", strIdioma));
+            guion->Actuar(accMedir("F_PERIODO", strIdioma, booAlta ? "F_PERIODO" : "F_PERIODO_cambio"));
             frm.intMostrar();
         }
         programa::F_NIF frmNif;

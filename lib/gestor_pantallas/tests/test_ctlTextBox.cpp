@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using gestor_pantallas::ctlTextBox;
 
 namespace {
@@ -268,6 +270,45 @@ TEST(ctlTextBox, ColoresDeFoco) {
     EXPECT_EQ(txt->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 0));
     EXPECT_EQ(txtOtro->strValorGotFocus(), QString());
     EXPECT_EQ(txtOtro->palette().color(QPalette::Base), QColor(0, 0, 255));
+}
+
+// The box's own edit menu is part of the field: while it is open, and once it has closed with Escape,
+// the box shows the focus colour and keeps its selection, and no other box takes the colour.
+TEST(ctlTextBox, SuPropioMenuConservaElColorDeFoco) {
+    const QColor kAzul(0, 0, 255), kBlanco(255, 255, 255);
+    QWidget ventana;
+    auto* txt = new ctlTextBox(&ventana);
+    auto* txtOtro = new ctlTextBox(&ventana);
+    txtOtro->move(0, 40);
+    txt->setText("Bilbao");
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    txt->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(txt->palette().color(QPalette::Base), kAzul);
+    QContextMenuEvent evento(QContextMenuEvent::Mouse, QPoint(2, 2), txt->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(txt, &evento);
+    auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pMenu));
+    const struct {
+        const char* szMomento;
+        std::function<void()> fnAntes;
+    } kMomentos[] = {
+        {"menu open", [] {}},
+        {"menu closed with Escape", [&] { QTest::keyClick(pMenu, Qt::Key_Escape); }},
+    };
+    for (const auto& m : kMomentos) {
+        SCOPED_TRACE(m.szMomento);
+        m.fnAntes();
+        soporte_pruebas::ProcesarEventosPendientes();
+        EXPECT_EQ(txt->palette().color(QPalette::Base), kAzul);
+        EXPECT_EQ(txt->palette().color(QPalette::Active, QPalette::Text), kBlanco);
+        EXPECT_EQ(txt->selectedText(), QStringLiteral("Bilbao"));
+        EXPECT_EQ(txtOtro->palette().color(QPalette::Base), kBlanco);
+    }
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(txt->hasFocus());
 }
 
 // A box in front (a message box, a pick list) takes the colour away with the focus; the program may move

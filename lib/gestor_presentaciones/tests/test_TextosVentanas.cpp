@@ -60,11 +60,13 @@ protected:
     }
 
     // Measures the modal window on screen, which must be the one named (a window that its action does
-    // not close takes the next actions too), and leaves it to its unattended answer.
-    static plataforma::AccionVentana Medir(const QString& p_strNombre, const QString& p_strIdioma) {
+    // not close takes the next actions too), and leaves it to its unattended answer; p_strCaso, after
+    // the name, names its pictures when the window is measured in more than one state.
+    static plataforma::AccionVentana Medir(const QString& p_strVentana, const QString& p_strIdioma,
+                                           const QString& p_strCaso = QString()) {
         return [=](QDialog& p_dlg) {
-            EXPECT_TRUE(p_strNombre.startsWith(p_dlg.objectName())) << p_dlg.objectName().toStdString();
-            soporte_pruebas::ComprobarTextosCaben(p_dlg, p_strNombre, p_strIdioma, kFotos);
+            EXPECT_EQ(p_dlg.objectName(), p_strVentana);
+            soporte_pruebas::ComprobarTextosCaben(p_dlg, p_strVentana + p_strCaso, p_strIdioma, kFotos);
         };
     }
 
@@ -105,14 +107,14 @@ TEST_F(TextosPresentacion, LaSeleccionYSuOrden) {
 TEST_F(TextosPresentacion, LasOpcionesDeImpresionYDeFichero) {
     // Each row of marks on its own: the two rows share one place below the buttons.
     const struct {
-        const char* szNombre;
+        const char* szCaso;  // after the window's name in its pictures
         bool booImpresion;
         bool booDeudaAplaza;
         bool booCompleSustit;
     } kCasos[] = {
-        {"F_IMPRESORA_aplazamiento", true, true, false},
-        {"F_IMPRESORA_complementaria", true, false, true},
-        {"F_IMPRESORA_fichero", false, false, false},
+        {"_aplazamiento", true, true, false},
+        {"_complementaria", true, false, true},
+        {"_fichero", false, false, false},
     };
     for (const char* szIdioma : kIdiomas) {
         const QString strIdioma = strU(szIdioma);
@@ -123,7 +125,7 @@ TEST_F(TextosPresentacion, LasOpcionesDeImpresionYDeFichero) {
             frm.booImpresion(c.booImpresion);
             frm.booHabilDeudaAplaza(c.booDeudaAplaza);
             frm.booHabilCompleSustit(c.booCompleSustit);
-            m_guion->Actuar(Medir(strU(c.szNombre), strIdioma));
+            m_guion->Actuar(Medir(strU("F_IMPRESORA"), strIdioma, strU(c.szCaso)));
             frm.MostrarModal();
         }
     }
@@ -143,7 +145,7 @@ TEST_F(TextosPresentacion, LaFormaDePagoYSuCambio) {
             frmAviso.strSucursal(strU("0001"));
             frmAviso.strDC(strU("81"));
             frmAviso.strCuenta(strU("0123456789"));
-            m_guion->Actuar(Medir(strU("F_AVISOFORMAPAGO") + strCaso, strIdioma));
+            m_guion->Actuar(Medir(strU("F_AVISOFORMAPAGO"), strIdioma, strCaso));
             frmAviso.MostrarModal();
 
             F_CAMBIARFP frmCambio;
@@ -155,7 +157,7 @@ TEST_F(TextosPresentacion, LaFormaDePagoYSuCambio) {
             // The widest account: ten of the widest digit.
             frmCambio.strCuenta(strU("0000000000"));
             frmCambio.strNif(strU("12345678Z"));
-            m_guion->Actuar(Medir(strU("F_CAMBIARFP") + strCaso, strIdioma));
+            m_guion->Actuar(Medir(strU("F_CAMBIARFP"), strIdioma, strCaso));
             frmCambio.MostrarModal();
         }
         m_obj->Cerrar();
