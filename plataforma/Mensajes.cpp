@@ -12,16 +12,16 @@ std::atomic<bool> g_booEuskera{false};
 
 }  // namespace
 
-void FijarIdiomaPrograma(const QString& p_strIdioma) {
-    g_booEuskera = p_strIdioma.trimmed().toUpper() == QLatin1String("E");
-}
+void FijarIdiomaPrograma(const QString& p_strIdioma) { g_booEuskera = booCodigoEuskera(p_strIdioma); }
+
+bool booCodigoEuskera(const QString& p_strIdioma) { return p_strIdioma.trimmed().toUpper() == QLatin1String("E"); }
 
 QString strIdiomaPrograma() { return booIdiomaEuskera() ? QStringLiteral("E") : QStringLiteral("C"); }
 
 bool booIdiomaEuskera() { return g_booEuskera; }
 
 QString strTextoBoton(Respuesta p_resp, const QString& p_strIdioma) {
-    const bool booEuskera = p_strIdioma.trimmed().toUpper() == QLatin1String("E");
+    const bool booEuskera = booCodigoEuskera(p_strIdioma);
     switch (p_resp) {
         case Respuesta::Aceptar: return booEuskera ? QStringLiteral("&Ados") : QStringLiteral("&Aceptar");
         case Respuesta::Cancelar: return booEuskera ? QStringLiteral("&Utzi") : QStringLiteral("&Cancelar");

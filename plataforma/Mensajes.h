@@ -46,6 +46,8 @@ struct Mensaje {
 // their own. A program sets it from its language setting when it starts and whenever the user changes
 // it; until then it is Castilian.
 void FijarIdiomaPrograma(const QString& p_strIdioma);
+// Whether a language code names Basque: "E", blanks and case aside.
+bool booCodigoEuskera(const QString& p_strIdioma);
 QString strIdiomaPrograma();
 bool booIdiomaEuskera();
 // Sets the program's language for the life of a scope (a test) and puts the previous one back afterwards.

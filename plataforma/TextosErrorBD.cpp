@@ -1,6 +1,7 @@
 #include "TextosErrorBD.h"
 
 #include "BaseSqlite.h"
+#include "Mensajes.h"
 
 #include <sqlite3.h>
 
@@ -34,8 +35,7 @@ QString strTextoErrorBD(int p_lngCodigoSqlite, const QString& p_strMotor, const 
     const int lngPrimario = p_lngCodigoSqlite & 0xff;
     for (const TextoComun& t : kTextos) {
         if (t.lngCodigo != lngPrimario) continue;
-        const QString strTexto =
-            QString::fromUtf8(p_strIdioma.trimmed().toUpper() == QLatin1String("E") ? t.szEus : t.szCas);
+        const QString strTexto = QString::fromUtf8(booCodigoEuskera(p_strIdioma) ? t.szEus : t.szCas);
         return p_strMotor.isEmpty() ? strTexto : strTexto + QStringLiteral(" (") + p_strMotor + QLatin1Char(')');
     }
     return p_strMotor;

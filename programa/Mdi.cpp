@@ -162,7 +162,7 @@ Mdi::Mdi(QWidget* p_padre) : QMainWindow(p_padre), m_ui(std::make_unique<Ui::Mdi
 Mdi::~Mdi() = default;
 
 void Mdi::strIdioma(const QString& p_strIdioma) {
-    m_strIdioma = p_strIdioma.trimmed().toUpper() == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
+    m_strIdioma = plataforma::booCodigoEuskera(p_strIdioma) ? QStringLiteral("E") : QStringLiteral("C");
     plataforma::FijarIdiomaPrograma(m_strIdioma);
 }
 
