@@ -4,6 +4,7 @@
 #include "PropiedadesControl.h"
 #include "plataforma/Textos.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QShortcutEvent>
 
 #include <cmath>
 #include <limits>
@@ -56,9 +58,38 @@ bool booSoloControl(const QString& p_str) {
     return true;
 }
 
+// A command chosen by its access key runs without taking the focus, so that the field being typed in
+// would not be left: its number not cut, its window not recalculated, and the command would read what
+// the field will not keep. The button takes the focus first, as a click gives it, and the field is left
+// before the command runs.
+class SalidaPorTeclaDeAcceso : public QObject {
+public:
+    static void Instalar() {
+        static SalidaPorTeclaDeAcceso* s_pFiltro = nullptr;
+        if (s_pFiltro || !qApp) return;
+        s_pFiltro = new SalidaPorTeclaDeAcceso(qApp);
+        qApp->installEventFilter(s_pFiltro);
+    }
+
+protected:
+    bool eventFilter(QObject* p_objeto, QEvent* p_evento) override {
+        if (p_evento->type() != QEvent::Shortcut) return false;
+        auto* cmd = qobject_cast<QAbstractButton*>(p_objeto);
+        if (!cmd || static_cast<QShortcutEvent*>(p_evento)->isAmbiguous()) return false;
+        auto* txt = qobject_cast<ctlTextBox*>(QApplication::focusWidget());
+        if (!txt || txt->window() != cmd->window() || !cmd->isEnabled() || !cmd->isVisible()) return false;
+        if (cmd->focusPolicy() & Qt::TabFocus) cmd->setFocus(Qt::ShortcutFocusReason);
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
+
 }  // namespace
 
 ctlTextBox::ctlTextBox(QWidget* p_padre) : QLineEdit(p_padre) {
+    SalidaPorTeclaDeAcceso::Instalar();
     setFrame(false);
     setAcceptDrops(false);
     Colores(kBlanco, kNegro);
@@ -105,7 +136,18 @@ qint32 ctlTextBox::lngCodigo() const {
 
 QString ctlTextBox::Text() const { return strRecortar(text()); }
 
-void ctlTextBox::Text(const QString& p_str) { setText(strRecortar(p_str)); }
+void ctlTextBox::Text(const QString& p_str) {
+    // A field entered before its window filled it (the focus given as the window loads, or moved on from a
+    // field the window disabled) holds the written value as just entered: selected whole, so that what the
+    // user types replaces it. Once the user has typed or moved in it, a write leaves the caret to the box.
+    const bool booRecienEntrado =
+        m_booEnCampo && hasFocus() && !isModified() && (text().isEmpty() || selectedText() == text());
+    setText(strRecortar(p_str));
+    if (booRecienEntrado) {
+        m_strValorGotFocus = text();
+        selectAll();
+    }
+}
 
 void ctlTextBox::intAlineacion(qint16 p_int) {
     Qt::Alignment alineacion;
@@ -251,7 +293,9 @@ void ctlTextBox::mouseReleaseEvent(QMouseEvent* p_evento) {
 }
 
 void ctlTextBox::MostrarFoco() {
-    m_booEnCampo = true;
+    // Focused in a window that is not active yet (hidden, or behind a box), the field is entered when the
+    // window gives it the focus for real: then it selects what it holds by then.
+    m_booEnCampo = hasFocus();
     m_strValorGotFocus = text();
     selectAll();
     Colores(kAzul, kBlanco);

@@ -7,6 +7,7 @@
 #include "soporte_menus.h"
 
 #include "programa/F_DECLARACION582.h"
+#include "programa/F_DECLARANTE.h"
 #include "programa/F_DECLARANTE_LISTA.h"
 #include "programa/Mdi.h"
 #include "programa/clsGestorRed.h"
@@ -1447,5 +1448,149 @@ TEST_F(DesdeLaListaDeDeclarantes, ElFocoQuedaALaVistaEnLaVentanaDeEntrada) {
         EXPECT_EQ(frmPrincipal->findChild<programa::F_DECLARACION582*>(), nullptr);
         ASSERT_TRUE(frmLista);
     }
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+
+// ---- A figure retyped at once ----
+
+// Through the start-up, in a main window of 1024 x 768: a stored return opened by Alt+M from its list, the
+// new figure typed at once into the box that has the focus and the return stored by Alt+A. The typed
+// figure replaces the stored one, whether the box is left by Tab first (the box then shows it in its
+// screen form) or Aceptar is pressed with the focus still in the box, where a figure beyond the box's
+// decimals is cut as on leaving it: what is stored is what the box shows.
+TEST_F(DesdeLaListaDeDeclarantes, UnaCifraTecleadaAlAbrirLaDeclaracionSeGuardaComoSeVe) {
+    const struct {
+        const char* szCaso;
+        const char* szTecleado;
+        bool booTab;
+        const char* szVisto;     // the box once left
+        const char* szGuardado;  // as the data database gives it back
+    } kCasos[] = {
+        {"Tab, then Alt+A", "42000", true, "42.000,00", "42000"},
+        {"Alt+A in the box", "42000", false, "42.000,00", "42000"},
+        {"Alt+A in the box, beyond the decimals", "42000,129", false, "42.000,12", "42000,12"},
+    };
+    frmPrincipal->showNormal();
+    frmPrincipal->resize(1024, 768);
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.szCaso);
+        ASSERT_TRUE(booEjecutar(strU("UPDATE [DECLARACION 582] SET GP1_RENDIMIENTO = 40000, GP1_PORCENTAJE = 5, "
+                                     "GP2_PORCENTAJE = 20, GP4_PORCENTAJE = 5, GP5_PORCENTAJE = 2, "
+                                     "GP7_PORCENTAJE = 0.5, GP8_PORCENTAJE = 0.25")));
+        QPointer<programa::F_DECLARACION_LISTA> frmLista =
+            frmListaEnVentanaNormal(*frmPrincipal, objDeclarante(strU("22222222J")), objDeclaracion(2006, strU("1T"), 3));
+        ASSERT_TRUE(frmLista);
+        frmPrincipal->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frmPrincipal));
+        bool booVista = false;
+        QString strAlAbrir, strSeleccion, strTrasTab, strAlGuardar;
+        auto* pReloj = new QTimer(frmPrincipal);
+        QObject::connect(pReloj, &QTimer::timeout, pReloj, [&, pReloj] {
+            QPointer<programa::F_DECLARACION582> frmEntrada = frmPrincipal->findChild<programa::F_DECLARACION582*>();
+            if (!frmEntrada || !frmEntrada->booActivo || !frmEntrada->isVisible()) return;
+            pReloj->stop();
+            pReloj->deleteLater();
+            booVista = true;
+            soporte_pruebas::ProcesarEventosPendientes();
+            auto* txt = frmEntrada->findChild<gestor_pantallas::ctlTextBox*>(strU("txt_1"));
+            EXPECT_EQ(QApplication::focusWidget(), txt) << strNombre(QApplication::focusWidget());
+            strAlAbrir = txt->text();
+            strSeleccion = txt->selectedText();
+            Foto(*frmPrincipal, strU("Mdi_entrada_al_abrir_1024x768"));
+            QTest::keyClicks(QApplication::focusWidget(), strU(c.szTecleado));
+            if (c.booTab) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                strTrasTab = txt->text();
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !frmEntrada || !frmEntrada->booActivo; }, soporte_pruebas::kMsGuardaCuelgue))
+                << "Alt+A did not store the return";
+            strAlGuardar = txt->text();
+            if (frmEntrada && frmEntrada->booActivo) frmEntrada->cmd_Click(1);
+        });
+        pReloj->start(5);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return booVista && !frmPrincipal->findChild<programa::F_DECLARACION582*>(); },
+            soporte_pruebas::kMsGuardaCuelgue));
+        if (!booVista) delete pReloj;
+        Procesar();
+        EXPECT_EQ(strAlAbrir, strU("40.000,00"));
+        EXPECT_EQ(strSeleccion, strAlAbrir) << "the box that has the focus on opening does not select its text";
+        if (c.booTab) {
+            EXPECT_EQ(strTrasTab, strU(c.szVisto));
+        }
+        EXPECT_EQ(strAlGuardar, strU(c.szVisto));
+        gestor_datos::ListaFilas colFilas;
+        programa::Globales().goBDEscritura->booRecuperarDatosSQL(
+            strU("SELECT GP1_RENDIMIENTO FROM [DECLARACION 582] WHERE NIF = '22222222J' AND CONTADOR = 3"), colFilas);
+        QStringList lstGuardado;
+        for (const gestor_datos::FilaDatos& f : colFilas) lstGuardado << *f.Item(1);
+        EXPECT_EQ(lstGuardado, QStringList{strU(c.szGuardado)});
+        EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+        registro->Limpiar();
+        if (frmLista) {
+            CuandoLaListaEste([](programa::F_DECLARANTE_LISTA&) {});
+            QTest::mouseClick(frmLista->findChild<QPushButton*>(strU("cmd_4")), Qt::LeftButton);
+            Procesar();
+        }
+    }
+}
+
+// The same for a stored filer, opened by Alt+M from the filer list of the main window: the first box of
+// its window has the focus with its text selected, and the name typed at once replaces the stored one.
+TEST_F(ConLaVentanaDeEntrada, UnNombreTecleadoAlAbrirElDeclaranteLoSustituye) {
+    frmPrincipal->showNormal();
+    frmPrincipal->resize(1024, 768);
+    QString strFoco, strAlAbrir, strSeleccion, strAlGuardar;
+    bool booVista = false;
+    CuandoLaListaEste([&](programa::F_DECLARANTE_LISTA& p_frmLista) {
+        auto* grd = p_frmLista.findChild<QTableWidget*>(strU("grdDeclarantes"));
+        ASSERT_TRUE(grd);
+        const QList<QTableWidgetItem*> lstItems = grd->findItems(strU(kNifCompleto), Qt::MatchContains);
+        ASSERT_FALSE(lstItems.isEmpty());
+        QTest::mouseClick(grd->viewport(), Qt::LeftButton, {}, grd->visualItemRect(lstItems.first()).center());
+        auto* pReloj = new QTimer(&p_frmLista);
+        QObject::connect(pReloj, &QTimer::timeout, pReloj, [&, pReloj] {
+            QPointer<programa::F_DECLARANTE> frmEntrada;
+            for (auto* p : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<programa::F_DECLARANTE*>(p); f && f->booActivo && f->isVisible()) frmEntrada = f;
+            if (!frmEntrada) return;
+            pReloj->stop();
+            pReloj->deleteLater();
+            booVista = true;
+            frmEntrada->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(frmEntrada));
+            soporte_pruebas::ProcesarEventosPendientes();
+            auto* txt = qobject_cast<gestor_pantallas::ctlTextBox*>(QApplication::focusWidget());
+            ASSERT_TRUE(txt) << strNombre(QApplication::focusWidget());
+            strFoco = txt->objectName();
+            strAlAbrir = txt->text();
+            strSeleccion = txt->selectedText();
+            Foto(*frmEntrada, strU("F_DECLARANTE_al_abrir"));
+            QTest::keyClicks(txt, strU("GARCIA LOPEZ MIREN"));
+            QTest::keyClick(txt, Qt::Key_A, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !frmEntrada || !frmEntrada->booActivo; }, soporte_pruebas::kMsGuardaCuelgue))
+                << "Alt+A did not store the filer";
+            strAlGuardar = txt->text();
+            if (frmEntrada && frmEntrada->booActivo) frmEntrada->close();
+        });
+        pReloj->start(5);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return booVista && !strAlGuardar.isNull(); }, soporte_pruebas::kMsGuardaCuelgue));
+    });
+    soporte_menus::Elegir(*frmPrincipal, {"MnuDeclarante_0", "MnuDec_1"});
+    Procesar();
+    ASSERT_TRUE(booVista);
+    EXPECT_EQ(strAlAbrir, strU("GARCIA LOPEZ ANA")) << strFoco.toStdString();
+    EXPECT_EQ(strSeleccion, strAlAbrir) << strFoco.toStdString();
+    EXPECT_EQ(strAlGuardar, strU("GARCIA LOPEZ MIREN"));
+    gestor_datos::ListaFilas colFilas;
+    programa::Globales().goBDEscritura->booRecuperarDatosSQL(
+        strU("SELECT NOMBRE FROM PERSONAS WHERE NIF = '%1'").arg(strU(kNifCompleto)), colFilas);
+    QStringList lstGuardado;
+    for (const gestor_datos::FilaDatos& f : colFilas) lstGuardado << *f.Item(1);
+    EXPECT_EQ(lstGuardado, QStringList{strU("GARCIA LOPEZ MIREN")});
     EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
 }

@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -357,6 +358,185 @@ TEST(ctlTextBox, ElColorDeFocoSigueAlFocoTrasOtraVentana) {
             EXPECT_EQ(txtAntes->selectedText(), QStringLiteral("12345"));
         }
     }
+}
+
+// Every way the focus comes into a field, in a window of two fields and a button: the field it reaches
+// holds its whole text selected, white on blue, and took that text as its value on entering; the other
+// field is white with no selection. A window that fills its fields after giving the focus (as an entry
+// window does while it loads) is one of the ways. Coming back from another window or from the field's own
+// menu is not entering it again: what the user had typed stays as it was, caret and all.
+TEST(ctlTextBox, CadaManeraDeLlegarElFocoSeleccionaElTexto) {
+    const QColor kAzul(0, 0, 255), kBlanco(255, 255, 255), kNegro(0, 0, 0);
+    struct Ventana {
+        QWidget frm;
+        ctlTextBox* txtA = new ctlTextBox(&frm);
+        ctlTextBox* txtB = new ctlTextBox(&frm);
+        Ventana() {
+            txtB->move(0, 40);
+            for (ctlTextBox* txt : {txtA, txtB}) txt->lngMaxLength(50);
+        }
+        bool booMostrar() {
+            frm.show();
+            frm.activateWindow();
+            return QTest::qWaitForWindowActive(&frm);
+        }
+    };
+    const struct {
+        const char* szCaso;
+        // What brings the focus to txtA (or to txtB with booAlOtro); txtA holds "Bilbao", txtB "Donostia".
+        std::function<void(Ventana&)> fnLlevar;
+        bool booAlOtro = false;
+    } kCasos[] = {
+        {"the window opens with the focus in the field, filled before",
+         [](Ventana& v) {
+             v.txtA->Text("Bilbao");
+             v.txtB->Text("Donostia");
+             v.txtA->setFocus();
+             ASSERT_TRUE(v.booMostrar());
+         }},
+        {"the window opens with the focus in the field and fills it afterwards",
+         [](Ventana& v) {
+             ASSERT_TRUE(v.booMostrar());
+             ASSERT_TRUE(v.txtA->hasFocus());
+             v.txtA->Text("Bilbao");
+             v.txtB->Text("Donostia");
+         }},
+        {"the window puts the focus in the field before it is shown, then fills it",
+         [](Ventana& v) {
+             v.txtA->Enfocar();
+             v.txtA->Text("Bilbao");
+             v.txtB->Text("Donostia");
+             ASSERT_TRUE(v.booMostrar());
+         }},
+        {"the focus put back on the field after a box",
+         [](Ventana& v) {
+             ASSERT_TRUE(v.booMostrar());
+             v.txtA->Text("Bilbao");
+             v.txtB->Text("Donostia");
+             v.txtB->setFocus(Qt::TabFocusReason);
+             soporte_pruebas::CajaDelante caja;
+             caja.Tapar();
+             v.txtA->Enfocar();
+             caja.Destapar(v.frm);
+         }},
+        {"Tab",
+         [](Ventana& v) {
+             ASSERT_TRUE(v.booMostrar());
+             v.txtA->Text("Bilbao");
+             v.txtB->Text("Donostia");
+             QTest::keyClick(v.txtA, Qt::Key_Tab);
+         },
+         true},
+        {"Shift+Tab",
+         [](Ventana& v) {
+             ASSERT_TRUE(v.booMostrar());
+             v.txtA->Text("Bilbao");
+             v.txtB->Text("Donostia");
+             v.txtB->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(v.txtB, Qt::Key_Backtab, Qt::ShiftModifier);
+         }},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.szCaso);
+        Ventana v;
+        c.fnLlevar(v);
+        soporte_pruebas::ProcesarEventosPendientes();
+        ctlTextBox* txt = c.booAlOtro ? v.txtB : v.txtA;
+        ctlTextBox* txtOtro = c.booAlOtro ? v.txtA : v.txtB;
+        const QString strTexto = txt->text();
+        ASSERT_TRUE(txt->hasFocus());
+        EXPECT_EQ(txt->selectedText(), strTexto);
+        EXPECT_EQ(txt->selectionStart(), 0);
+        EXPECT_EQ(txt->strValorGotFocus(), strTexto);
+        EXPECT_EQ(txt->palette().color(QPalette::Base), kAzul) << txt->palette().color(QPalette::Base).name().toStdString();
+        EXPECT_EQ(txt->palette().color(QPalette::Active, QPalette::Text), kBlanco);
+        EXPECT_FALSE(txtOtro->hasSelectedText());
+        EXPECT_EQ(txtOtro->palette().color(QPalette::Base), kBlanco);
+        EXPECT_EQ(txtOtro->palette().color(QPalette::Active, QPalette::Text), kNegro);
+        // Typed at once, the text replaces what the field held.
+        Teclear(*txt, QStringLiteral("Irun"));
+        EXPECT_EQ(txt->text(), QStringLiteral("Irun"));
+    }
+
+    // Back from another window or from the field's own menu, the field keeps what was typed and where.
+    const struct {
+        const char* szCaso;
+        std::function<void(Ventana&)> fnIrYVolver;
+    } kVueltas[] = {
+        {"another window in front and gone",
+         [](Ventana& v) {
+             soporte_pruebas::CajaDelante caja;
+             caja.Tapar();
+             caja.Destapar(v.frm);
+         }},
+        {"the field's own menu closed with Escape",
+         [](Ventana& v) {
+             QContextMenuEvent evento(QContextMenuEvent::Keyboard, QPoint(2, 2), v.txtA->mapToGlobal(QPoint(2, 2)));
+             QCoreApplication::sendEvent(v.txtA, &evento);
+             auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             ASSERT_NE(pMenu, nullptr);
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(pMenu));
+             QTest::keyClick(pMenu, Qt::Key_Escape);
+         }},
+    };
+    for (const auto& c : kVueltas) {
+        SCOPED_TRACE(c.szCaso);
+        Ventana v;
+        v.txtA->Text("Bilbao");
+        ASSERT_TRUE(v.booMostrar());
+        ASSERT_TRUE(v.txtA->hasFocus());
+        Teclear(*v.txtA, QStringLiteral("Gas"));
+        c.fnIrYVolver(v);
+        soporte_pruebas::ProcesarEventosPendientes();
+        ASSERT_TRUE(v.txtA->hasFocus());
+        EXPECT_FALSE(v.txtA->hasSelectedText());
+        EXPECT_EQ(v.txtA->cursorPosition(), 3);
+        EXPECT_EQ(v.txtA->palette().color(QPalette::Base), kAzul);
+        Teclear(*v.txtA, QStringLiteral("teiz"));
+        EXPECT_EQ(v.txtA->text(), QStringLiteral("Gasteiz"));
+    }
+}
+
+// Once the user has typed in the field, a value the program writes there is not selected: the user's
+// next keys go where the caret is, as after any write.
+TEST(ctlTextBox, UnaEscrituraTrasTeclearNoSelecciona) {
+    QWidget ventana;
+    auto* txt = new ctlTextBox(&ventana);
+    txt->lngMaxLength(50);
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    ASSERT_TRUE(txt->hasFocus());
+    Teclear(*txt, QStringLiteral("Ei"));
+    txt->Text("Eibar");
+    EXPECT_FALSE(txt->hasSelectedText());
+    EXPECT_EQ(txt->strValorGotFocus(), QString());
+}
+
+// A command chosen by its access key while the focus is in a number field leaves the field first, as a
+// click does: the command reads the number as the field keeps it once left, not the figure typed beyond
+// its digits.
+TEST(ctlTextBox, UnaTeclaDeAccesoDejaElCampoAntesDelComando) {
+    QWidget ventana;
+    auto* txt = new ctlTextBox(&ventana);
+    txt->lngMaxLength(20);
+    txt->strFormato("IMPORTE");
+    txt->lngNumeroMaximoDigitos(13);
+    txt->lngDecimales(2);
+    auto* cmd = new QPushButton(QStringLiteral("&Aceptar"), &ventana);
+    cmd->move(0, 40);
+    QStringList lstLeido;
+    QObject::connect(cmd, &QPushButton::clicked, [&] { lstLeido << txt->Text(); });
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    ASSERT_TRUE(txt->hasFocus());
+    Teclear(*txt, QStringLiteral("42000,129"));
+    QTest::keyClick(txt, Qt::Key_A, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lstLeido.isEmpty(); }, soporte_pruebas::kMsGuardaCuelgue));
+    EXPECT_EQ(lstLeido, QStringList{QStringLiteral("42000,12")});
+    EXPECT_EQ(txt->text(), QStringLiteral("42000,12"));
+    EXPECT_TRUE(cmd->hasFocus());
 }
 
 TEST(ctlTextBox, Propiedades) {
