@@ -16,10 +16,12 @@
 #include "plataforma/ImpresoraQt.h"
 #include "plataforma/Procesos.h"
 #include "plataforma/VentanasModales.h"
+#include "tests/soporte/caja_delante.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
@@ -28,6 +30,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
@@ -1593,4 +1596,108 @@ TEST_F(ConLaVentanaDeEntrada, UnNombreTecleadoAlAbrirElDeclaranteLoSustituye) {
     for (const gestor_datos::FilaDatos& f : colFilas) lstGuardado << *f.Item(1);
     EXPECT_EQ(lstGuardado, QStringList{strU("GARCIA LOPEZ MIREN")});
     EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+// In the entry window of a stored return, each way the focus comes into a box, one after the other: the
+// opening, Tab, Shift+Tab, Enter, the focus put back on the box of a field that fails its check, a click,
+// another window in front and gone, the box's own menu. A box entered holds its whole text selected,
+// white on blue; coming back to the window or from the menu keeps what was typed and where; a click puts
+// the caret where it lands; no other box shows the focus colour.
+TEST_F(DesdeLaListaDeDeclarantes, CadaManeraDeLlegarElFocoALaVentanaDeEntrada) {
+    ASSERT_TRUE(booEjecutar(strU("UPDATE [DECLARACION 582] SET GP1_RENDIMIENTO = 40000, GP1_PORCENTAJE = 5, "
+                                 "GP2_PORCENTAJE = 20, GP4_PORCENTAJE = 5, GP5_PORCENTAJE = 2, "
+                                 "GP7_PORCENTAJE = 0.5, GP8_PORCENTAJE = 0.25")));
+    QPointer<programa::F_DECLARACION_LISTA> frmLista =
+        frmListaEnVentanaNormal(*frmPrincipal, objDeclarante(strU("22222222J")), objDeclaracion(2006, strU("1T"), 3));
+    ASSERT_TRUE(frmLista);
+    ASSERT_TRUE(booATamano(*frmPrincipal, *frmLista, QSize(1024, 768)));
+    const QColor kAzul(0, 0, 255), kBlanco(255, 255, 255);
+    auto strColor = [](const QColor& p_col) { return p_col.name().toStdString(); };
+    enum class Seleccion { Entera, Ninguna };
+    auto Revisar = [&](programa::F_DECLARACION582& p_frm) {
+        frmPrincipal->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frmPrincipal));
+        soporte_pruebas::ProcesarEventosPendientes();
+        auto txt = [&](int i) { return p_frm.findChild<gestor_pantallas::ctlTextBox*>(strU("txt_%1").arg(i)); };
+        auto Teclas = [](const QString& p_str) { QTest::keyClicks(QApplication::focusWidget(), p_str); };
+        auto Tecla = [](Qt::Key p_tecla, Qt::KeyboardModifiers p_mod = {}) {
+            QTest::keyClick(QApplication::focusWidget(), p_tecla, p_mod);
+        };
+        const struct {
+            const char* szPaso;
+            std::function<void()> fnHacer;
+            int intCaja;  // the box with the focus afterwards
+            Seleccion seleccion;
+            const char* szTexto;  // its text; nullptr: not checked
+        } kPasos[] = {
+            {"opening", [] {}, 1, Seleccion::Entera, "40.000,00"},
+            {"Tab", [&] { Tecla(Qt::Key_Tab); }, 2, Seleccion::Entera, "5,00"},
+            {"Shift+Tab", [&] { Tecla(Qt::Key_Backtab, Qt::ShiftModifier); }, 1, Seleccion::Entera, "40.000,00"},
+            {"Enter", [&] { Tecla(Qt::Key_Return); }, 2, Seleccion::Entera, "5,00"},
+            {"a percentage below its least, Aceptar by Alt+A: the box of the field that fails",
+             [&] {
+                 Teclas(strU("1"));
+                 Tecla(Qt::Key_A, Qt::AltModifier);
+                 EXPECT_TRUE(QTest::qWaitFor([&] { return registro->Count() > 0; }, soporte_pruebas::kMsGuardaCuelgue));
+                 soporte_pruebas::ProcesarEventosPendientes();
+             },
+             2, Seleccion::Entera, "1,00"},
+            {"a click in the middle of a box's text", [&] {
+                 QTest::mouseClick(txt(4), Qt::LeftButton, {}, txt(4)->rect().center());
+             },
+             4, Seleccion::Ninguna, nullptr},
+            {"another window in front and gone, after typing",
+             [&] {
+                 Teclas(strU("12"));
+                 soporte_pruebas::CajaDelante caja;
+                 caja.Tapar();
+                 caja.Destapar(*frmPrincipal);
+             },
+             4, Seleccion::Ninguna, nullptr},
+            {"the box's own menu closed with Escape",
+             [&] {
+                 QContextMenuEvent evento(QContextMenuEvent::Keyboard, QPoint(2, 2), txt(4)->mapToGlobal(QPoint(2, 2)));
+                 QCoreApplication::sendEvent(txt(4), &evento);
+                 auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                 ASSERT_NE(pMenu, nullptr);
+                 ASSERT_TRUE(QTest::qWaitForWindowExposed(pMenu));
+                 QTest::keyClick(pMenu, Qt::Key_Escape);
+             },
+             4, Seleccion::Ninguna, nullptr},
+        };
+        for (const auto& c : kPasos) {
+            SCOPED_TRACE(c.szPaso);
+            c.fnHacer();
+            soporte_pruebas::ProcesarEventosPendientes();
+            gestor_pantallas::ctlTextBox* pCaja = txt(c.intCaja);
+            ASSERT_TRUE(pCaja);
+            ASSERT_EQ(QApplication::focusWidget(), pCaja) << strNombre(QApplication::focusWidget());
+            if (c.szTexto) {
+                EXPECT_EQ(pCaja->text(), strU(c.szTexto));
+            }
+            if (c.seleccion == Seleccion::Entera) {
+                EXPECT_EQ(pCaja->selectedText(), pCaja->text());
+                EXPECT_EQ(pCaja->strValorGotFocus(), pCaja->text());
+            } else {
+                EXPECT_FALSE(pCaja->hasSelectedText()) << pCaja->selectedText().toStdString();
+            }
+            EXPECT_EQ(pCaja->palette().color(QPalette::Base), kAzul) << strColor(pCaja->palette().color(QPalette::Base));
+            EXPECT_EQ(pCaja->palette().color(QPalette::Active, QPalette::Text), kBlanco)
+                << strColor(pCaja->palette().color(QPalette::Active, QPalette::Text));
+            for (auto* pOtra : p_frm.findChildren<gestor_pantallas::ctlTextBox*>()) {
+                if (pOtra == pCaja || !pOtra->isEnabled()) continue;
+                EXPECT_NE(pOtra->palette().color(QPalette::Base), kAzul) << pOtra->objectName().toStdString();
+                EXPECT_FALSE(pOtra->hasSelectedText()) << pOtra->objectName().toStdString();
+            }
+        }
+        // Typing goes on where the caret was left, before and after the other window and the menu.
+        const int intCaret = txt(4)->cursorPosition();
+        Teclas(strU("3"));
+        EXPECT_TRUE(txt(4)->text().contains(u"123")) << txt(4)->text().toStdString();
+        EXPECT_EQ(txt(4)->cursorPosition(), intCaret + 1);
+        registro->Limpiar();
+    };
+    EXPECT_TRUE(booEnLaVentanaDeEntrada(*frmPrincipal, *frmLista, Revisar));
+    Procesar();
+    registro->Limpiar();
 }
