@@ -235,3 +235,31 @@ TEST(Internet, SinFicheroNiHoja) {
     EXPECT_FALSE(QFileInfo::exists(strFichero));
     EXPECT_TRUE(inst.lstPdf().isEmpty());
 }
+
+// A return paid by payment letter shows the payment's whole text on the cover sheet of one return and
+// on the listing of several, in the language of the run; read back with pdftotext.
+TEST(Internet, PagoPorCartaEnteroEnLaHojaYElListado) {
+    const struct {
+        const char* szIdioma;
+        const char* szTexto;
+    } kIdiomas[] = {{"C", "Ingreso en entidad colaboradora"}, {"E", "Diru-sarrera erakunde laguntzailean"}};
+    for (const auto& idioma : kIdiomas) {
+        for (const int intDeclaraciones : {1, 2}) {
+            SCOPED_TRACE(std::string(idioma.szIdioma) + ", " + std::to_string(intDeclaraciones));
+            InstalacionPrueba inst;
+            ASSERT_TRUE(inst.booValida());
+            // Without a bank account: the payment goes by letter.
+            QList<Declaracion> lst{decEjemplo(strNIF(30000000))};
+            if (intDeclaraciones > 1) lst << decInternet(30000001);
+            ASSERT_TRUE(inst.booEscribirDatos(inst.lstRegistros(lst)));
+            ASSERT_TRUE(inst.booEscribirParametros({{QStringLiteral("FICHEROINTERNET"), inst.strRaiz() + QStringLiteral("/envio.582")},
+                                                    {QStringLiteral("IDIOMA"), QString::fromLatin1(idioma.szIdioma)}}));
+            EXPECT_TRUE(inst.booEjecutar());
+            ASSERT_EQ(lstCodigos(inst.lstErrores()).value(intDeclaraciones + 1), QStringLiteral("101 MEN"));
+            const QStringList lstPdf = inst.lstPdf();
+            ASSERT_EQ(lstPdf.size(), 1);
+            const QString strTexto = soporte_pruebas::strTextoPdf(lstPdf.first());
+            EXPECT_TRUE(strTexto.contains(QString::fromUtf8(idioma.szTexto))) << strTexto.toStdString();
+        }
+    }
+}
