@@ -82,6 +82,21 @@ void SincronizarCarpeta(const QString& p_strFichero) {
     ::close(fd);
 }
 
+// The process's umask, read without setting it: umask() sets it as it reads it, for every thread at once.
+// Where it cannot be read, a file is its owner's alone.
+mode_t modMascara() {
+    QFile fic(QStringLiteral("/proc/self/status"));
+    if (fic.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& bytLinea : fic.readAll().split('\n')) {
+            if (!bytLinea.startsWith("Umask:")) continue;
+            bool booOk = false;
+            const uint intMascara = bytLinea.mid(6).trimmed().toUInt(&booOk, 8);
+            if (booOk) return mode_t(intMascara & 0777);
+        }
+    }
+    return 077;
+}
+
 // The new files that writers leave beside their targets are named after the target with this mark
 // and eight hexadecimal digits.
 const QLatin1String kMarcaNuevo(".nuevo-");
@@ -281,14 +296,14 @@ bool booReemplazarFichero(const QString& p_strFichero, const std::function<bool(
 }
 
 bool booCrearFicheroCompleto(const QString& p_strFichero, const QByteArray& p_bytDatos, QString* p_strMotivo,
-                             Sincronizacion p_sincronizacion) {
+                             PermisosFichero p_permisos, Sincronizacion p_sincronizacion) {
     const QByteArray bytRuta = QFile::encodeName(p_strFichero);
     struct stat st {};
     if (::lstat(bytRuta.constData(), &st) == 0)
         return booFallo(p_strMotivo, QStringLiteral("No se puede crear el fichero %1: %2").arg(p_strFichero, strSistema(EEXIST)));
     FicheroNuevo nuevo;
     int intErrno = 0;
-    if (!nuevo.booCrear(p_strFichero, 0600, &intErrno))
+    if (!nuevo.booCrear(p_strFichero, p_permisos == PermisosFichero::DelAnterior ? 0666 : 0600, &intErrno))
         return booFallo(p_strMotivo, QStringLiteral("No se puede crear el fichero %1: %2").arg(p_strFichero, strSistema(intErrno)));
     return booEscribirNuevo(
         nuevo, p_strFichero, p_strFichero,
@@ -371,21 +386,45 @@ void EliminarRestos(const QString& p_strCarpeta) {
     }
 }
 
-bool booSustituirFichero(const QString& p_strNuevo, const QString& p_strFichero, QString* p_strMotivo) {
+namespace {
+
+// p_pPermisos null: the new file keeps its own bits.
+bool booSustituir(const QString& p_strNuevo, const QString& p_strFichero, const PermisosFichero* p_pPermisos,
+                  QString* p_strMotivo) {
     const QByteArray bytNuevo = QFile::encodeName(p_strNuevo);
     const int fd = ::open(bytNuevo.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return booFallo(p_strMotivo, QStringLiteral("No se puede abrir %1: %2").arg(p_strNuevo, strSistema(errno)));
+    const QString strDestinoFinal = strDestino(p_strFichero);
+    if (p_pPermisos) {
+        struct stat st {};
+        mode_t modo = 0600;
+        if (*p_pPermisos == PermisosFichero::DelAnterior)
+            modo = ::stat(QFile::encodeName(strDestinoFinal).constData(), &st) == 0 ? (st.st_mode & 07777)
+                                                                                   : (0666 & ~modMascara());
+        // A file system without permission bits refuses the change; the file then keeps its own.
+        ::fchmod(fd, modo);
+    }
     const bool booEnDisco = ::fsync(fd) == 0;
     const int intErrno = errno;
     ::close(fd);
     if (!booEnDisco)
         return booFallo(p_strMotivo, QStringLiteral("No se ha podido escribir %1: %2").arg(p_strNuevo, strSistema(intErrno)));
-    const QString strDestinoFinal = strDestino(p_strFichero);
     // rename() replaces the old name in one step; removing it first would leave a moment without it.
     if (::rename(bytNuevo.constData(), QFile::encodeName(strDestinoFinal).constData()) != 0)
         return booFallo(p_strMotivo, QStringLiteral("No se puede sustituir %1: %2").arg(p_strFichero, strSistema(errno)));
     SincronizarCarpeta(strDestinoFinal);
     return true;
+}
+
+}  // namespace
+
+bool booSustituirFichero(const QString& p_strNuevo, const QString& p_strFichero, QString* p_strMotivo) {
+    return booSustituir(p_strNuevo, p_strFichero, nullptr, p_strMotivo);
+}
+
+bool booSustituirFichero(const QString& p_strNuevo, const QString& p_strFichero, PermisosFichero p_permisos,
+                         QString* p_strMotivo) {
+    return booSustituir(p_strNuevo, p_strFichero, &p_permisos, p_strMotivo);
 }
 
 }  // namespace plataforma

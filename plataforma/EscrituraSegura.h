@@ -43,10 +43,11 @@ bool booReemplazarFichero(const QString& p_strFichero, const std::function<bool(
                           QString* p_strMotivo = nullptr, PermisosFichero p_permisos = PermisosFichero::DelAnterior,
                           Sincronizacion p_sincronizacion = Sincronizacion::Inmediata);
 
-// A new file of that name, for the owner alone, which must not exist: the content goes beside it and
-// takes the name only once complete, so that the name never shows part of it; a file that took the name
-// meanwhile is left alone and makes this fail.
+// A new file of that name, which must not exist: the content goes beside it and takes the name only
+// once complete, so that the name never shows part of it; a file that took the name meanwhile is left
+// alone and makes this fail. Its bits are those p_permisos gives a new file.
 bool booCrearFicheroCompleto(const QString& p_strFichero, const QByteArray& p_bytDatos, QString* p_strMotivo = nullptr,
+                             PermisosFichero p_permisos = PermisosFichero::SoloPropietario,
                              Sincronizacion p_sincronizacion = Sincronizacion::Inmediata);
 
 // Syncs the files written with Sincronizacion::AlFinal since the last call, then their folders; a file
@@ -61,5 +62,10 @@ void EliminarRestos(const QString& p_strCarpeta);
 // in one step, once it is flushed to disk, so that there is never a moment without a file of that name.
 // On failure both stay as they were.
 bool booSustituirFichero(const QString& p_strNuevo, const QString& p_strFichero, QString* p_strMotivo = nullptr);
+// The same, the new file first given the bits p_permisos chooses, as booReemplazarFichero gives them: a
+// file made beside the old one for its owner alone takes the old file's bits, or with no old file those
+// the umask leaves.
+bool booSustituirFichero(const QString& p_strNuevo, const QString& p_strFichero, PermisosFichero p_permisos,
+                         QString* p_strMotivo = nullptr);
 
 }  // namespace plataforma

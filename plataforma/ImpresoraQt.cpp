@@ -263,14 +263,15 @@ QString strEscribirDocumento(const DocumentoPdfGrabado& p_doc) {
         }
         if (!pintor.end()) return strFallo(QStringLiteral("No se ha podido terminar el fichero %1"));
     }
-    // A document named here takes a name nobody has; a fixed file is replaced, keeping its bits.
+    // A document named here takes a name nobody has; a fixed file is replaced, keeping its bits. A new
+    // one gets what the umask leaves: the other workstations of a network installation open the shared
+    // folder's documents.
     QString strMotivo;
     const bool booEscrito =
         p_doc.booNombrado
-            ? booCrearFicheroCompleto(p_doc.strFichero, bytPdf, &strMotivo, Sincronizacion::AlFinal)
-            : booReemplazarFichero(p_doc.strFichero, bytPdf, &strMotivo,
-                                   QFileInfo::exists(p_doc.strFichero) ? PermisosFichero::DelAnterior
-                                                                       : PermisosFichero::SoloPropietario,
+            ? booCrearFicheroCompleto(p_doc.strFichero, bytPdf, &strMotivo, PermisosFichero::DelAnterior,
+                                      Sincronizacion::AlFinal)
+            : booReemplazarFichero(p_doc.strFichero, bytPdf, &strMotivo, PermisosFichero::DelAnterior,
                                    Sincronizacion::AlFinal);
     if (!booEscrito) return strFallo(QStringLiteral("No se puede escribir el fichero %1"));
     return {};
@@ -500,8 +501,8 @@ QString ImpresoraQt::strNuevoFicheroPdf(bool p_booCrear) {
     const QString strTrabajo = strNombreFicheroTrabajo(m_strNombreTrabajo);
     const QString strBase = QDir(strCarpeta).filePath(
         strTrabajo + u'_' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz")));
-    // Created here, exclusively and for the user alone: a printed return holds tax ids. A document written
-    // later only reserves its name: its file appears whole when it is written.
+    // Created here, exclusively, with what the umask leaves, as the document written later will be: that
+    // one only reserves its name, and its file appears whole when it is written.
     for (int intIntento = 0; intIntento < 100; ++intIntento) {
         const QString strRuta =
             strBase + (intIntento == 0 ? QString() : QStringLiteral("_%1").arg(intIntento)) + QStringLiteral(".pdf");
@@ -510,8 +511,7 @@ QString ImpresoraQt::strNuevoFicheroPdf(bool p_booCrear) {
             continue;
         }
         QFile fic(strRuta);
-        if (fic.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-            return strRuta;
+        if (fic.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return strRuta;
         if (!fic.exists()) {
             booFallo(QStringLiteral("No se puede crear el fichero %1: %2").arg(strRuta, fic.errorString()));
             return {};
@@ -533,7 +533,7 @@ bool ImpresoraQt::booAbrirDocumento() {
             booNombrado = true;
         } else if (!m_pendientes && !QFileInfo::exists(strRuta)) {
             QFile fic(strRuta);
-            if (!fic.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            if (!fic.open(QIODevice::WriteOnly | QIODevice::NewOnly))
                 return booFallo(QStringLiteral("No se puede crear el fichero %1: %2").arg(strRuta, fic.errorString()));
             booCreado = true;
         }

@@ -1,8 +1,9 @@
 // Every page of the print module's layout and of the documents' layout printed by the print engine on
 // the PDF device with the longest value each field takes (every property of the layout's objects at
-// its largest, as the object model renders it for print; every row of a listing a full line), read
-// back with pdftotext: each field's value whole, inside the printable area and inside the box its form
-// draws for it. And the texts the form pictures draw, measured against their places: on the print
+// its largest, as the object model renders it for print, and then each text of the print module's
+// message file in Castilian and in Basque; every row of a listing a full line), read back with
+// pdftotext: each field's value whole, inside the printable area and inside the box its form draws for
+// it. And the texts the form pictures draw, measured against their places: on the print
 // module's forms each label inside its box or width; on the documents' backgrounds each label whole,
 // inside the section bands and clear of every box, and nothing drawn beyond the bands' edge.
 
@@ -16,11 +17,13 @@
 #include "modimp/lib/gestor_impresion/clsPagina.h"
 #include "plataforma/ImpresoraQt.h"
 #include "plataforma/Mensajes.h"
+#include "plataforma/PaginasCodigo.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
@@ -109,6 +112,55 @@ Mascara mscMasLarga(const gestor_objetos::clsgestorObjetos& p_gestor, const QStr
     return msc;
 }
 
+// The texts the print module takes from its message file, by the property it prints them through: the
+// copy labels, the period in words, the deferral or debt line and the payment of a return filed without
+// a debit. A field must hold the longest of them in the language of the run.
+struct TextoMensaje {
+    const char* szObjeto;
+    const char* szPropiedad;
+    QStringList lstCodigos;
+};
+const QList<TextoMensaje> kTextosMensajes{
+    {"OTROS", "EJEMPLAR", {"145", "146"}},
+    {"OTROS", "NO_ETIQUETA", {"137"}},
+    {"OTROS", "IMP_LIT_PERIODO", {"150", "151", "152", "153"}},
+    {"OTROS", "IMP_LIT_APLA_DEUDA", {"204", "205"}},
+    {"XMLIMP", "XML_PERIODO", {"150", "151", "152", "153"}},
+    {"XMLIMP", "XML_FORMA_PAGO", {"156"}},
+};
+
+// The message texts "MEN" of the print module's message file in one language (C Castilian, E Basque),
+// by code.
+QHash<QString, QString> hshMensajes(const QString& p_strIdioma) {
+    QHash<QString, QString> hsh;
+    QFile fic(QStringLiteral(FICHERO_MENSAJES));
+    EXPECT_TRUE(fic.open(QIODevice::ReadOnly)) << FICHERO_MENSAJES;
+    for (const QString& strLinea : plataforma::strDe1252(fic.readAll()).split(QStringLiteral("\r\n"))) {
+        const QStringList lst = strLinea.split(QLatin1Char('|'));
+        if (lst.size() == 4 && lst[1] == QLatin1String("MEN"))
+            hsh.insert(lst[0], lst[p_strIdioma == QLatin1String("E") ? 3 : 2]);
+    }
+    return hsh;
+}
+
+// p_msc with each message-fed property set to the longest of its texts in p_strIdioma.
+Mascara mscConMensajes(const gestor_objetos::clsgestorObjetos& p_gestor, Mascara p_msc, const QString& p_strIdioma) {
+    const QHash<QString, QString> hsh = hshMensajes(p_strIdioma);
+    for (const TextoMensaje& t : kTextosMensajes) {
+        QString strMasLargo;
+        for (const QString& strCodigo : t.lstCodigos) {
+            EXPECT_TRUE(hsh.contains(strCodigo)) << strCodigo.toStdString();
+            if (hsh.value(strCodigo).size() > strMasLargo.size()) strMasLargo = hsh.value(strCodigo);
+        }
+        const QString strClave =
+            QStringLiteral("K_%1").arg(p_gestor.lngContador(QString::fromLatin1(t.szObjeto), QString::fromLatin1(t.szPropiedad)));
+        QString* pValor = p_msc.Item(strClave);
+        EXPECT_TRUE(pValor) << t.szPropiedad;
+        if (pValor) *pValor = strMasLargo;
+    }
+    return p_msc;
+}
+
 // One printed field: its value on one row, where its characters stand, and the box that must hold it.
 struct CampoImpreso {
     QString strNombre;
@@ -123,8 +175,10 @@ protected:
 
     // Prints every page of a layout with the longest values of p_msc and full listing rows, and checks
     // each one read back. p_fnCaja gives the box a field's form draws for it on a page.
+    // p_strPasada names the pass in the failures and the pictures.
     void ComprobarFormato(const QString& p_strFormato, const QString& p_strImagenes, bool p_booDocumentos,
-                          const Mascara& p_msc, const std::function<QRectF(const QString&, qint32)>& p_fnCaja) {
+                          const Mascara& p_msc, const std::function<QRectF(const QString&, qint32)>& p_fnCaja,
+                          const QString& p_strPasada = QString()) {
         plataforma::RegistroMensajesEnUso registro;
         ClsProcesadorImpresion proc;
         proc.strRutaArchivo(p_strImagenes);
@@ -133,7 +187,7 @@ protected:
         ASSERT_GT(proc.lngNumPaginas(), 0);
         for (qint16 i = 1; i <= proc.lngNumPaginas(); ++i) {
             const QString strPagina = proc.strCodigoPagina(i);
-            SCOPED_TRACE(strPagina.toStdString());
+            SCOPED_TRACE((strPagina + QLatin1Char(' ') + p_strPasada).toStdString());
             const gestor_impresion::clsPagina* pPagina = proc.Pagina(strPagina);
             ASSERT_TRUE(pPagina);
             ASSERT_TRUE(proc.booInicializarImpresora());
@@ -177,7 +231,7 @@ protected:
                 proc.ImprimirPagina(p_msc, strPagina, strPagina, true);
             proc.FinalizarDocumento();
             EXPECT_TRUE(registro->Mensajes().isEmpty()) << registro->Ultimo().strTexto.toStdString();
-            ComprobarPdf(proc, strPagina, lstCampos);
+            ComprobarPdf(proc, p_strPasada.isEmpty() ? strPagina : strPagina + QLatin1Char('_') + p_strPasada, lstCampos);
         }
     }
 
@@ -215,8 +269,10 @@ protected:
                     << " en " << c.rectCaja.left() << "-" << c.rectCaja.right();
             }
         }
+        // pdftotext reads a text's words one by one.
         for (qsizetype i = 0; i < p_lstCampos.size(); ++i)
-            EXPECT_EQ(lstLeido[i].join(QString()), p_lstCampos[i].strValor) << p_lstCampos[i].strNombre.toStdString();
+            EXPECT_EQ(lstLeido[i].join(QString()), QString(p_lstCampos[i].strValor).remove(QLatin1Char(' ')))
+                << p_lstCampos[i].strNombre.toStdString();
     }
 
     QTemporaryDir m_dir;
@@ -240,11 +296,16 @@ TEST_F(TextosEnPapel, PaginasDelModuloDeImpresion) {
     ASSERT_TRUE(gestor.booCargarGestorObjetos(&almacen));
     const Mascara msc = mscMasLarga(gestor, {QStringLiteral("DECLARANTE"), QStringLiteral("DEC582"),
                                              QStringLiteral("OTROS"), QStringLiteral("XMLIMP")});
-    ComprobarFormato(QStringLiteral(FICHERO_DEF_IMP), QStringLiteral(DIR_IMAGENES), false, msc, [&](const QString& p_strPagina, qint32 p_lngContador) {
-                         const QRectF rect = mapCajas.value(p_strPagina).value(p_lngContador);
-                         EXPECT_FALSE(rect.isEmpty()) << "K_" << p_lngContador << " sin caja";
-                         return rect;
-                     });
+    const auto fnCaja = [&](const QString& p_strPagina, qint32 p_lngContador) {
+        const QRectF rect = mapCajas.value(p_strPagina).value(p_lngContador);
+        EXPECT_FALSE(rect.isEmpty()) << "K_" << p_lngContador << " sin caja";
+        return rect;
+    };
+    ComprobarFormato(QStringLiteral(FICHERO_DEF_IMP), QStringLiteral(DIR_IMAGENES), false, msc, fnCaja);
+    // The texts of the message file, which may be longer than the properties declare, in each language.
+    for (const QString& strIdioma : {QStringLiteral("C"), QStringLiteral("E")})
+        ComprobarFormato(QStringLiteral(FICHERO_DEF_IMP), QStringLiteral(DIR_IMAGENES), false,
+                         mscConMensajes(gestor, msc, strIdioma), fnCaja, strIdioma);
 }
 
 TEST_F(TextosEnPapel, PaginasDeLosDocumentos) {

@@ -351,7 +351,10 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
                     booFallo = true;
                 } else {
                     QString strMotivo;
-                    if (!plataforma::booSustituirFichero(strNuevo, strLocal(p_strFichero), &strMotivo)) {
+                    // Made for its owner alone while it was written; in place it has the bits of the
+                    // backup it replaces, or those the umask leaves.
+                    if (!plataforma::booSustituirFichero(strNuevo, strLocal(p_strFichero),
+                                                         plataforma::PermisosFichero::DelAnterior, &strMotivo)) {
                         plataforma::Avisar(strMotivo, QStringLiteral("Salvar fichero"));
                         booFallo = true;
                     }

@@ -4,6 +4,7 @@
 #include "modimp/lib/servicios/tests/lector_pdf417.h"
 #include "plataforma/PaginasCodigo.h"
 #include "tests/soporte/implode_storm.h"
+#include "tests/soporte/mascara_permisos.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,8 @@ TEST(Copias, EjemplaresPorParametros) {
         ASSERT_TRUE(inst.booEscribirDatos(inst.lstRegistros({decEjemplo()})));
         ASSERT_TRUE(inst.booEscribirParametros({{QStringLiteral("COPIASADMINISTRACION"), strU(caso.szAdm)},
                                                 {QStringLiteral("COPIASINTERESADO"), strU(caso.szInt)}}));
+        // A umask other than the usual one, which the run's documents must follow.
+        const soporte_pruebas::MascaraEnUso umask(027);
         EXPECT_TRUE(inst.booEjecutar());
         EXPECT_EQ(lstCodigos(inst.lstErrores()), QStringList({"094 MEN", "098 MEN", "101 MEN"}));
         const QStringList lstPdf = inst.lstPdf();
@@ -78,7 +81,9 @@ TEST(Copias, EjemplaresPorParametros) {
             EXPECT_EQ(strTexto.contains(strU("Ejemplar para la Administración")), booAdm);
             EXPECT_EQ(strTexto.contains(strU("Ejemplar para el interesado")), !booAdm);
             EXPECT_EQ(strTexto.contains(strU("Este ejemplar no sirve para el ingreso.")), !booAdm);
-            EXPECT_EQ(QFileInfo(str).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0) << str.toStdString();
+            // What the umask leaves a new file: the other workstations of a network installation open it.
+            EXPECT_EQ(soporte_pruebas::strModo(soporte_pruebas::intModo(str)), soporte_pruebas::strModo(umask.modNuevo()))
+                << str.toStdString();
         }
         // Whatever was printed, no bitmap or temporary text is left behind.
         EXPECT_EQ(lstRestosTemporales(inst), QStringList());

@@ -5,6 +5,7 @@
 #include "modimp/lib/servicios/clsZrmMD5.h"
 #include "plataforma/PaginasCodigo.h"
 #include "plataforma/Rutas.h"
+#include "tests/soporte/mascara_permisos.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
@@ -234,4 +235,65 @@ TEST(Internet, SinFicheroNiHoja) {
     EXPECT_EQ(lstCod.mid(lstCod.size() - 2), QStringList({"105 GRV", "102 MEN"}));
     EXPECT_FALSE(QFileInfo::exists(strFichero));
     EXPECT_TRUE(inst.lstPdf().isEmpty());
+}
+
+// A return paid by payment letter shows the payment's whole text on the cover sheet of one return and
+// on the listing of several, in the language of the run; read back with pdftotext.
+TEST(Internet, PagoPorCartaEnteroEnLaHojaYElListado) {
+    const struct {
+        const char* szIdioma;
+        const char* szTexto;
+    } kIdiomas[] = {{"C", "Ingreso en entidad colaboradora"}, {"E", "Diru-sarrera erakunde laguntzailean"}};
+    for (const auto& idioma : kIdiomas) {
+        for (const int intDeclaraciones : {1, 2}) {
+            SCOPED_TRACE(std::string(idioma.szIdioma) + ", " + std::to_string(intDeclaraciones));
+            InstalacionPrueba inst;
+            ASSERT_TRUE(inst.booValida());
+            // Without a bank account: the payment goes by letter.
+            QList<Declaracion> lst{decEjemplo(strNIF(30000000))};
+            if (intDeclaraciones > 1) lst << decInternet(30000001);
+            ASSERT_TRUE(inst.booEscribirDatos(inst.lstRegistros(lst)));
+            ASSERT_TRUE(inst.booEscribirParametros({{QStringLiteral("FICHEROINTERNET"), inst.strRaiz() + QStringLiteral("/envio.582")},
+                                                    {QStringLiteral("IDIOMA"), QString::fromLatin1(idioma.szIdioma)}}));
+            EXPECT_TRUE(inst.booEjecutar());
+            ASSERT_EQ(lstCodigos(inst.lstErrores()).value(intDeclaraciones + 1), QStringLiteral("101 MEN"));
+            const QStringList lstPdf = inst.lstPdf();
+            ASSERT_EQ(lstPdf.size(), 1);
+            const QString strTexto = soporte_pruebas::strTextoPdf(lstPdf.first());
+            EXPECT_TRUE(strTexto.contains(QString::fromUtf8(idioma.szTexto))) << strTexto.toStdString();
+        }
+    }
+}
+
+// What a filing run leaves for others to read gets the bits the umask leaves a new file: the filing
+// file and the cover sheet's PDF, which the other workstations of a network installation open. The zip
+// writer deletes an old filing file before it writes the new one, so that one too is a new file. The
+// run's diagnostic copy stays its owner's alone. Under two umasks.
+TEST(Internet, PermisosDeLoQueDejaLaPresentacion) {
+    using soporte_pruebas::intModo;
+    using soporte_pruebas::strModo;
+    for (const mode_t mascara : {mode_t(022), mode_t(027)}) {
+        SCOPED_TRACE(soporte_pruebas::strUmask(mascara));
+        const soporte_pruebas::MascaraEnUso umask(mascara);
+        InstalacionPrueba inst;
+        ASSERT_TRUE(inst.booValida());
+        ASSERT_TRUE(inst.booEscribirDatos(inst.lstRegistros({decInternet(30000000), decInternet(30000001)})));
+        const QString strFichero = inst.strRaiz() + QStringLiteral("/envio.582");
+        ASSERT_TRUE(inst.booEscribirParametros({{QStringLiteral("FICHEROINTERNET"), strFichero}}));
+        for (const bool booSobrescribir : {false, true}) {
+            SCOPED_TRACE(booSobrescribir ? "written over" : "new");
+            // Bits the umask would not leave, which the new file must not take over.
+            if (booSobrescribir) {
+                ASSERT_EQ(::chmod(QFile::encodeName(strFichero).constData(), 0604), 0);
+            }
+            EXPECT_TRUE(inst.booEjecutar());
+            ASSERT_EQ(lstCodigos(inst.lstErrores()).value(3), QStringLiteral("101 MEN"));
+            EXPECT_EQ(strModo(intModo(strFichero)), strModo(umask.modNuevo()));
+            const QStringList lstPdf = inst.lstPdf();
+            ASSERT_FALSE(lstPdf.isEmpty());
+            for (const QString& strPdf : lstPdf)
+                EXPECT_EQ(strModo(intModo(strPdf)), strModo(umask.modNuevo())) << strPdf.toStdString();
+            EXPECT_EQ(strModo(intModo(inst.strModImp() + QStringLiteral("/ZRMNET.TXT"))), strModo(0600));
+        }
+    }
 }

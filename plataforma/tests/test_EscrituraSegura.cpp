@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "plataforma/EscrituraSegura.h"
+#include "tests/soporte/mascara_permisos.h"
 #include "tests/soporte/observador_carpeta.h"
 #include "tests/soporte/sin_sitio.h"
 #include "tests/soporte/soporte_pruebas.h"
@@ -231,7 +232,8 @@ TEST_F(EscrituraSegura, FicheroCompletoConNombreLibre) {
     {
         ObservadorCarpeta observador(m_dir.path(), "documento.pdf");
         ASSERT_TRUE(observador.booValido());
-        EXPECT_TRUE(booCrearFicheroCompleto(strFic, "primero", nullptr, Sincronizacion::AlFinal));
+        EXPECT_TRUE(booCrearFicheroCompleto(strFic, "primero", nullptr, PermisosFichero::SoloPropietario,
+                                            Sincronizacion::AlFinal));
         EXPECT_EQ(observador.lstSucesos(), QStringList{"llegado"});
     }
     EXPECT_EQ(bytLeerFichero(strFic), "primero");
@@ -247,6 +249,58 @@ TEST_F(EscrituraSegura, FicheroCompletoConNombreLibre) {
     EXPECT_FALSE(QFileInfo::exists(strRuta("otro")));
     EXPECT_EQ(lstEntradas(), QStringList({"documento.pdf", "enlace.pdf"}));
     EXPECT_TRUE(booSincronizarPendientes());
+}
+
+// A complete file made beside its target, and a new complete file, get the bits asked for: the old
+// file's or, with none, those the umask leaves a new file; or the owner's alone. Under two umasks.
+TEST_F(EscrituraSegura, PermisosDeLoSustituidoYLoCreado) {
+    using soporte_pruebas::intModo;
+    using soporte_pruebas::strModo;
+    struct Caso {
+        const char* szNombre;
+        int intAnterior;  // the old file's bits; 0 without one
+        PermisosFichero permisos;
+        int intEsperado;  // -1: what the umask leaves
+    };
+    const Caso kCasos[] = {
+        {"sin_anterior", 0, PermisosFichero::DelAnterior, -1},
+        {"anterior_0604", 0604, PermisosFichero::DelAnterior, 0604},  // the umask leaves the old file's bits alone
+        {"anterior_0640", 0640, PermisosFichero::DelAnterior, 0640},
+        {"solo_propietario", 0644, PermisosFichero::SoloPropietario, 0600},
+    };
+    for (const mode_t mascara : {mode_t(022), mode_t(027)}) {
+        const soporte_pruebas::MascaraEnUso umask(mascara);
+        for (const Caso& c : kCasos) {
+            SCOPED_TRACE(std::string(c.szNombre) + ", " + soporte_pruebas::strUmask(mascara));
+            const int intEsperado = c.intEsperado < 0 ? int(umask.modNuevo()) : c.intEsperado;
+            const QString strFic = strRuta(c.szNombre);
+            const QString strNuevo = strFic + ".hecho";
+            QFile::remove(strFic);
+            if (c.intAnterior != 0) {
+                ASSERT_TRUE(booEscribirFichero(strFic, kbytAnterior));
+                ASSERT_EQ(::chmod(QFile::encodeName(strFic).constData(), mode_t(c.intAnterior)), 0);
+            }
+            // Made for its owner alone, as a writer beside its target makes it.
+            ASSERT_TRUE(booEscribirFichero(strNuevo, "nuevo"));
+            ASSERT_EQ(::chmod(QFile::encodeName(strNuevo).constData(), 0600), 0);
+            EXPECT_TRUE(booSustituirFichero(strNuevo, strFic, c.permisos));
+            EXPECT_EQ(bytLeerFichero(strFic), "nuevo");
+            EXPECT_EQ(strModo(intModo(strFic)), strModo(intEsperado));
+            // A new complete file has no old one: DelAnterior gives it what the umask leaves.
+            if (c.intAnterior == 0 || c.permisos == PermisosFichero::SoloPropietario) {
+                const QString strCreado = strFic + ".creado";
+                EXPECT_TRUE(booCrearFicheroCompleto(strCreado, "creado", nullptr, c.permisos));
+                EXPECT_EQ(strModo(intModo(strCreado)), strModo(intEsperado));
+                ASSERT_TRUE(QFile::remove(strCreado));
+            }
+        }
+    }
+    // Without a choice the new file keeps its own bits.
+    const QString strNuevo = strRuta("propio.hecho");
+    ASSERT_TRUE(booEscribirFichero(strNuevo, "nuevo"));
+    ASSERT_EQ(::chmod(QFile::encodeName(strNuevo).constData(), 0640), 0);
+    EXPECT_TRUE(booSustituirFichero(strNuevo, strRuta("anterior_0604")));
+    EXPECT_EQ(strModo(intModo(strRuta("anterior_0604"))), strModo(0640));
 }
 
 // What a writer that died left beside its target goes; a file its writer still holds, and any other

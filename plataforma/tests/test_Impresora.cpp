@@ -1,5 +1,6 @@
 #include "plataforma/ImpresoraQt.h"
 #include "tests/soporte/area_imprimible.h"
+#include "tests/soporte/mascara_permisos.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <QDir>
@@ -270,10 +271,8 @@ TEST(ImpresoraQt, FicheroTemporalSinNombreFijado) {
                         .match(info.fileName())
                         .hasMatch())
             << info.fileName().toStdString();
-        // A printed return holds tax ids: only its user reads it.
-        EXPECT_EQ(info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
-                                        QFileDevice::WriteOther),
-                  QFileDevice::Permissions());
+        // As a new file under the umask: the read bits for the group and others are the umask's to take.
+        EXPECT_EQ(info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther), QFileDevice::Permissions());
         EXPECT_TRUE(soporte_pruebas::strTextoPdf(info.absoluteFilePath()).contains(QString::fromUtf8(psz)));
     }
     EXPECT_NE(lstFicheros[0], lstFicheros[1]);
@@ -691,10 +690,53 @@ TEST(ImpresoraQt, DocumentosEnParaleloAparecenEnteros) {
         SCOPED_TRACE(i);
         EXPECT_EQ(intPaginasPdf(lstNombres[i]), 1);
         EXPECT_TRUE(soporte_pruebas::strTextoPdf(lstNombres[i]).contains(QStringLiteral("documento %1").arg(i)));
-        EXPECT_EQ(QFileInfo(lstNombres[i]).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
-                  QFileDevice::Permissions());
     }
     EXPECT_EQ(QDir(strCarpeta).entryList(QDir::Files | QDir::Hidden).size(), kDocumentos);
+}
+
+// A document's new file gets the bits the umask leaves a new file, so that the other workstations of a
+// network installation open the shared folder's documents; a fixed file that exists keeps its own. In
+// either way of writing the files, under two umasks.
+TEST(ImpresoraQt, PermisosDeLosDocumentos) {
+    using soporte_pruebas::intModo;
+    using soporte_pruebas::strModo;
+    for (const mode_t mascara : {mode_t(022), mode_t(027)}) {
+        for (const bool booParalelo : {false, true}) {
+            SCOPED_TRACE(soporte_pruebas::strUmask(mascara) +
+                         (booParalelo ? ", written in another thread" : ", written as painted"));
+            QTemporaryDir dir;
+            ASSERT_TRUE(dir.isValid());
+            const soporte_pruebas::MascaraEnUso umask(mascara);
+            const QString strFijado = dir.filePath(QStringLiteral("fijado.pdf"));
+            const QString strAnterior = dir.filePath(QStringLiteral("anterior.pdf"));
+            ASSERT_TRUE(soporte_pruebas::booEscribirFichero(strAnterior, "anterior"));
+            // Bits the umask would not leave: only the old file can have given them.
+            ASSERT_EQ(::chmod(QFile::encodeName(strAnterior).constData(), 0604), 0);
+            QString strNombrado;
+            {
+                ProveedorImpresorasQt proveedor;
+                proveedor.FijarCarpetaPdf(dir.filePath(QStringLiteral("PDF")));
+                proveedor.FijarDocumentosEnParalelo(booParalelo);
+                auto imp = proveedor.Crear(kImpresoraPdf);
+                ASSERT_TRUE(imp);
+                imp->FijarNombreTrabajo(QStringLiteral("Modelo 582 - Listado Intenet"));
+                ASSERT_TRUE(imp->booImprimir(QStringLiteral("nombrado"))) << imp->strUltimoError().toStdString();
+                ASSERT_TRUE(imp->booFinDocumento());
+                strNombrado = imp->strFicheroPdf();
+                for (const QString& strFichero : {strFijado, strAnterior}) {
+                    imp->FijarFicheroPdf(strFichero);
+                    ASSERT_TRUE(imp->booImprimir(QFileInfo(strFichero).baseName())) << imp->strUltimoError().toStdString();
+                    ASSERT_TRUE(imp->booFinDocumento());
+                }
+                EXPECT_EQ(proveedor.lstEsperarDocumentos(), QStringList());
+            }
+            EXPECT_EQ(strModo(intModo(strNombrado)), strModo(umask.modNuevo())) << strNombrado.toStdString();
+            EXPECT_EQ(strModo(intModo(strFijado)), strModo(umask.modNuevo()));
+            EXPECT_EQ(strModo(intModo(strAnterior)), strModo(0604));
+            EXPECT_TRUE(soporte_pruebas::strTextoPdf(strNombrado).contains(QStringLiteral("nombrado")));
+            EXPECT_TRUE(soporte_pruebas::strTextoPdf(strAnterior).contains(QStringLiteral("anterior")));
+        }
+    }
 }
 
 // Like a printer, the PDF device prints nothing outside the page's printable area, in either way of

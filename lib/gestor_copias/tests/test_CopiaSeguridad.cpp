@@ -4,6 +4,7 @@
 
 #include "plataforma/Mensajes.h"
 #include "plataforma/VentanasModales.h"
+#include "tests/soporte/mascara_permisos.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -162,6 +163,37 @@ TEST_F(Salvar, SobrescribirPreguntaEnSuIdiomaYNoTocaLaAnterior) {
     EXPECT_FALSE(booCancelado);
     EXPECT_TRUE(copLeer(bytLeerFichero(strCopia(QStringLiteral("previa.ZRM")))).booTamanoCuadra);
     EXPECT_EQ(QDir(m_ent.strCopias()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("previa.ZRM")});
+}
+
+// A new backup gets the bits the umask leaves a new file, as the README says, so that whoever shares its
+// folder may read it; one written over an old backup keeps the old one's bits. Under two umasks.
+TEST_F(Salvar, PermisosDeLaCopia) {
+    using soporte_pruebas::intModo;
+    using soporte_pruebas::strModo;
+    for (const mode_t mascara : {mode_t(022), mode_t(027)}) {
+        SCOPED_TRACE(soporte_pruebas::strUmask(mascara));
+        const soporte_pruebas::MascaraEnUso umask(mascara);
+        QFile::remove(strCopia());
+        for (const bool booSobrescribir : {false, true}) {
+            clsGestorCopiaSeguridad obj;
+            m_ent.Preparar(obj);
+            m_guion->Actuar(acciones_ventanas::Pulsar("F_GUARDAR", "Cmd_0"));
+            if (booSobrescribir) m_reg->Responder(plataforma::Respuesta::Si);
+            QString strFichero;
+            bool booCancelado = true;
+            ASSERT_TRUE(obj.booSalvar(strFichero, booCancelado));
+            ASSERT_FALSE(booCancelado);
+            ASSERT_EQ(strFichero, strCopia());
+            EXPECT_TRUE(copLeer(bytLeerFichero(strCopia())).booTamanoCuadra);
+            if (!booSobrescribir) {
+                EXPECT_EQ(strModo(intModo(strCopia())), strModo(umask.modNuevo())) << "new";
+                // Bits the umask would not leave: only the old backup can give them to the new one.
+                ASSERT_EQ(::chmod(QFile::encodeName(strCopia()).constData(), 0604), 0);
+            } else {
+                EXPECT_EQ(strModo(intModo(strCopia())), strModo(0604)) << "written over";
+            }
+        }
+    }
 }
 
 TEST_F(Salvar, VerificacionFallidaConservaLaCopiaAnterior) {
