@@ -1,6 +1,5 @@
 #include "fuentes_ventana.h"
 
-#include <QComboBox>
 #include <QFont>
 #include <QWidget>
 
@@ -17,13 +16,11 @@ QString strNombre(const QWidget* p_w) {
            QString::fromLatin1(p_w->metaObject()->className()) + QLatin1Char(')');
 }
 
-// A drop-down list's pop-up is a window of its own that shows the list's items.
-bool booDesplegable(const QWidget* p_w) { return p_w->isWindow() && qobject_cast<const QComboBox*>(p_w->parentWidget()); }
-
-// Whether a control lies in the window itself, its drop-down lists' pop-ups included.
+// Whether a control lies in the window itself. A drop-down list's pop-up is a window of its own, whose
+// items the style draws in the list's type, so it is left out with every other window.
 bool booDeLaVentana(const QWidget* p_w, const QWidget* p_frm) {
     for (const QWidget* w = p_w; w && w != p_frm; w = w->parentWidget())
-        if (w->isWindow() && !booDesplegable(w)) return false;
+        if (w->isWindow()) return false;
     return true;
 }
 

@@ -154,7 +154,7 @@ TEST_F(OpcionesImpresion, PrimerUsoSinZRMEnLosDosIdiomas) {
                                  auto* cbo = p_dlg.findChild<QComboBox*>(QStringLiteral("cboImpresoras"));
                                  EXPECT_EQ(cbo->count(), 2);
                                  EXPECT_EQ(cbo->currentText(), QStringLiteral("Oficina"));
-                                 // One type for the whole window, the printer list and its pop-up included.
+                                 // One type for the whole window, the printer list included.
                                  EXPECT_EQ(soporte_pruebas::lstFuentesDistintas(p_dlg), QStringList());
                                  EXPECT_EQ(cbo->font(), p_dlg.font());
                              }),
