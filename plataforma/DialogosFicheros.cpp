@@ -4,6 +4,12 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace plataforma {
 
@@ -27,10 +33,35 @@ QList<FiltroFichero> lstFiltrosDeTexto(const QString& p_strFiltro) {
     return lst;
 }
 
+namespace {
+
+// Qt sizes the detail columns for English samples ("mp3Folder"); a translated header or a type such as
+// "documento de texto sin formato" would be cut. Size, type and date take what their texts need, the
+// name what is left, and the dialog is as wide as the screen allows for a name column of its own width.
+void MostrarColumnasEnteras(QFileDialog& p_dlg) {
+    auto* vista = p_dlg.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!vista) return;
+    QHeaderView* cab = vista->header();
+    const int intNombre = cab->sectionSize(0);
+    cab->setStretchLastSection(false);
+    cab->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int intCol = 1; intCol < cab->count(); ++intCol) cab->setSectionResizeMode(intCol, QHeaderView::ResizeToContents);
+    const QFontMetrics fm(vista->font());
+    const int intOtras = fm.horizontalAdvance(QStringLiteral("999,99 KiB  documento de texto sin formato  00/00/0000 00:00  "));
+    int intAncho = p_dlg.sizeHint().width() - vista->viewport()->width() + intNombre + intOtras;
+    if (const QScreen* pantalla = p_dlg.screen()) intAncho = std::min(intAncho, pantalla->availableGeometry().width() * 9 / 10);
+    if (intAncho > p_dlg.width()) p_dlg.resize(intAncho, p_dlg.height());
+}
+
+}  // namespace
+
 bool DialogosFicherosQt::booAbrirFichero(QWidget* p_padre, const PeticionAbrirFichero& p_peticion, QString& p_strRuta) {
     QFileDialog dlg(p_padre, p_peticion.strTitulo);
+    // Qt's own dialog, not the desktop's: it speaks the program's language, not the desktop's.
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
+    MostrarColumnasEnteras(dlg);
     // Qt reads the patterns from the last parentheses of each entry; the user sees the descriptions alone.
     QStringList lstFiltros;
     for (const FiltroFichero& filtro : p_peticion.lstFiltros)

@@ -1,5 +1,7 @@
 #include "Mensajes.h"
 
+#include "TextosQt.h"
+
 #include <atomic>
 #include <cstdio>
 
@@ -12,7 +14,10 @@ std::atomic<bool> g_booEuskera{false};
 
 }  // namespace
 
-void FijarIdiomaPrograma(const QString& p_strIdioma) { g_booEuskera = booCodigoEuskera(p_strIdioma); }
+void FijarIdiomaPrograma(const QString& p_strIdioma) {
+    g_booEuskera = booCodigoEuskera(p_strIdioma);
+    detalle::SeguirIdiomaEnTextosQt();
+}
 
 bool booCodigoEuskera(const QString& p_strIdioma) { return p_strIdioma.trimmed().toUpper() == QLatin1String("E"); }
 

@@ -43,8 +43,9 @@ struct Mensaje {
 
 // The program's language, "C" Castilian or "E" Basque (any other code, blanks and case aside, is
 // Castilian): the boxes' buttons follow it, and so do the texts that the libraries write into a box of
-// their own. A program sets it from its language setting when it starts and whenever the user changes
-// it; until then it is Castilian.
+// their own, and Qt's own texts once a program has asked for them (booTraducirTextosQt in TextosQt.h). A
+// program sets it from its language setting when it starts and whenever the user changes it; until then
+// it is Castilian.
 void FijarIdiomaPrograma(const QString& p_strIdioma);
 // Whether a language code names Basque: "E", blanks and case aside.
 bool booCodigoEuskera(const QString& p_strIdioma);

@@ -3,6 +3,7 @@
 #include "DialogosFicheros.h"
 #include "EsperaProcesoQt.h"
 #include "MensajesQt.h"
+#include "TextosQt.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -97,6 +98,8 @@ bool booSinUsuario() {
 }
 
 void InstalarServiciosVentanas() {
+    // Without a user as well: what a window shows does not depend on who answers it.
+    booTraducirTextosQt();
     InstalarEsperaProceso(std::make_unique<EsperaProcesoQt>());
     if (booSinUsuario()) {
         InstalarServicioMensajes(std::make_unique<MensajesDesatendidos>());

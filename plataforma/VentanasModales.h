@@ -118,7 +118,8 @@ int intMostrarModal(QDialog& p_dlg, const std::function<void()>& p_fnDesatendida
 bool booSinUsuario();
 // What a program installs at its start: with a user the Qt message box, exec() and the Qt file dialog;
 // without one the unattended box, window and file-dialog services, which write to standard error. Both
-// wait for the programs they start as EsperaProcesoQt does, with their windows painted and deaf.
+// wait for the programs they start as EsperaProcesoQt does, with their windows painted and deaf, and
+// show Qt's own texts in the program's language (booTraducirTextosQt), following each change of it.
 void InstalarServiciosVentanas();
 
 // Installs a script for the life of a scope (a test) and puts the previous service back afterwards.

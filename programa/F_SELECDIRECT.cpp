@@ -3,6 +3,7 @@
 #include "generales/General.h"
 #include "gestor_ficheros/BFG_FIC.h"
 #include "plataforma/FallosEjecucion.h"
+#include "plataforma/Mensajes.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/Textos.h"
 #include "plataforma/VentanasModales.h"
@@ -174,6 +175,10 @@ void F_SELECDIRECT::CrearCarpeta() {
     dlgNombre.setWindowTitle(booC ? QStringLiteral("Crear Carpeta") : QStringLiteral("Sortu Karpeta"));
     dlgNombre.setLabelText(booC ? QStringLiteral("Escriba el nombre de la nueva carpeta")
                                 : QStringLiteral("Idatzi karpeta berriaren izena"));
+    // Qt's own buttons would read Castilian in a Basque window: the boxes' captions, with their keys.
+    const QString strIdiomaBotones = booC ? QStringLiteral("C") : QStringLiteral("E");
+    dlgNombre.setOkButtonText(plataforma::strTextoBoton(plataforma::Respuesta::Aceptar, strIdiomaBotones));
+    dlgNombre.setCancelButtonText(plataforma::strTextoBoton(plataforma::Respuesta::Cancelar, strIdiomaBotones));
     const int intResultado = plataforma::intMostrarModal(
         dlgNombre, [&dlgNombre]() { dlgNombre.reject(); }, QStringLiteral("Cancelar"));
     const QString strNombre = intResultado == QDialog::Accepted ? dlgNombre.textValue() : QString();

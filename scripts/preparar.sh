@@ -24,6 +24,8 @@ paquetes=(
   # The tests that need a window manager run on a virtual X display (scripts/pantalla_x.sh) through
   # Qt's X platform plugin, which libqt6gui6 carries.
   xvfb openbox libqt6gui6
+  # Qt's own translations (its file dialog and buttons in Castilian), which the programs load.
+  qt6-translations-l10n
 )
 
 faltan=()

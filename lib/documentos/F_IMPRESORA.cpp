@@ -46,11 +46,13 @@ F_IMPRESORA::F_IMPRESORA(ImpresoraActual* p_ImpresoraActual, QWidget* p_padre)
       m_ImpresoraActual(p_ImpresoraActual),
       m_colParametros({{kLOC, QString()}, {kFEC, QString()}, {kINT, QStringLiteral("1")},
                        {kADM, QStringLiteral("1")}, {kIMP, QString()}}) {
-    m_ui->setupUi(this);
+    // The window's one type before its controls are made: a control with a style sheet (the printer
+    // list's white) keeps the type its container had when the sheet was set.
     QFont fnt = font();
     fnt.setFamily(QStringLiteral("Small Fonts"));
     fnt.setPointSizeF(6.75);
     setFont(fnt);
+    m_ui->setupUi(this);
     setFixedSize(size());
     // The window sees every key before its controls.
     for (QWidget* w : {static_cast<QWidget*>(m_ui->txt_0), static_cast<QWidget*>(m_ui->txt_1),

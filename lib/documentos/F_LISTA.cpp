@@ -43,10 +43,11 @@ F_LISTA::F_LISTA(VarGlobal& p_Var, QWidget* p_padre)
       m_ui(std::make_unique<Ui::F_LISTA_DA>()),
       m_Var(p_Var),
       m_objGrid(std::make_unique<gestor_pantallas::clsControladorGrid>()) {
-    m_ui->setupUi(this);
     // The 8-point dialog font of the section forms, whose metrics the layout's widths are made for: in a
-    // wider family the 1000-twip column cuts every NIF short.
+    // wider family the 1000-twip column cuts every NIF short. Set before the controls are made, so that
+    // the grid's column headers take it too.
     formularios::FuenteFormulario(*this);
+    m_ui->setupUi(this);
     for (int i = 0; i <= 3; ++i) {
         QPushButton* const lst[] = {m_ui->cmd_0, m_ui->cmd_1, m_ui->cmd_2, m_ui->cmd_3};
         connect(lst[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });

@@ -56,11 +56,13 @@ F_IMPRESORA::F_IMPRESORA(QWidget* p_padre)
                        {kINT, QStringLiteral("1")}, {kADM, QStringLiteral("1")}, {kFIN, QString()},
                        {kAPL, QStringLiteral("N")}, {kDEU, QStringLiteral("N")}, {kSUS, QStringLiteral(" ")},
                        {kCOM, QStringLiteral(" ")}}) {
-    m_ui->setupUi(this);
+    // The window's one type before its controls are made: a control with a style sheet (the output
+    // file's box) keeps the type its container had when the sheet was set.
     QFont fnt = font();
     fnt.setFamily(QStringLiteral("Small Fonts"));
     fnt.setPointSizeF(6.75);
     setFont(fnt);
+    m_ui->setupUi(this);
     m_intAltoDiseno = height();
     for (int i = 0; i <= 3; ++i) {
         Txt(i)->installEventFilter(this);

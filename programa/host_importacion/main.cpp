@@ -10,6 +10,7 @@
 #include "gestor_importaciones/clsGesImportacion.h"
 #include "plataforma/BaseSqlite.h"
 #include "plataforma/ImpresoraQt.h"
+#include "plataforma/Mensajes.h"
 #include "plataforma/Textos.h"
 #include "plataforma/VentanasModales.h"
 
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
                                "<idioma C|E> [--comprobar]\n";
         return 1;
     }
+    // The boxes' buttons and Qt's own texts (the wizard's file dialog) in the language the host is given.
+    plataforma::FijarIdiomaPrograma(lstArgs[3]);
     auto Dtb = std::make_shared<plataforma::ConexionSqlite>();
     plataforma::ModoApertura modo;
     modo.booCrear = true;

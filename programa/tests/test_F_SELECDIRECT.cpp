@@ -83,6 +83,15 @@ TEST_F(SelecDirect, TextosEnCastellanoYEnEuskera) {
                                       EXPECT_EQ(pCaja->windowTitle(), booC ? "Crear Carpeta" : "Sortu Karpeta");
                                       EXPECT_EQ(pCaja->labelText(), booC ? "Escriba el nombre de la nueva carpeta"
                                                                          : "Idatzi karpeta berriaren izena");
+                                      // Its buttons as the user sees them, in the window's language.
+                                      QStringList lstBotones;
+                                      for (const QAbstractButton* pBoton : pCaja->findChildren<QPushButton*>())
+                                          if (pBoton->isVisible()) lstBotones.append(pBoton->text());
+                                      EXPECT_EQ(lstBotones, booC ? (QStringList{"&Aceptar", "&Cancelar"})
+                                                                 : (QStringList{"&Ados", "&Utzi"}));
+                                      const QString strFoto = QStringLiteral(DIR_ARTEFACTOS "/InputBox_CrearCarpeta_") +
+                                                              (booC ? "C" : "E") + QStringLiteral(".png");
+                                      EXPECT_TRUE(pCaja->grab().save(strFoto)) << strFoto.toStdString();
                                       pCaja->reject();
                                   }),
                             Pulsar("F_SELECDIRECT", "Cmd_1"),

@@ -11,11 +11,13 @@
 
 #include "gestor_pantallas/clsGestorPantallas.h"
 #include "plataforma/BaseSqlite.h"
+#include "plataforma/DialogosFicheros.h"
 #include "plataforma/FallosEjecucion.h"
 #include "plataforma/Ini.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Procesos.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/TextosQt.h"
 #include "plataforma/ShellQt.h"
 #include "gestor_datos/clsInterfazAlmacDAO36.h"
 #include "plataforma/Version.h"
@@ -30,8 +32,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -43,6 +47,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -221,6 +227,44 @@ TEST_F(VentanaPrincipal, IdiomaGuardadoYCambioDeIdioma) {
     EXPECT_EQ(plataforma::strIdiomaPrograma(), strU("E"));
     EXPECT_EQ(strIdiomaIni(), strU("E"));
     EXPECT_EQ(registro->Count(), 0) << registro->Ultimo().strTexto.toStdString();
+}
+
+// The Open button of Qt's file dialog as the program opens it over its main window, without its access
+// key, which Qt gives only while nothing is selected.
+QString strBotonAbrirDialogoQt(QWidget& p_padre) {
+    QString strAbrir = strU("<sin diálogo>");
+    QTimer::singleShot(0, [&strAbrir] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dlg) return;
+        if (auto* botones = dlg->findChild<QDialogButtonBox*>(strU("buttonBox")))
+            if (QPushButton* boton = botones->button(QDialogButtonBox::Open)) strAbrir = boton->text().remove(u'&');
+        dlg->reject();
+    });
+    plataforma::PeticionAbrirFichero peticion;
+    peticion.strTitulo = strU("Buscar");
+    QString strRuta;
+    plataforma::DialogosFicherosQt().booAbrirFichero(&p_padre, peticion, strRuta);
+    return strAbrir;
+}
+
+// Qt's own texts follow the program's language from the start and at each switch of the menu. Qt has no
+// Basque, so the translations here are a folder whose "Basque" is Qt's French.
+TEST_F(VentanaPrincipal, LosTextosDeQtSiguenAlIdiomaDelPrograma) {
+    ASSERT_TRUE(inst.booValida());
+    QTemporaryDir dirTraducciones;
+    ASSERT_TRUE(dirTraducciones.isValid());
+    const QDir dirQt(plataforma::strCarpetaTraduccionesQt());
+    ASSERT_TRUE(QFile::copy(dirQt.filePath(strU("qtbase_es.qm")), dirTraducciones.filePath(strU("qtbase_es.qm"))));
+    ASSERT_TRUE(QFile::copy(dirQt.filePath(strU("qtbase_fr.qm")), dirTraducciones.filePath(strU("qtbase_eu.qm"))));
+    plataforma::IdiomaProgramaEnUso idioma(strU("C"));
+    ASSERT_TRUE(plataforma::booTraducirTextosQt(dirTraducciones.path()));
+    ASSERT_TRUE(booArrancar("E"));
+    EXPECT_EQ(strBotonAbrirDialogoQt(*frm), strU("Ouvrir"));
+    Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdCas_0"});
+    EXPECT_EQ(strBotonAbrirDialogoQt(*frm), strU("Abrir"));
+    Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdEus_0"});
+    EXPECT_EQ(strBotonAbrirDialogoQt(*frm), strU("Ouvrir"));
+    plataforma::DejarTextosQtSinTraducir();
 }
 
 // Choosing the language in force writes the key and nothing else is captioned again.

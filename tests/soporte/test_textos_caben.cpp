@@ -4,8 +4,12 @@
 
 #include "textos_caben.h"
 
+#include "fuentes_ventana.h"
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -505,6 +509,40 @@ TEST(TextosCaben, LoOcultoNoCuenta) {
     lbl->hide();
     w.show();
     EXPECT_TRUE(soporte_pruebas::lstTextosQueNoCaben(w).isEmpty());
+}
+
+// The type check: a window's font reaches every control but one whose style sheet was set before the
+// window took its font, which Qt leaves in the type it had; a control's own font and what it holds, and
+// a box open over the window, are not named.
+TEST(FuentesVentana, ElControlQueNoTomaLaFuenteDeSuVentana) {
+    QFont fnt = QApplication::font();
+    fnt.setPointSizeF(6.75);
+    for (const bool booHojaAntes : {false, true}) {
+        SCOPED_TRACE(booHojaAntes);
+        QWidget w;
+        auto* cbo = new QComboBox(&w);
+        cbo->setObjectName(strU("cboImpresoras"));
+        cbo->addItem(strU("PDF"));
+        auto* lblPropia = new QLabel(strU("Grande"), &w);
+        QFont fntPropia = fnt;
+        fntPropia.setPointSizeF(12);
+        lblPropia->setFont(fntPropia);
+        new QLabel(strU("dentro de la grande"), lblPropia);
+        auto* dlg = new QDialog(&w);
+        dlg->setFont(fntPropia);
+        new QLabel(strU("en la caja"), dlg);
+        if (booHojaAntes) cbo->setStyleSheet(strU("QComboBox { background-color: white; }"));
+        w.setFont(fnt);
+        if (!booHojaAntes) cbo->setStyleSheet(strU("QComboBox { background-color: white; }"));
+        w.show();
+        const QStringList lst = soporte_pruebas::lstFuentesDistintas(w);
+        if (!booHojaAntes) {
+            EXPECT_TRUE(lst.isEmpty()) << lst.join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_FALSE(lst.isEmpty());
+        EXPECT_TRUE(lst.first().startsWith(strU("cboImpresoras (QComboBox) in "))) << lst.join(u'\n').toStdString();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "textos_caben.h"
 
+#include "fuentes_ventana.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -538,7 +540,7 @@ void ComprobarTextosCaben(QWidget& p_frm, const QString& p_strFormulario, const 
             QDir(p_strCarpetaFotos).filePath(p_strFormulario + QLatin1Char('_') + p_strIdioma + QStringLiteral(".png"));
         EXPECT_TRUE(QDir().mkpath(p_strCarpetaFotos) && p_frm.grab().save(strRuta)) << strRuta.toStdString();
     }
-    for (const QString& str : lstTextosQueNoCaben(p_frm))
+    for (const QString& str : lstTextosQueNoCaben(p_frm) + lstFuentesDistintas(p_frm))
         ADD_FAILURE() << p_strFormulario.toStdString() << " [" << p_strIdioma.toStdString() << "] " << str.toStdString();
 }
 

@@ -19,7 +19,8 @@ namespace soporte_pruebas {
 // measured. Each entry names the control, its text and both sizes, or what covers it.
 QStringList lstTextosQueNoCaben(const QWidget& p_frm);
 
-// Records one test failure per entry of lstTextosQueNoCaben, naming the form and the language, and
+// Records one test failure per entry of lstTextosQueNoCaben and of lstFuentesDistintas (a control in
+// another type than its container, fuentes_ventana.h), naming the form and the language, and
 // writes the window's picture as <carpeta>/<form>_<language>.png when a folder is given.
 void ComprobarTextosCaben(QWidget& p_frm, const QString& p_strFormulario, const QString& p_strIdioma,
                           const QString& p_strCarpetaFotos = QString());

@@ -13,16 +13,20 @@
 #include "plataforma/Mensajes.h"
 #include "plataforma/PaginasCodigo.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/TextosQt.h"
 #include "plataforma/VentanasModales.h"
 #include "tests/soporte/soporte_pruebas.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +38,7 @@
 #include <QTest>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QTreeView>
 #include <QWindow>
 
 #include "tests/soporte/textos_caben.h"
@@ -184,6 +189,48 @@ TEST_F(Asistente, TheFileDialogFillsTheBoxOrChangesNothing) {
     EXPECT_TRUE(m_dialogos->Peticiones()[0].strInicio.isEmpty());
     EXPECT_EQ(m_dialogos->Peticiones()[1].strInicio, QStringLiteral("/"));
     EXPECT_EQ(m_objGestor->strParametroIni(QStringLiteral("Fichero")), kDatos);
+}
+
+// "Buscar…" opens Qt's own file dialog, whose texts are Qt's translation: Castilian in both languages,
+// as Qt has no Basque, in a host that follows its language as the host program does.
+TEST_F(Asistente, TheFileDialogOfBuscarSpeaksCastilianInBothLanguages) {
+    const plataforma::ServicioEnUso<plataforma::IDialogosFicheros, plataforma::DialogosFicherosQt> dialogoQt;
+    const plataforma::IdiomaProgramaEnUso idioma(QStringLiteral("C"));
+    ASSERT_TRUE(plataforma::booTraducirTextosQt());
+    for (const QString& strIdioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(strIdioma.toStdString());
+        plataforma::FijarIdiomaPrograma(strIdioma);
+        Crear(strIdioma);
+        Mostrar();
+        ElegirDatos(kDatos);
+        QStringList lstTextos;
+        QString strCarpeta;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dlg);
+            strCarpeta = dlg->directory().absolutePath();
+            // The folder is read in the background; the picture shows its files.
+            if (auto* vista = dlg->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+                EXPECT_TRUE(QTest::qWaitFor([vista] { return vista->model()->rowCount(vista->rootIndex()) > 0; },
+                                            soporte_pruebas::kMsGuardaCuelgue));
+            }
+            for (const char* szEtiqueta : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+                if (auto* lbl = dlg->findChild<QLabel*>(QString::fromLatin1(szEtiqueta))) lstTextos.append(lbl->text());
+            if (auto* botones = dlg->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
+                for (QAbstractButton* boton : botones->buttons()) lstTextos.append(boton->text());
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(dlg->grab().save(
+                QDir(QStringLiteral(DIR_ARTEFACTOS)).filePath(QStringLiteral("F_IMPORTAR_buscar_") + strIdioma + QStringLiteral(".png"))));
+            dlg->reject();
+        });
+        Pulsar("cmdBuscar");
+        EXPECT_EQ(strCarpeta, QFileInfo(kDatos).absolutePath());
+        EXPECT_EQ(lstTextos, (QStringList{strU("Ver en:"), strU("&Nombre de fichero:"), strU("Ficheros de tipo:"),
+                                          strU("&Abrir"), strU("Cancelar")}));
+        EXPECT_EQ(c<QLineEdit>("txt_0")->text(), kDatos);
+        m_frm.reset();
+    }
+    plataforma::DejarTextosQtSinTraducir();
 }
 
 TEST_F(Asistente, TheCounterPanelSharesItsHeightAmongTheRows) {

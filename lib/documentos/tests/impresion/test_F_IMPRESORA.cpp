@@ -13,6 +13,7 @@
 #include "plataforma/VentanasModales.h"
 #include "programa/tests/acciones_ventanas.h"
 #include "tests/soporte/entorno_pruebas.h"
+#include "tests/soporte/fuentes_ventana.h"
 #include "tests/soporte/soporte_pruebas.h"
 #include "tests/soporte/zrm_ini.h"
 
@@ -153,6 +154,9 @@ TEST_F(OpcionesImpresion, PrimerUsoSinZRMEnLosDosIdiomas) {
                                  auto* cbo = p_dlg.findChild<QComboBox*>(QStringLiteral("cboImpresoras"));
                                  EXPECT_EQ(cbo->count(), 2);
                                  EXPECT_EQ(cbo->currentText(), QStringLiteral("Oficina"));
+                                 // One type for the whole window, the printer list included.
+                                 EXPECT_EQ(soporte_pruebas::lstFuentesDistintas(p_dlg), QStringList());
+                                 EXPECT_EQ(cbo->font(), p_dlg.font());
                              }),
                        Foto(c.strIdioma[0] == 'C' ? "F_IMPRESORA_documentos_C" : "F_IMPRESORA_documentos_E"),
                        Pulsar(kVentana, "Cmd_1")});
