@@ -3,6 +3,7 @@
 // records out, and the program as a process: --comprobar answers with its exit status, and without a
 // user the wizard is cancelled.
 
+#include "../PreparacionHost.h"
 #include "../clsHostImportacion.h"
 
 #include "gestor_importaciones/F_IMPORTAR.h"
@@ -32,6 +33,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,17 +61,17 @@ protected:
     }
     void TearDown() override { plataforma::FijarCarpetaPrograma(QString()); }
 
-    // One pass of the wizard over the file; p_booSustituir answers step 2 when it asks.
-    // The host outlives the pass, so that what it left uncommitted stays so.
-    // A new host over the store and the manager set up with it over the host's reference database.
-    void Preparar(clsGesImportacion& p_objGestor) {
+    // A new host over the store and the manager set up with it as the program sets it up, over the host's
+    // reference database and format file.
+    void Preparar(clsGesImportacion& p_objGestor, const QString& p_strIdioma = QStringLiteral("C")) {
         m_objHost = std::make_shared<host_importacion::clsHostImportacion>(m_Dtb);
         ASSERT_TRUE(m_objHost->booPreparada());
-        p_objGestor.objAppImportacion(m_objHost);
-        ASSERT_TRUE(p_objGestor.booInicializar(kBase));
-        ASSERT_TRUE(p_objGestor.booAgregarFormato(QStringLiteral("PERCEPTORES"), strFixture("FORMATO_IMPORTACION.TXT"),
-                                                  QStringLiteral("Perceptores"), false, {}));
+        ASSERT_TRUE(host_importacion::booPrepararGestor(p_objGestor, kBase, strFixture("FORMATO_IMPORTACION.TXT"), p_strIdioma,
+                                                        m_objHost));
     }
+
+    // One pass of the wizard over the file; p_booSustituir answers step 2 when it asks.
+    // The host outlives the pass, so that what it left uncommitted stays so.
 
     void Importar(const QString& p_strDatos, bool p_booSustituir = false) {
         clsGesImportacion objGestor;
@@ -328,12 +330,15 @@ TEST(HostImportacionPantallas, ByKeysOnScreensOf1024x768And800x600) {
 }
 
 // The host's error list over an import with errors comes with no box before it, and its printer list,
-// as the rejected-records viewer's, shows the PDF device with its folder; both print to it, and the
-// files read back hold what the windows showed.
+// as the rejected-records viewer's, shows the PDF device with its folder: the printers the program
+// installs, whose PDF files go to PDF beside the store. Both print to it, a box under each window's
+// caption says where the file went, and the files read back hold what the windows showed. The viewer
+// is captioned after the button that opens it.
 TEST_F(HostImportacion, TheErrorListAndTheRejectedRecordsPrintToThePdfDevice) {
-    plataforma::ServicioEnUso<plataforma::IProveedorImpresoras, plataforma::ProveedorImpresorasQt> impresoras;
+    std::unique_ptr<plataforma::IProveedorImpresoras> objAnterior =
+        host_importacion::InstalarImpresoras(m_dir.filePath(QStringLiteral("host.db")));
+    const auto objRestaurar = qScopeGuard([&] { plataforma::InstalarProveedorImpresoras(std::move(objAnterior)); });
     const QString strCarpetaPdf = m_dir.filePath(QStringLiteral("PDF"));
-    impresoras->FijarCarpetaPdf(strCarpetaPdf);
     clsGesImportacion objGestor;
     ASSERT_NO_FATAL_FAILURE(Preparar(objGestor));
     F_IMPORTAR frm;
@@ -361,6 +366,12 @@ TEST_F(HostImportacion, TheErrorListAndTheRejectedRecordsPrintToThePdfDevice) {
         QTest::mouseClick(p_dlg.findChild<QPushButton*>(QString::fromLatin1(p_szBoton)), Qt::LeftButton);
         p_dlg.reject();
     };
+    // The one box after a print: under the window's caption, the folder the file went to.
+    auto ComprobarAviso = [&](const Visto& p_visto, const QString& p_strAviso) {
+        ASSERT_EQ(m_mensajes->Count(), p_visto.intCajasAntes + 1) << lstTitulos(m_mensajes).join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(m_mensajes->Ultimo().strTitulo, p_visto.strTitulo);
+        EXPECT_EQ(m_mensajes->Ultimo().strTexto, p_strAviso + QStringLiteral(":\n") + strCarpetaPdf);
+    };
     Visto arbol;
     m_ventanas->Actuar([&](QDialog& p_dlg) {
         for (QTreeWidgetItemIterator it(p_dlg.findChild<QTreeWidget*>(QStringLiteral("Arbol"))); *it; ++it)
@@ -373,6 +384,7 @@ TEST_F(HostImportacion, TheErrorListAndTheRejectedRecordsPrintToThePdfDevice) {
     EXPECT_TRUE(arbol.strEntradaPdf.startsWith(QStringLiteral("PDF ("))) << arbol.strEntradaPdf.toStdString();
     ASSERT_TRUE(arbol.lstTextos.contains(strU("IMPORTE: Perceptor sin importe '12345678Z'"))) << arbol.lstTextos.join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(lstPdf().size(), 1);
+    ComprobarAviso(arbol, QStringLiteral("La lista de errores se ha guardado en PDF en la carpeta"));
     const QString strArbol = soporte_pruebas::strTextoPdf(QDir(strCarpetaPdf).filePath(lstPdf().first()));
     EXPECT_TRUE(strArbol.contains(QStringLiteral("Lista de errores"))) << strArbol.toStdString();
     for (const QString& strTexto : arbol.lstTextos) EXPECT_TRUE(strArbol.contains(strTexto)) << strTexto.toStdString();
@@ -380,16 +392,45 @@ TEST_F(HostImportacion, TheErrorListAndTheRejectedRecordsPrintToThePdfDevice) {
     Visto rechazados;
     m_ventanas->Actuar([&](QDialog& p_dlg) {
         rechazados.lstTextos = p_dlg.findChild<QPlainTextEdit*>(QStringLiteral("txtMensajes"))->toPlainText().split(QLatin1Char('\n'));
+        Pantallazo(p_dlg, QStringLiteral("F_MOSTRAR_rechazados"));
         Imprimir(p_dlg, rechazados, "cmd");
     });
     QTest::mouseClick(frm.findChild<QPushButton*>(QStringLiteral("cmd_3")), Qt::LeftButton);
+    EXPECT_EQ(rechazados.strTitulo, QStringLiteral("Registros rechazados"));
     EXPECT_TRUE(rechazados.strEntradaPdf.startsWith(QStringLiteral("PDF ("))) << rechazados.strEntradaPdf.toStdString();
     ASSERT_EQ(lstPdf().size(), 2);
+    ComprobarAviso(rechazados, QStringLiteral("El texto se ha guardado en PDF en la carpeta"));
     const QString strRechazados = soporte_pruebas::strTextoPdf(QDir(strCarpetaPdf).filePath(lstPdf().last()));
     EXPECT_TRUE(strRechazados.contains(QStringLiteral("9 REGISTRO DESCONOCIDO"))) << strRechazados.toStdString();
-    EXPECT_EQ(m_mensajes->Count(), 0) << lstTitulos(m_mensajes).join(QLatin1Char('|')).toStdString();
     m_mensajes->Responder(plataforma::Respuesta::Si);
     frm.close();
+}
+
+// The wizard in the language the host runs in: its caption from the catalogue and the format the host
+// offers, which the host registers in that language.
+TEST_F(HostImportacion, TheWizardListsTheFormatInTheHostsLanguage) {
+    const struct {
+        const char* szIdioma;
+        const char* szTitulo;
+        const char* szFormato;
+    } kCasos[] = {
+        {"C", "Importación de datos", "Declarantes, perceptores y detalles"},
+        {"E", "Datuen inportazioa", "Aitorleak, hartzaileak eta xehetasunak"},
+    };
+    for (const auto& caso : kCasos) {
+        SCOPED_TRACE(caso.szIdioma);
+        clsGesImportacion objGestor;
+        ASSERT_NO_FATAL_FAILURE(Preparar(objGestor, QString::fromLatin1(caso.szIdioma)));
+        F_IMPORTAR frm;
+        frm.strIdioma(QString::fromLatin1(caso.szIdioma));
+        frm.objGesImportacion(&objGestor);
+        frm.show();
+        Pantallazo(frm, QStringLiteral("F_IMPORTAR_formato_%1").arg(QString::fromLatin1(caso.szIdioma)));
+        EXPECT_EQ(frm.windowTitle(), strU(caso.szTitulo));
+        EXPECT_EQ(frm.findChild<QComboBox*>(QStringLiteral("cboFormato"))->currentText(), strU(caso.szFormato));
+        frm.close();
+    }
+    EXPECT_EQ(m_mensajes->Count(), 0) << lstTitulos(m_mensajes).join(QLatin1Char('|')).toStdString();
 }
 
 // A valid NIF for the number.
@@ -482,14 +523,15 @@ protected:
         QString strSalida, strErrores;
     };
 
-    Salida Ejecutar(const QString& p_strBase, const QString& p_strFormatos, bool p_booComprobar) {
+    Salida Ejecutar(const QString& p_strBase, const QString& p_strFormatos, bool p_booComprobar,
+                    const QString& p_strIdioma = QStringLiteral("C")) {
         QProcess proc;
         proc.setProcessChannelMode(QProcess::SeparateChannels);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("ZRM_APPDIR"), m_dir.path());
         proc.setProcessEnvironment(env);
-        QStringList lstArgs{p_strBase, p_strFormatos, m_dir.filePath(QStringLiteral("host.db")), QStringLiteral("C")};
+        QStringList lstArgs{p_strBase, p_strFormatos, m_dir.filePath(QStringLiteral("host.db")), p_strIdioma};
         if (p_booComprobar) lstArgs << QStringLiteral("--comprobar");
         proc.start(QStringLiteral(HOST_IMPORTACION), lstArgs);
         // Only a guard against a hang.
@@ -523,6 +565,26 @@ TEST_F(ProgramaHostImportacion, ComprobarAnswersWithItsExitStatus) {
     sal = Ejecutar(strRota, strFormatos, true);
     EXPECT_EQ(sal.intEstado, 1);
     EXPECT_TRUE(sal.strSalida.endsWith(QStringLiteral("ERROR\n")));
+}
+
+// The program as it runs: the format it offers in its language, and the printers of its error list and
+// viewer, the system's and the PDF device, whose files go to PDF beside the store.
+TEST_F(ProgramaHostImportacion, ComprobarNamesTheFormatInItsLanguageAndThePrintersItOffers) {
+    ASSERT_TRUE(m_dir.isValid());
+    const QString strFormatos = strFixture("FORMATO_IMPORTACION.TXT");
+    const std::pair<const char*, const char*> kCasos[] = {{"C", "Declarantes, perceptores y detalles"},
+                                                          {"E", "Aitorleak, hartzaileak eta xehetasunak"}};
+    for (const auto& [szIdioma, szFormato] : kCasos) {
+        SCOPED_TRACE(szIdioma);
+        const Salida sal = Ejecutar(kBase, strFormatos, true, QString::fromLatin1(szIdioma));
+        EXPECT_EQ(sal.intEstado, 0) << sal.strErrores.toStdString();
+        const QStringList lstLineas = sal.strSalida.split(QLatin1Char('\n'));
+        EXPECT_TRUE(lstLineas.contains(QStringLiteral("FORMATO PERCEPTORES ") + strFormatos + QLatin1Char(' ') + strU(szFormato)))
+            << sal.strSalida.toStdString();
+        EXPECT_TRUE(lstLineas.contains(QStringLiteral("IMPRESORA PDF"))) << sal.strSalida.toStdString();
+        EXPECT_TRUE(lstLineas.contains(QStringLiteral("CARPETA PDF ") + m_dir.filePath(QStringLiteral("PDF"))))
+            << sal.strSalida.toStdString();
+    }
 }
 
 // A format file that loads but lacks an entity's record type: a file of junk loads as one format
