@@ -197,6 +197,14 @@ QString strNombreFoco() {
     return w ? w->objectName() : QStringLiteral("(ninguno)");
 }
 
+// "wxh", as a failure message tells a size ("0x0" for a picture that is not there).
+std::string strTamano(const QSize& p_tam) { return QStringLiteral("%1x%2").arg(p_tam.width()).arg(p_tam.height()).toStdString(); }
+
+// "x,y wxh", as a failure message tells a place on the screen.
+std::string strRect(const QRect& p_rect) {
+    return QStringLiteral("%1,%2 ").arg(p_rect.x()).arg(p_rect.y()).toStdString() + strTamano(p_rect.size());
+}
+
 // The wizard over the host's fixtures from its first step to the import with keys alone: the captions'
 // access keys, Tab and Shift+Tab through the grids, Space on the replace option. On each step the whole
 // frame lies inside the screen, the focus on a control in sight and every button in its row's font; the
@@ -231,7 +239,7 @@ TEST_F(HostImportacion, ByKeysAloneFromTheFirstStepToTheImport) {
         SCOPED_TRACE(p_strPaso.toStdString());
         const QRect rectMarco = frm.frameGeometry();
         EXPECT_TRUE(pPantalla->availableGeometry().contains(rectMarco))
-            << "frame at " << rectMarco.x() << "," << rectMarco.y() << " " << rectMarco.width() << "x" << rectMarco.height();
+            << "frame at " << strRect(rectMarco) << ", screen's free area " << strRect(pPantalla->availableGeometry());
         const QWidget* wFoco = QApplication::focusWidget();
         EXPECT_TRUE(wFoco && wFoco->isVisible() && frm.isAncestorOf(wFoco)) << strNombreFoco().toStdString();
         const QFont fntFila = frm.findChild<QPushButton*>(QStringLiteral("cmd_2"))->font();
@@ -240,13 +248,17 @@ TEST_F(HostImportacion, ByKeysAloneFromTheFirstStepToTheImport) {
         Pantallazo(frm, QStringLiteral("F_IMPORTAR_teclas_%1_%2").arg(strPantalla, p_strPaso));
     };
 
-    Tecla(Qt::Key_F, Qt::AltModifier);
-    ASSERT_EQ(strNombreFoco(), QStringLiteral("txt_0"));
+    // Each caption's access key takes the focus to its control from another one, so the key moved it.
+    auto Ir = [&](Qt::Key p_tecla, const QString& p_strControl) {
+        ASSERT_NE(strNombreFoco(), p_strControl) << "the focus was there before the key";
+        Tecla(p_tecla, Qt::AltModifier);
+        ASSERT_EQ(strNombreFoco(), p_strControl);
+    };
+    ASSERT_NO_FATAL_FAILURE(Ir(Qt::Key_J, QStringLiteral("cboJuego")));
+    ASSERT_NO_FATAL_FAILURE(Ir(Qt::Key_O, QStringLiteral("cboFormato")));
+    ASSERT_NO_FATAL_FAILURE(Ir(Qt::Key_F, QStringLiteral("txt_0")));
     QTest::keyClicks(QApplication::focusWidget(), strFixture("DATOS_2024.TXT"));
-    Tecla(Qt::Key_O, Qt::AltModifier);
-    EXPECT_EQ(strNombreFoco(), QStringLiteral("cboFormato"));
-    Tecla(Qt::Key_J, Qt::AltModifier);
-    EXPECT_EQ(strNombreFoco(), QStringLiteral("cboJuego"));
+    EXPECT_EQ(frm.findChild<QLineEdit*>(QStringLiteral("txt_0"))->text(), strFixture("DATOS_2024.TXT"));
     Revisar(QStringLiteral("paso0"));
     Tecla(Qt::Key_G, Qt::AltModifier);
     ASSERT_EQ(frm.lngPaso(), 1);
@@ -307,6 +319,11 @@ TEST(HostImportacionPantallas, ByKeysOnScreensOf1024x768And800x600) {
     ASSERT_TRUE(dir.isValid());
     for (const QSize& tam : {QSize(1024, 768), QSize(800, 600)}) {
         SCOPED_TRACE(tam.width());
+        // The pictures of an earlier run go first, so that those found afterwards are this run's.
+        const QDir dirArtefactos(QStringLiteral(DIR_ARTEFACTOS));
+        const QString strPrefijo = QStringLiteral("F_IMPORTAR_teclas_%1x%2_").arg(tam.width()).arg(tam.height());
+        for (const QString& strViejo : dirArtefactos.entryList({strPrefijo + QStringLiteral("*.png")}, QDir::Files))
+            ASSERT_TRUE(QFile::remove(dirArtefactos.filePath(strViejo))) << strViejo.toStdString();
         const QString strConfig = dir.filePath(QStringLiteral("pantalla_%1.json").arg(tam.width()));
         ASSERT_TRUE(soporte_pruebas::booEscribirFichero(
             strConfig, QStringLiteral(R"({"screens": [{"name": "pantalla", "x": 0, "y": 0, "width": %1, "height": %2,
@@ -325,7 +342,11 @@ TEST(HostImportacionPantallas, ByKeysOnScreensOf1024x768And800x600) {
         const QString strSalida = QString::fromUtf8(proc.readAll());
         EXPECT_EQ(proc.exitCode(), 0) << strSalida.toStdString();
         EXPECT_TRUE(strSalida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << strSalida.toStdString();
-        EXPECT_TRUE(QFile::exists(QStringLiteral(DIR_ARTEFACTOS "/F_IMPORTAR_teclas_%1x%2_paso3.png").arg(tam.width()).arg(tam.height())));
+        // A picture of each step, of the whole screen of that size.
+        for (const char* szPaso : {"paso0", "paso1", "paso2", "paso3"}) {
+            const QImage img(dirArtefactos.filePath(strPrefijo + QString::fromLatin1(szPaso) + QStringLiteral(".png")));
+            EXPECT_EQ(strTamano(img.size()), strTamano(tam)) << szPaso;
+        }
     }
 }
 
