@@ -202,8 +202,9 @@ void F_MOSTRAR::cmd_Click() {
         objRestaurar.dismiss();
         QGuiApplication::restoreOverrideCursor();
         const QString strCarpeta = QDir::toNativeSeparators(QFileInfo(imp.strFicheroPdf()).absolutePath());
-        plataforma::MsgBox((plataforma::booCodigoEuskera(m_strIdioma) ? QStringLiteral("Testua PDF gisa gorde da karpeta honetan:\n")
-                                                                      : QStringLiteral("El texto se ha guardado en PDF en la carpeta:\n")) +
+        plataforma::MsgBox((plataforma::booCodigoEuskera(m_strIdioma)
+                                ? QStringLiteral("Testua PDF gisa gorde da karpeta honetan:\n")
+                                : QStringLiteral("El texto se ha guardado en PDF en la carpeta:\n")) +
                                strCarpeta,
                            plataforma::Icono::Informacion, windowTitle().isEmpty() ? strTituloImprimir : windowTitle());
     }

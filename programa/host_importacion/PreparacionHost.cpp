@@ -17,7 +17,7 @@ std::unique_ptr<plataforma::IProveedorImpresoras> InstalarImpresoras(const QStri
 
 QString strDescripcionFormato(const QString& p_strIdioma) {
     return plataforma::booCodigoEuskera(p_strIdioma) ? QStringLiteral("Aitorleak, hartzaileak eta xehetasunak")
-                                                      : QStringLiteral("Declarantes, perceptores y detalles");
+                                                     : QStringLiteral("Declarantes, perceptores y detalles");
 }
 
 bool booPrepararGestor(clsGesImportacion& p_objGestor, const QString& p_strBase, const QString& p_strFormatos,

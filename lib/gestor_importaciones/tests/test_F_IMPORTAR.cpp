@@ -126,7 +126,12 @@ TEST_F(Asistente, FirstUseShowsStepZeroCaptionedFromTheCatalogue) {
 
 // "x,y wxh", as a failure message tells a place on the screen.
 std::string strRect(const QRect& p_rect) {
-    return QStringLiteral("%1,%2 %3x%4").arg(p_rect.x()).arg(p_rect.y()).arg(p_rect.width()).arg(p_rect.height()).toStdString();
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(p_rect.x())
+        .arg(p_rect.y())
+        .arg(p_rect.width())
+        .arg(p_rect.height())
+        .toStdString();
 }
 
 // The wizard opens centred on its screen, a little above the middle, and inside the screen's free area:
@@ -175,11 +180,13 @@ TEST(AsistentePantallas, OnScreensWhereTheCentredFrameWouldCrossAnEdge) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + strConfig);
         proc.setProcessEnvironment(env);
-        proc.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=Asistente.TheFrameOpensInsideTheScreen")});
+        proc.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=Asistente.TheFrameOpensInsideTheScreen")});
         ASSERT_TRUE(proc.waitForFinished(soporte_pruebas::kMsGuardaCuelgue));
         const QString strSalida = QString::fromUtf8(proc.readAll());
         // The run took place on that screen.
-        EXPECT_TRUE(strSalida.contains(QStringLiteral("screen's free area ") + QString::fromStdString(strRect(rectPantalla))))
+        EXPECT_TRUE(
+            strSalida.contains(QStringLiteral("screen's free area ") + QString::fromStdString(strRect(rectPantalla))))
             << strSalida.toStdString();
         EXPECT_EQ(proc.exitCode(), 0) << strSalida.toStdString();
         EXPECT_TRUE(strSalida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << strSalida.toStdString();

@@ -68,7 +68,9 @@ private:
 class ProveedorPdf : public plataforma::IProveedorImpresoras {
 public:
     ProveedorPdf(QString p_strCarpeta, QStringList p_lstNombres, bool p_booDiceCarpeta = false)
-        : m_strCarpeta(std::move(p_strCarpeta)), m_lstNombres(std::move(p_lstNombres)), m_booDiceCarpeta(p_booDiceCarpeta) {}
+        : m_strCarpeta(std::move(p_strCarpeta)),
+          m_lstNombres(std::move(p_lstNombres)),
+          m_booDiceCarpeta(p_booDiceCarpeta) {}
     QStringList lstImpresoras() const override { return m_lstNombres; }
     QString strCarpetaDocumentosPdf() const override { return m_booDiceCarpeta ? m_strCarpeta : QString(); }
     QString strPredeterminada() const override { return m_lstNombres.value(0); }
@@ -187,7 +189,8 @@ protected:
     void ComprobarAvisoPdf(const plataforma::RegistroMensajes& p_reg) {
         ASSERT_EQ(p_reg.Count(), 1) << p_reg.Ultimo().strTexto.toStdString();
         EXPECT_EQ(p_reg.Ultimo().strTitulo, strU("Listado de errores"));
-        EXPECT_EQ(p_reg.Ultimo().strTexto, strU("La lista de errores se ha guardado en PDF en la carpeta:\n") + m_dir.path());
+        EXPECT_EQ(p_reg.Ultimo().strTexto,
+                  strU("La lista de errores se ha guardado en PDF en la carpeta:\n") + m_dir.path());
     }
 
     // The listing of a one-page print, after checking its header.
@@ -599,7 +602,8 @@ TEST_F(VentanaArbol, EtiquetasDeLaCabeceraSegunElIdioma) {
     };
     const QStringList kCastellano = {"Fecha", "Hora", strU("Página"), "Modelo",
                                      strU("La lista de errores se ha guardado en PDF en la carpeta:\n")};
-    const QStringList kEuskera = {"Data", "Ordua", "Orria", "Eredua", strU("Erroreen zerrenda PDF gisa gorde da karpeta honetan:\n")};
+    const QStringList kEuskera = {"Data", "Ordua", "Orria", "Eredua",
+                                  strU("Erroreen zerrenda PDF gisa gorde da karpeta honetan:\n")};
     const Caso kCasos[] = {{"C", kCastellano}, {" c ", kCastellano}, {"E", kEuskera}, {"e", kEuskera}, {"X", kEuskera}};
     m_colGrupos->Add(objGrupo("A", "Primero"), "A");
     for (const Caso& c : kCasos) {

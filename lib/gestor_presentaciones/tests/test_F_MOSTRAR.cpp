@@ -363,7 +363,8 @@ TEST_F(Visor, LaEntradaPdfSeTomaPorSuNombreDeDispositivoYLaCajaDiceLaCarpeta) {
     }
     const QStringList lstPdf = QDir(strCarpeta).entryList({strU("*.pdf")}, QDir::Files);
     ASSERT_EQ(lstPdf.size(), 2);
-    EXPECT_TRUE(soporte_pruebas::strTextoPdf(QDir(strCarpeta).filePath(lstPdf.first())).contains(strU("9 REGISTRO DESCONOCIDO")));
+    EXPECT_TRUE(soporte_pruebas::strTextoPdf(QDir(strCarpeta).filePath(lstPdf.first()))
+                    .contains(strU("9 REGISTRO DESCONOCIDO")));
 }
 
 TEST_F(Visor, LaVarianteDeLaImportacionDevuelveElPunteroNormal) {

@@ -66,8 +66,8 @@ protected:
     void Preparar(clsGesImportacion& p_objGestor, const QString& p_strIdioma = QStringLiteral("C")) {
         m_objHost = std::make_shared<host_importacion::clsHostImportacion>(m_Dtb);
         ASSERT_TRUE(m_objHost->booPreparada());
-        ASSERT_TRUE(host_importacion::booPrepararGestor(p_objGestor, kBase, strFixture("FORMATO_IMPORTACION.TXT"), p_strIdioma,
-                                                        m_objHost));
+        ASSERT_TRUE(host_importacion::booPrepararGestor(p_objGestor, kBase, strFixture("FORMATO_IMPORTACION.TXT"),
+                                                        p_strIdioma, m_objHost));
     }
 
     // One pass of the wizard over the file; p_booSustituir answers step 2 when it asks.
@@ -198,7 +198,9 @@ QString strNombreFoco() {
 }
 
 // "wxh", as a failure message tells a size ("0x0" for a picture that is not there).
-std::string strTamano(const QSize& p_tam) { return QStringLiteral("%1x%2").arg(p_tam.width()).arg(p_tam.height()).toStdString(); }
+std::string strTamano(const QSize& p_tam) {
+    return QStringLiteral("%1x%2").arg(p_tam.width()).arg(p_tam.height()).toStdString();
+}
 
 // "x,y wxh", as a failure message tells a place on the screen.
 std::string strRect(const QRect& p_rect) {
@@ -389,7 +391,8 @@ TEST_F(HostImportacion, TheErrorListAndTheRejectedRecordsPrintToThePdfDevice) {
     };
     // The one box after a print: under the window's caption, the folder the file went to.
     auto ComprobarAviso = [&](const Visto& p_visto, const QString& p_strAviso) {
-        ASSERT_EQ(m_mensajes->Count(), p_visto.intCajasAntes + 1) << lstTitulos(m_mensajes).join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(m_mensajes->Count(), p_visto.intCajasAntes + 1)
+            << lstTitulos(m_mensajes).join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(m_mensajes->Ultimo().strTitulo, p_visto.strTitulo);
         EXPECT_EQ(m_mensajes->Ultimo().strTexto, p_strAviso + QStringLiteral(":\n") + strCarpetaPdf);
     };
@@ -600,7 +603,8 @@ TEST_F(ProgramaHostImportacion, ComprobarNamesTheFormatInItsLanguageAndThePrinte
         const Salida sal = Ejecutar(kBase, strFormatos, true, QString::fromLatin1(szIdioma));
         EXPECT_EQ(sal.intEstado, 0) << sal.strErrores.toStdString();
         const QStringList lstLineas = sal.strSalida.split(QLatin1Char('\n'));
-        EXPECT_TRUE(lstLineas.contains(QStringLiteral("FORMATO PERCEPTORES ") + strFormatos + QLatin1Char(' ') + strU(szFormato)))
+        EXPECT_TRUE(lstLineas.contains(QStringLiteral("FORMATO PERCEPTORES ") + strFormatos + QLatin1Char(' ') +
+                                       strU(szFormato)))
             << sal.strSalida.toStdString();
         EXPECT_TRUE(lstLineas.contains(QStringLiteral("IMPRESORA PDF"))) << sal.strSalida.toStdString();
         EXPECT_TRUE(lstLineas.contains(QStringLiteral("CARPETA PDF ") + m_dir.filePath(QStringLiteral("PDF"))))
