@@ -52,6 +52,16 @@ void Paso(const QString& p_strTitulo, F&& p_fn) {
     }
 }
 
+// A caption without the marks of its access key ("&&" stays one "&").
+QString strSinTeclaAcceso(const QString& p_str) {
+    QString str;
+    for (qsizetype i = 0; i < p_str.size(); ++i) {
+        if (p_str[i] == QLatin1Char('&') && ++i >= p_str.size()) break;
+        str += p_str[i];
+    }
+    return str;
+}
+
 }  // namespace
 
 F_IMPORTAR::F_IMPORTAR(QWidget* p_padre) : QWidget(p_padre), m_ui(std::make_unique<Ui::F_IMPORTAR>()) {
@@ -368,6 +378,11 @@ void F_IMPORTAR::MostrarRegistrosRechazados() {
         gestor_presentaciones::F_MOSTRAR frmMostrar(this, clsGestorMarImpPA::kTituloLibreria);
         frmMostrar.booPunteroNormalAlCargar(true);
         frmMostrar.strFichero(m_strFicheroLog);
+        // A window without a caption would show the program's file name in its title bar: the viewer
+        // takes the caption of the button that opens it, in the catalogue's language.
+        frmMostrar.strTitulo(strSinTeclaAcceso(strTextoMensaje(QStringLiteral("M_REGISTROS_RECHAZADOS"))));
+        if (m_objGesImportacion && m_objGesImportacion->objGestorMensajes())
+            frmMostrar.strIdioma(m_objGesImportacion->objGestorMensajes()->strIdioma());
         frmMostrar.MostrarModal();
     }
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();

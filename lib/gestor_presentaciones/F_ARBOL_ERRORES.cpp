@@ -19,10 +19,13 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <memory>
 
 using plataforma::strNombreNormalizado;
 using plataforma::strRecortar;
@@ -278,7 +281,7 @@ QStringList F_ARBOL_ERRORES::lstCabeceras(qint32 p_lngPagina, qint32 p_lngPagina
 // A printer that cannot be had or a document that cannot be ended is told in a box, as the other
 // listings tell it; a line that fails is simply missing.
 void F_ARBOL_ERRORES::cmdImprimir_Click() {
-    const CursorEsperaArbol cursor;
+    auto cursor = std::make_unique<CursorEsperaArbol>();
     const QString strTituloImprimir = QStringLiteral("Imprimir");
     if (m_ui->cboImpresoras->count() == 0) return;
     if (m_ui->cboImpresoras->currentIndex() >= 0) {
@@ -311,7 +314,23 @@ void F_ARBOL_ERRORES::cmdImprimir_Click() {
         }
         gestor_pantallas::BFG_IMP::ImprimirCadena(*objImpresora, false, lstLineas[i], m_lngTamaLetraListado);
     }
-    if (!objImpresora->booFinDocumento()) plataforma::Avisar(objImpresora->strUltimoError(), strTituloImprimir);
+    if (!objImpresora->booFinDocumento()) {
+        plataforma::Avisar(objImpresora->strUltimoError(), strTituloImprimir);
+        return;
+    }
+    // The PDF device stands in for a paper printer, which gives the listing into the user's hands: the
+    // user is told where it went, in the listing's language.
+    if (!objImpresora->strFicheroPdf().isEmpty()) {
+        cursor.reset();
+        // The listing's own rule: its labels are Castilian for "C" alone.
+        const bool booCastellano =
+            !m_objGestorMensajes || strNombreNormalizado(m_objGestorMensajes->strIdioma()) == QLatin1String("C");
+        const QString strCarpeta = QDir::toNativeSeparators(QFileInfo(objImpresora->strFicheroPdf()).absolutePath());
+        plataforma::MsgBox((booCastellano ? QStringLiteral("La lista de errores se ha guardado en PDF en la carpeta:\n")
+                                          : QStringLiteral("Erroreen zerrenda PDF gisa gorde da karpeta honetan:\n")) +
+                               strCarpeta,
+                           plataforma::Icono::Informacion, windowTitle());
+    }
 }
 
 }  // namespace gestor_presentaciones

@@ -14,7 +14,9 @@
 #include "plataforma/VentanasModales.h"
 #include "ui_F_MOSTRAR.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -162,7 +164,7 @@ void F_MOSTRAR::MostrarLineas() {
 
 void F_MOSTRAR::cmd_Click() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto objRestaurar = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    auto objRestaurar = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     const QComboBox& cbo = *m_ui->cboImpresoras;
     if (cbo.currentIndex() >= 0) {
         const QString strElegida = plataforma::strMayusculas(plataforma::strRecortar(plataforma::strDispositivoLista(cbo)));
@@ -190,7 +192,22 @@ void F_MOSTRAR::cmd_Click() {
         imp.FijarX(0);
         imp.booImprimir(strLinea);
     }
-    if (!imp.booFinDocumento()) plataforma::Avisar(imp.strUltimoError(), strTituloImprimir);
+    if (!imp.booFinDocumento()) {
+        plataforma::Avisar(imp.strUltimoError(), strTituloImprimir);
+        return;
+    }
+    // The PDF device stands in for a paper printer, which gives the text into the user's hands: the user
+    // is told where it went.
+    if (!imp.strFicheroPdf().isEmpty()) {
+        objRestaurar.dismiss();
+        QGuiApplication::restoreOverrideCursor();
+        const QString strCarpeta = QDir::toNativeSeparators(QFileInfo(imp.strFicheroPdf()).absolutePath());
+        plataforma::MsgBox((plataforma::booCodigoEuskera(m_strIdioma)
+                                ? QStringLiteral("Testua PDF gisa gorde da karpeta honetan:\n")
+                                : QStringLiteral("El texto se ha guardado en PDF en la carpeta:\n")) +
+                               strCarpeta,
+                           plataforma::Icono::Informacion, windowTitle().isEmpty() ? strTituloImprimir : windowTitle());
+    }
 }
 
 void F_MOSTRAR::resizeEvent(QResizeEvent* p_evento) {

@@ -38,6 +38,10 @@ public:
     void strFichero(const QString& p_str) { m_strFichero = p_str; }
     const QString& strTitulo() const { return m_strTitulo; }
     void strTitulo(const QString& p_str) { m_strTitulo = p_str; }
+    // The language of the box that tells where a print on the PDF device went: "E" Basque, otherwise
+    // Castilian.
+    const QString& strIdioma() const { return m_strIdioma; }
+    void strIdioma(const QString& p_str) { m_strIdioma = p_str; }
 
     // The import's viewer gives back the normal pointer once loaded, while its opener's hourglass would
     // otherwise stay over the log.
@@ -67,6 +71,7 @@ private:
     QStringList m_colMensajes;
     QString m_strFichero;
     QString m_strTitulo;
+    QString m_strIdioma = QStringLiteral("C");
     int m_intEstilo = kEstiloTexto;
     bool m_booPunteroNormalAlCargar = false;
     bool m_booCargado = false;

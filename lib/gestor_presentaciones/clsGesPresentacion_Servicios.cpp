@@ -90,6 +90,7 @@ void clsGesPresentacion::booMostrarFichero(const QString& p_strFichero) {
     try {
         F_MOSTRAR frm;
         frm.strFichero(p_strFichero);
+        frm.strIdioma(m_strIdioma);
         frm.EstiloTexto();
         frm.MostrarModal();
     } catch (const std::exception& e) {

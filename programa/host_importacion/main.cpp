@@ -2,21 +2,20 @@
 // The import host of our own: sets the wizard up and shows it, and ends with 0 when the wizard reached
 // its import step, 2 when it was closed before (cancelled; a run without a user always cancels) and 1
 // when the set-up failed. With --comprobar it sets the wizard up, prints the entities and the formats,
-// and ends: 0 when the set-up went well and every entity's record type is a format of the format file,
-// 1 otherwise.
+// the printers the error list and the viewer offer, and ends: 0 when the set-up went well and every
+// entity's record type is a format of the format file, 1 otherwise.
 
+#include "PreparacionHost.h"
 #include "clsHostImportacion.h"
 
 #include "gestor_importaciones/clsGesImportacion.h"
 #include "plataforma/BaseSqlite.h"
-#include "plataforma/ImpresoraQt.h"
+#include "plataforma/Impresora.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Textos.h"
 #include "plataforma/VentanasModales.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
 
@@ -68,11 +67,7 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "No se pudo abrir " << lstArgs[2] << ": " << Dtb->strError() << "\n";
         return 1;
     }
-    // The error list and the rejected-records viewer print on the system's printers and on the PDF
-    // device, whose files go to the folder PDF beside the host's data file.
-    auto objProveedor = std::make_unique<plataforma::ProveedorImpresorasQt>();
-    objProveedor->FijarCarpetaPdf(QDir(QFileInfo(lstArgs[2]).absolutePath()).filePath(QStringLiteral("PDF")));
-    plataforma::InstalarProveedorImpresoras(std::move(objProveedor));
+    host_importacion::InstalarImpresoras(lstArgs[2]);
     auto objHost = std::make_shared<host_importacion::clsHostImportacion>(Dtb);
     if (!objHost->booPreparada()) {
         QTextStream(stderr) << "No se pudo preparar " << lstArgs[2] << ": " << Dtb->strError() << "\n";
@@ -84,19 +79,17 @@ int main(int argc, char** argv) {
     bool booCancelada = false;
     {
         gestor_importaciones::clsGesImportacion objGestor;
-        objGestor.strIdioma(lstArgs[3]);
-        objGestor.strModelo(QStringLiteral("190"));
-        objGestor.objAppImportacion(objHost);
-        booCorrecto = objGestor.booInicializar(lstArgs[0]);
-        booCorrecto = objGestor.booAgregarFormato(QStringLiteral("PERCEPTORES"), lstArgs[1],
-                                                  QStringLiteral("Declarantes, perceptores y detalles"), false, QString()) &&
-                      booCorrecto;
+        booCorrecto = host_importacion::booPrepararGestor(objGestor, lstArgs[0], lstArgs[1], lstArgs[3], objHost);
         if (booComprobar) {
             for (const auto& objEntidad : objGestor.colEntidades())
                 out << "ENTIDAD " << objEntidad->strNombre() << " PADRE " << objEntidad->strPadre() << " TIPO "
                     << objEntidad->strTipoRegistro() << " " << objEntidad->strDescripcionPlural() << "\n";
             for (const auto& objFormato : objGestor.colFormatosImportacion())
-                out << "FORMATO " << objFormato->strNombre() << " " << objFormato->strFichero() << "\n";
+                out << "FORMATO " << objFormato->strNombre() << " " << objFormato->strFichero() << " "
+                    << objFormato->strDescripcion() << "\n";
+            plataforma::IProveedorImpresoras& proveedor = plataforma::ProveedorImpresoras();
+            for (const QString& strImpresora : proveedor.lstImpresoras()) out << "IMPRESORA " << strImpresora << "\n";
+            out << "CARPETA PDF " << proveedor.strCarpetaDocumentosPdf() << "\n";
             booCorrecto = booTiposConFormato(objGestor, out) && booCorrecto;
             out << (booCorrecto ? "CORRECTO" : "ERROR") << "\n";
         } else if (booCorrecto) {

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <QApplication>
 #include <QAbstractButton>
 #include <QComboBox>
@@ -31,8 +33,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,6 +127,75 @@ TEST_F(Asistente, FirstUseShowsStepZeroCaptionedFromTheCatalogue) {
     EXPECT_EQ(strTexto("lblFrase_0"), QStringLiteral("Algunos detalles del fichero ya existen en el programa."));
     EXPECT_EQ(m_mensajes->Count(), 0) << lstTitulos(m_mensajes).join(QLatin1Char('|')).toStdString();
     Foto(QStringLiteral("F_IMPORTAR_paso0_C"));
+}
+
+// "x,y wxh", as a failure message tells a place on the screen.
+std::string strRect(const QRect& p_rect) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(p_rect.x())
+        .arg(p_rect.y())
+        .arg(p_rect.width())
+        .arg(p_rect.height())
+        .toStdString();
+}
+
+// The wizard opens centred on its screen, a little above the middle, and inside the screen's free area:
+// where centring would put its frame across an edge it is moved in, and a frame larger than the screen
+// keeps its top-left corner, and so its title bar, in view. On the screen of this run.
+TEST_F(Asistente, TheFrameOpensInsideTheScreen) {
+    Crear();
+    Mostrar();
+    const QRect rectLibre = m_frm->screen()->availableGeometry();
+    const QRect rectMarco = m_frm->frameGeometry();
+    const std::string strDonde = "frame at " + strRect(rectMarco) + ", screen's free area " + strRect(rectLibre);
+    // Told on standard output too, so that a run on a screen of its own shows which screen it had.
+    std::cout << strDonde << std::endl;
+    if (rectMarco.width() <= rectLibre.width() && rectMarco.height() <= rectLibre.height()) {
+        EXPECT_TRUE(rectLibre.contains(rectMarco)) << strDonde;
+    } else {
+        EXPECT_TRUE(rectLibre.contains(rectMarco.topLeft())) << strDonde;
+        if (rectMarco.width() > rectLibre.width()) {
+            EXPECT_EQ(rectMarco.left(), rectLibre.left()) << strDonde;
+        }
+        if (rectMarco.height() > rectLibre.height()) {
+            EXPECT_EQ(rectMarco.top(), rectLibre.top()) << strDonde;
+        }
+    }
+}
+
+// The same on screens where the centred frame would cross an edge, each in a run of this program of its
+// own on an offscreen screen of that place and size: one a few pixels taller than the frame, where the
+// lift above the middle takes it over the top, and one narrower than the frame, away from the origin.
+TEST(AsistentePantallas, OnScreensWhereTheCentredFrameWouldCrossAnEdge) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QRect& rectPantalla : {QRect(0, 0, 800, 495), QRect(300, 200, 640, 600)}) {
+        SCOPED_TRACE(strRect(rectPantalla));
+        const QString strConfig = dir.filePath(QStringLiteral("pantalla_%1.json").arg(rectPantalla.width()));
+        ASSERT_TRUE(soporte_pruebas::booEscribirFichero(
+            strConfig, QStringLiteral(R"({"screens": [{"name": "pantalla", "x": %1, "y": %2, "width": %3, "height": %4,
+                                           "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                           .arg(rectPantalla.x())
+                           .arg(rectPantalla.y())
+                           .arg(rectPantalla.width())
+                           .arg(rectPantalla.height())
+                           .toUtf8()));
+        QProcess proc;
+        proc.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + strConfig);
+        proc.setProcessEnvironment(env);
+        proc.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=Asistente.TheFrameOpensInsideTheScreen")});
+        ASSERT_TRUE(proc.waitForFinished(soporte_pruebas::kMsGuardaCuelgue));
+        const QString strSalida = QString::fromUtf8(proc.readAll());
+        // The run took place on that screen.
+        EXPECT_TRUE(
+            strSalida.contains(QStringLiteral("screen's free area ") + QString::fromStdString(strRect(rectPantalla))))
+            << strSalida.toStdString();
+        EXPECT_EQ(proc.exitCode(), 0) << strSalida.toStdString();
+        EXPECT_TRUE(strSalida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << strSalida.toStdString();
+    }
 }
 
 TEST_F(Asistente, RememberedKeysAreReadAndTheCharacterSetStored) {

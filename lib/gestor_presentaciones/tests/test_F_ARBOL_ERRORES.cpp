@@ -5,6 +5,7 @@
 #include "gestor_presentaciones/ImpresoraActual.h"
 #include "plataforma/FallosEjecucion.h"
 #include "plataforma/ImpresoraQt.h"
+#include "plataforma/ListaImpresoras.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/Sistema.h"
 #include "tests/soporte/impresora_nula.h"
@@ -61,12 +62,17 @@ private:
     RegistroImpresion& m_r;
 };
 
-// Printers of the given names, each a PDF device writing to a file named after it in the folder.
+// Printers of the given names, each a PDF device writing to a file named after it in the folder; the
+// first is the default. With p_booDiceCarpeta the provider tells that folder, so that the lists show the
+// PDF device with it, "PDF (…)".
 class ProveedorPdf : public plataforma::IProveedorImpresoras {
 public:
-    ProveedorPdf(QString p_strCarpeta, QStringList p_lstNombres)
-        : m_strCarpeta(std::move(p_strCarpeta)), m_lstNombres(std::move(p_lstNombres)) {}
+    ProveedorPdf(QString p_strCarpeta, QStringList p_lstNombres, bool p_booDiceCarpeta = false)
+        : m_strCarpeta(std::move(p_strCarpeta)),
+          m_lstNombres(std::move(p_lstNombres)),
+          m_booDiceCarpeta(p_booDiceCarpeta) {}
     QStringList lstImpresoras() const override { return m_lstNombres; }
+    QString strCarpetaDocumentosPdf() const override { return m_booDiceCarpeta ? m_strCarpeta : QString(); }
     QString strPredeterminada() const override { return m_lstNombres.value(0); }
     std::unique_ptr<plataforma::IImpresora> Crear(const QString& p_strNombre) override {
         registro.lstPedidas << p_strNombre;
@@ -80,6 +86,7 @@ public:
 private:
     QString m_strCarpeta;
     QStringList m_lstNombres;
+    bool m_booDiceCarpeta;
 };
 
 using ImpresorasEnUso = plataforma::ServicioEnUso<plataforma::IProveedorImpresoras, ProveedorPdf>;
@@ -175,6 +182,15 @@ protected:
         QTest::mouseClick(hijo<QPushButton>(*frm, "cmdImprimir"), Qt::LeftButton);
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         return lstPaginasPdf(m_impresoras->strFichero("PDF"));
+    }
+
+    // The one box after a print on the PDF device: the notice, under the window's caption, of the folder
+    // where the listing went.
+    void ComprobarAvisoPdf(const plataforma::RegistroMensajes& p_reg) {
+        ASSERT_EQ(p_reg.Count(), 1) << p_reg.Ultimo().strTexto.toStdString();
+        EXPECT_EQ(p_reg.Ultimo().strTitulo, strU("Listado de errores"));
+        EXPECT_EQ(p_reg.Ultimo().strTexto,
+                  strU("La lista de errores se ha guardado en PDF en la carpeta:\n") + m_dir.path());
     }
 
     // The listing of a one-page print, after checking its header.
@@ -403,6 +419,29 @@ TEST_F(VentanaArbol, ImprimeEnLaImpresoraElegida) {
     EXPECT_EQ(hijo<QComboBox>(*frm, "cboImpresoras")->currentIndex(), 1);
 }
 
+// The PDF entry, shown with its folder and not the default, is taken by its device name: the listing
+// goes to the PDF device, which becomes the library's printer, and the box says where the file went.
+TEST_F(VentanaArbol, LaEntradaPdfSeTomaPorSuNombreDeDispositivoYLaCajaDiceLaCarpeta) {
+    ImpresorasEnUso impresoras(m_dir.path(), QStringList{strU("Láser planta 2"), "PDF"}, true);
+    m_colGrupos->Add(objGrupo("A", "Primero"), "A");
+    plataforma::RegistroMensajesEnUso registro;
+    {
+        auto frm = frmMostrar();
+        QComboBox& cbo = *hijo<QComboBox>(*frm, "cboImpresoras");
+        ASSERT_EQ(cbo.currentIndex(), 0);
+        const int intPdf = plataforma::intIndiceDispositivo(cbo, plataforma::kImpresoraPdf);
+        ASSERT_EQ(intPdf, 1);
+        ASSERT_NE(cbo.itemText(intPdf), plataforma::kImpresoraPdf);
+        cbo.setCurrentIndex(intPdf);
+        QTest::mouseClick(hijo<QPushButton>(*frm, "cmdImprimir"), Qt::LeftButton);
+    }
+    EXPECT_EQ(impresoras->registro.lstPedidas, QStringList{plataforma::kImpresoraPdf});
+    EXPECT_EQ(gestor_presentaciones::impresora_actual::strDispositivo(gestor_presentaciones::strLibreria()),
+              plataforma::kImpresoraPdf);
+    EXPECT_EQ(lstPaginasPdf(impresoras->strFichero(plataforma::kImpresoraPdf)).size(), 1);
+    ComprobarAvisoPdf(*registro);
+}
+
 // A printer that cannot be had, or a document that cannot be ended, is told in a box, as the other
 // listings tell it, rather than printing nothing in silence.
 class ImpresoraSinPapel : public soporte_pruebas::ImpresoraNula {
@@ -470,7 +509,7 @@ TEST_F(VentanaArbol, PaginasDeSetentaYOchoLineasConSuCabecera) {
             lstListado << p.lstListado;
         }
         EXPECT_EQ(lstListado, lstEsperado);
-        EXPECT_EQ(registro->Count(), 0) << registro->Ultimo().strTexto.toStdString();
+        ComprobarAvisoPdf(*registro);
         EXPECT_EQ(m_impresoras->registro.lstOrientaciones, QList<plataforma::Orientacion>{plataforma::Orientacion::Vertical});
         EXPECT_EQ(QSet<double>(m_impresoras->registro.lstTamanos.begin(), m_impresoras->registro.lstTamanos.end()),
                   QSet<double>{8});
@@ -525,7 +564,7 @@ TEST_F(VentanaArbol, CortesDeLasLineasLargas) {
         m_colGrupos->Clear();
         c.fnLlenar(*m_colGrupos);
         EXPECT_EQ(lstListado(), c.lstLineas);
-        EXPECT_EQ(registro->Count(), 0) << registro->Ultimo().strTexto.toStdString();
+        ComprobarAvisoPdf(*registro);
     }
 }
 
@@ -559,10 +598,12 @@ TEST_F(VentanaArbol, ElListadoSeTruncaTrasCincoMilNodos) {
 TEST_F(VentanaArbol, EtiquetasDeLaCabeceraSegunElIdioma) {
     struct Caso {
         const char* strIdioma;
-        QStringList lstEtiquetas;  // date, time, page, model
+        QStringList lstEtiquetas;  // date, time, page, model, and the start of the box after the print
     };
-    const QStringList kCastellano = {"Fecha", "Hora", strU("Página"), "Modelo"};
-    const QStringList kEuskera = {"Data", "Ordua", "Orria", "Eredua"};
+    const QStringList kCastellano = {"Fecha", "Hora", strU("Página"), "Modelo",
+                                     strU("La lista de errores se ha guardado en PDF en la carpeta:\n")};
+    const QStringList kEuskera = {"Data", "Ordua", "Orria", "Eredua",
+                                  strU("Erroreen zerrenda PDF gisa gorde da karpeta honetan:\n")};
     const Caso kCasos[] = {{"C", kCastellano}, {" c ", kCastellano}, {"E", kEuskera}, {"e", kEuskera}, {"X", kEuskera}};
     m_colGrupos->Add(objGrupo("A", "Primero"), "A");
     for (const Caso& c : kCasos) {
@@ -579,6 +620,7 @@ TEST_F(VentanaArbol, EtiquetasDeLaCabeceraSegunElIdioma) {
         // Each label ends in the same column as its Castilian one (right-justified in 6).
         const QString strLineaFecha = lstPaginas.first()[2];
         EXPECT_EQ(strLineaFecha.indexOf("05/03/2006"), 97) << strLineaFecha.toStdString();
+        EXPECT_EQ(registro->Ultimo().strTexto, c.lstEtiquetas[4] + m_dir.path());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "gestor_presentaciones/ImpresoraActual.h"
 #include "plataforma/FallosEjecucion.h"
 #include "plataforma/ImpresoraQt.h"
+#include "plataforma/ListaImpresoras.h"
 #include "plataforma/Mensajes.h"
 #include "plataforma/VentanasModales.h"
 #include "tests/soporte/impresora_nula.h"
@@ -72,6 +73,7 @@ class ProveedorPrueba : public plataforma::IProveedorImpresoras {
 public:
     QStringList lstImpresoras() const override { return lstNombres; }
     QString strPredeterminada() const override { return strDefecto; }
+    QString strCarpetaDocumentosPdf() const override { return strCarpeta; }
     std::unique_ptr<plataforma::IImpresora> Crear(const QString& p_strNombre) override {
         lstPedidas << p_strNombre;
         return fnCrear ? fnCrear(p_strNombre) : nullptr;
@@ -79,6 +81,8 @@ public:
 
     QStringList lstNombres;
     QString strDefecto;
+    // Told, the lists show the PDF device with it, "PDF (…)".
+    QString strCarpeta;
     QStringList lstPedidas;
     std::function<std::unique_ptr<plataforma::IImpresora>(const QString&)> fnCrear;
 };
@@ -318,6 +322,49 @@ TEST_F(Visor, ElPdfImpresoTieneLasLineasEnOrden) {
     EXPECT_EQ(lstLeidas, lstEsperadas);
     // More lines than a page holds go on to the next one.
     EXPECT_GE(strTexto.count(QLatin1Char('\f')), 2);
+}
+
+// The PDF entry, shown with its folder and not the default, is taken by its device name: the text goes
+// to the PDF device, and a box under the viewer's caption says in its language where the file went.
+TEST_F(Visor, LaEntradaPdfSeTomaPorSuNombreDeDispositivoYLaCajaDiceLaCarpeta) {
+    const QString strCarpeta = m_dir.filePath(strU("PDF"));
+    m_Proveedor->strDefecto = strU("Oficina");
+    m_Proveedor->strCarpeta = strCarpeta;
+    m_Proveedor->fnCrear = [&](const QString& p_strNombre) {
+        auto objImpresora = std::make_unique<plataforma::ImpresoraQt>(p_strNombre);
+        objImpresora->FijarCarpetaPdf(strCarpeta);
+        return objImpresora;
+    };
+    const std::pair<const char*, QString> kCasos[] = {
+        {"C", strU("El texto se ha guardado en PDF en la carpeta:\n")},
+        {"E", strU("Testua PDF gisa gorde da karpeta honetan:\n")},
+    };
+    for (const auto& [szIdioma, strAviso] : kCasos) {
+        SCOPED_TRACE(szIdioma);
+        gestor_presentaciones::impresora_actual::Fijar(kLibreria, strU("Oficina"));
+        m_Proveedor->lstPedidas.clear();
+        plataforma::RegistroMensajesEnUso registro;
+        F_MOSTRAR frm;
+        frm.strTitulo(strU("Registros rechazados"));
+        frm.strIdioma(strU(szIdioma));
+        frm.AddMensaje(strU("9 REGISTRO DESCONOCIDO"));
+        frm.show();
+        ASSERT_EQ(cbo(frm)->currentIndex(), 0);
+        const int intPdf = plataforma::intIndiceDispositivo(*cbo(frm), plataforma::kImpresoraPdf);
+        ASSERT_EQ(intPdf, 1);
+        ASSERT_NE(cbo(frm)->itemText(intPdf), plataforma::kImpresoraPdf);
+        cbo(frm)->setCurrentIndex(intPdf);
+        QTest::mouseClick(cmd(frm), Qt::LeftButton);
+        EXPECT_EQ(m_Proveedor->lstPedidas, QStringList{plataforma::kImpresoraPdf});
+        EXPECT_EQ(gestor_presentaciones::impresora_actual::strDispositivo(kLibreria), plataforma::kImpresoraPdf);
+        ASSERT_EQ(registro->Count(), 1) << registro->Ultimo().strTexto.toStdString();
+        EXPECT_EQ(registro->Ultimo().strTitulo, strU("Registros rechazados"));
+        EXPECT_EQ(registro->Ultimo().strTexto, strAviso + strCarpeta);
+    }
+    const QStringList lstPdf = QDir(strCarpeta).entryList({strU("*.pdf")}, QDir::Files);
+    ASSERT_EQ(lstPdf.size(), 2);
+    EXPECT_TRUE(soporte_pruebas::strTextoPdf(QDir(strCarpeta).filePath(lstPdf.first()))
+                    .contains(strU("9 REGISTRO DESCONOCIDO")));
 }
 
 TEST_F(Visor, LaVarianteDeLaImportacionDevuelveElPunteroNormal) {

@@ -3,6 +3,7 @@
 // records out, and the program as a process: --comprobar answers with its exit status, and without a
 // user the wizard is cancelled.
 
+#include "../PreparacionHost.h"
 #include "../clsHostImportacion.h"
 
 #include "gestor_importaciones/F_IMPORTAR.h"
@@ -32,6 +33,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,17 +61,17 @@ protected:
     }
     void TearDown() override { plataforma::FijarCarpetaPrograma(QString()); }
 
-    // One pass of the wizard over the file; p_booSustituir answers step 2 when it asks.
-    // The host outlives the pass, so that what it left uncommitted stays so.
-    // A new host over the store and the manager set up with it over the host's reference database.
-    void Preparar(clsGesImportacion& p_objGestor) {
+    // A new host over the store and the manager set up with it as the program sets it up, over the host's
+    // reference database and format file.
+    void Preparar(clsGesImportacion& p_objGestor, const QString& p_strIdioma = QStringLiteral("C")) {
         m_objHost = std::make_shared<host_importacion::clsHostImportacion>(m_Dtb);
         ASSERT_TRUE(m_objHost->booPreparada());
-        p_objGestor.objAppImportacion(m_objHost);
-        ASSERT_TRUE(p_objGestor.booInicializar(kBase));
-        ASSERT_TRUE(p_objGestor.booAgregarFormato(QStringLiteral("PERCEPTORES"), strFixture("FORMATO_IMPORTACION.TXT"),
-                                                  QStringLiteral("Perceptores"), false, {}));
+        ASSERT_TRUE(host_importacion::booPrepararGestor(p_objGestor, kBase, strFixture("FORMATO_IMPORTACION.TXT"),
+                                                        p_strIdioma, m_objHost));
     }
+
+    // One pass of the wizard over the file; p_booSustituir answers step 2 when it asks.
+    // The host outlives the pass, so that what it left uncommitted stays so.
 
     void Importar(const QString& p_strDatos, bool p_booSustituir = false) {
         clsGesImportacion objGestor;
@@ -195,6 +197,16 @@ QString strNombreFoco() {
     return w ? w->objectName() : QStringLiteral("(ninguno)");
 }
 
+// "wxh", as a failure message tells a size ("0x0" for a picture that is not there).
+std::string strTamano(const QSize& p_tam) {
+    return QStringLiteral("%1x%2").arg(p_tam.width()).arg(p_tam.height()).toStdString();
+}
+
+// "x,y wxh", as a failure message tells a place on the screen.
+std::string strRect(const QRect& p_rect) {
+    return QStringLiteral("%1,%2 ").arg(p_rect.x()).arg(p_rect.y()).toStdString() + strTamano(p_rect.size());
+}
+
 // The wizard over the host's fixtures from its first step to the import with keys alone: the captions'
 // access keys, Tab and Shift+Tab through the grids, Space on the replace option. On each step the whole
 // frame lies inside the screen, the focus on a control in sight and every button in its row's font; the
@@ -229,7 +241,7 @@ TEST_F(HostImportacion, ByKeysAloneFromTheFirstStepToTheImport) {
         SCOPED_TRACE(p_strPaso.toStdString());
         const QRect rectMarco = frm.frameGeometry();
         EXPECT_TRUE(pPantalla->availableGeometry().contains(rectMarco))
-            << "frame at " << rectMarco.x() << "," << rectMarco.y() << " " << rectMarco.width() << "x" << rectMarco.height();
+            << "frame at " << strRect(rectMarco) << ", screen's free area " << strRect(pPantalla->availableGeometry());
         const QWidget* wFoco = QApplication::focusWidget();
         EXPECT_TRUE(wFoco && wFoco->isVisible() && frm.isAncestorOf(wFoco)) << strNombreFoco().toStdString();
         const QFont fntFila = frm.findChild<QPushButton*>(QStringLiteral("cmd_2"))->font();
@@ -238,13 +250,17 @@ TEST_F(HostImportacion, ByKeysAloneFromTheFirstStepToTheImport) {
         Pantallazo(frm, QStringLiteral("F_IMPORTAR_teclas_%1_%2").arg(strPantalla, p_strPaso));
     };
 
-    Tecla(Qt::Key_F, Qt::AltModifier);
-    ASSERT_EQ(strNombreFoco(), QStringLiteral("txt_0"));
+    // Each caption's access key takes the focus to its control from another one, so the key moved it.
+    auto Ir = [&](Qt::Key p_tecla, const QString& p_strControl) {
+        ASSERT_NE(strNombreFoco(), p_strControl) << "the focus was there before the key";
+        Tecla(p_tecla, Qt::AltModifier);
+        ASSERT_EQ(strNombreFoco(), p_strControl);
+    };
+    ASSERT_NO_FATAL_FAILURE(Ir(Qt::Key_J, QStringLiteral("cboJuego")));
+    ASSERT_NO_FATAL_FAILURE(Ir(Qt::Key_O, QStringLiteral("cboFormato")));
+    ASSERT_NO_FATAL_FAILURE(Ir(Qt::Key_F, QStringLiteral("txt_0")));
     QTest::keyClicks(QApplication::focusWidget(), strFixture("DATOS_2024.TXT"));
-    Tecla(Qt::Key_O, Qt::AltModifier);
-    EXPECT_EQ(strNombreFoco(), QStringLiteral("cboFormato"));
-    Tecla(Qt::Key_J, Qt::AltModifier);
-    EXPECT_EQ(strNombreFoco(), QStringLiteral("cboJuego"));
+    EXPECT_EQ(frm.findChild<QLineEdit*>(QStringLiteral("txt_0"))->text(), strFixture("DATOS_2024.TXT"));
     Revisar(QStringLiteral("paso0"));
     Tecla(Qt::Key_G, Qt::AltModifier);
     ASSERT_EQ(frm.lngPaso(), 1);
@@ -305,6 +321,11 @@ TEST(HostImportacionPantallas, ByKeysOnScreensOf1024x768And800x600) {
     ASSERT_TRUE(dir.isValid());
     for (const QSize& tam : {QSize(1024, 768), QSize(800, 600)}) {
         SCOPED_TRACE(tam.width());
+        // The pictures of an earlier run go first, so that those found afterwards are this run's.
+        const QDir dirArtefactos(QStringLiteral(DIR_ARTEFACTOS));
+        const QString strPrefijo = QStringLiteral("F_IMPORTAR_teclas_%1x%2_").arg(tam.width()).arg(tam.height());
+        for (const QString& strViejo : dirArtefactos.entryList({strPrefijo + QStringLiteral("*.png")}, QDir::Files))
+            ASSERT_TRUE(QFile::remove(dirArtefactos.filePath(strViejo))) << strViejo.toStdString();
         const QString strConfig = dir.filePath(QStringLiteral("pantalla_%1.json").arg(tam.width()));
         ASSERT_TRUE(soporte_pruebas::booEscribirFichero(
             strConfig, QStringLiteral(R"({"screens": [{"name": "pantalla", "x": 0, "y": 0, "width": %1, "height": %2,
@@ -323,17 +344,24 @@ TEST(HostImportacionPantallas, ByKeysOnScreensOf1024x768And800x600) {
         const QString strSalida = QString::fromUtf8(proc.readAll());
         EXPECT_EQ(proc.exitCode(), 0) << strSalida.toStdString();
         EXPECT_TRUE(strSalida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << strSalida.toStdString();
-        EXPECT_TRUE(QFile::exists(QStringLiteral(DIR_ARTEFACTOS "/F_IMPORTAR_teclas_%1x%2_paso3.png").arg(tam.width()).arg(tam.height())));
+        // A picture of each step, of the whole screen of that size.
+        for (const char* szPaso : {"paso0", "paso1", "paso2", "paso3"}) {
+            const QImage img(dirArtefactos.filePath(strPrefijo + QString::fromLatin1(szPaso) + QStringLiteral(".png")));
+            EXPECT_EQ(strTamano(img.size()), strTamano(tam)) << szPaso;
+        }
     }
 }
 
 // The host's error list over an import with errors comes with no box before it, and its printer list,
-// as the rejected-records viewer's, shows the PDF device with its folder; both print to it, and the
-// files read back hold what the windows showed.
+// as the rejected-records viewer's, shows the PDF device with its folder: the printers the program
+// installs, whose PDF files go to PDF beside the store. Both print to it, a box under each window's
+// caption says where the file went, and the files read back hold what the windows showed. The viewer
+// is captioned after the button that opens it.
 TEST_F(HostImportacion, TheErrorListAndTheRejectedRecordsPrintToThePdfDevice) {
-    plataforma::ServicioEnUso<plataforma::IProveedorImpresoras, plataforma::ProveedorImpresorasQt> impresoras;
+    std::unique_ptr<plataforma::IProveedorImpresoras> objAnterior =
+        host_importacion::InstalarImpresoras(m_dir.filePath(QStringLiteral("host.db")));
+    const auto objRestaurar = qScopeGuard([&] { plataforma::InstalarProveedorImpresoras(std::move(objAnterior)); });
     const QString strCarpetaPdf = m_dir.filePath(QStringLiteral("PDF"));
-    impresoras->FijarCarpetaPdf(strCarpetaPdf);
     clsGesImportacion objGestor;
     ASSERT_NO_FATAL_FAILURE(Preparar(objGestor));
     F_IMPORTAR frm;
@@ -361,6 +389,13 @@ TEST_F(HostImportacion, TheErrorListAndTheRejectedRecordsPrintToThePdfDevice) {
         QTest::mouseClick(p_dlg.findChild<QPushButton*>(QString::fromLatin1(p_szBoton)), Qt::LeftButton);
         p_dlg.reject();
     };
+    // The one box after a print: under the window's caption, the folder the file went to.
+    auto ComprobarAviso = [&](const Visto& p_visto, const QString& p_strAviso) {
+        ASSERT_EQ(m_mensajes->Count(), p_visto.intCajasAntes + 1)
+            << lstTitulos(m_mensajes).join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(m_mensajes->Ultimo().strTitulo, p_visto.strTitulo);
+        EXPECT_EQ(m_mensajes->Ultimo().strTexto, p_strAviso + QStringLiteral(":\n") + strCarpetaPdf);
+    };
     Visto arbol;
     m_ventanas->Actuar([&](QDialog& p_dlg) {
         for (QTreeWidgetItemIterator it(p_dlg.findChild<QTreeWidget*>(QStringLiteral("Arbol"))); *it; ++it)
@@ -373,6 +408,7 @@ TEST_F(HostImportacion, TheErrorListAndTheRejectedRecordsPrintToThePdfDevice) {
     EXPECT_TRUE(arbol.strEntradaPdf.startsWith(QStringLiteral("PDF ("))) << arbol.strEntradaPdf.toStdString();
     ASSERT_TRUE(arbol.lstTextos.contains(strU("IMPORTE: Perceptor sin importe '12345678Z'"))) << arbol.lstTextos.join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(lstPdf().size(), 1);
+    ComprobarAviso(arbol, QStringLiteral("La lista de errores se ha guardado en PDF en la carpeta"));
     const QString strArbol = soporte_pruebas::strTextoPdf(QDir(strCarpetaPdf).filePath(lstPdf().first()));
     EXPECT_TRUE(strArbol.contains(QStringLiteral("Lista de errores"))) << strArbol.toStdString();
     for (const QString& strTexto : arbol.lstTextos) EXPECT_TRUE(strArbol.contains(strTexto)) << strTexto.toStdString();
@@ -380,16 +416,45 @@ TEST_F(HostImportacion, TheErrorListAndTheRejectedRecordsPrintToThePdfDevice) {
     Visto rechazados;
     m_ventanas->Actuar([&](QDialog& p_dlg) {
         rechazados.lstTextos = p_dlg.findChild<QPlainTextEdit*>(QStringLiteral("txtMensajes"))->toPlainText().split(QLatin1Char('\n'));
+        Pantallazo(p_dlg, QStringLiteral("F_MOSTRAR_rechazados"));
         Imprimir(p_dlg, rechazados, "cmd");
     });
     QTest::mouseClick(frm.findChild<QPushButton*>(QStringLiteral("cmd_3")), Qt::LeftButton);
+    EXPECT_EQ(rechazados.strTitulo, QStringLiteral("Registros rechazados"));
     EXPECT_TRUE(rechazados.strEntradaPdf.startsWith(QStringLiteral("PDF ("))) << rechazados.strEntradaPdf.toStdString();
     ASSERT_EQ(lstPdf().size(), 2);
+    ComprobarAviso(rechazados, QStringLiteral("El texto se ha guardado en PDF en la carpeta"));
     const QString strRechazados = soporte_pruebas::strTextoPdf(QDir(strCarpetaPdf).filePath(lstPdf().last()));
     EXPECT_TRUE(strRechazados.contains(QStringLiteral("9 REGISTRO DESCONOCIDO"))) << strRechazados.toStdString();
-    EXPECT_EQ(m_mensajes->Count(), 0) << lstTitulos(m_mensajes).join(QLatin1Char('|')).toStdString();
     m_mensajes->Responder(plataforma::Respuesta::Si);
     frm.close();
+}
+
+// The wizard in the language the host runs in: its caption from the catalogue and the format the host
+// offers, which the host registers in that language.
+TEST_F(HostImportacion, TheWizardListsTheFormatInTheHostsLanguage) {
+    const struct {
+        const char* szIdioma;
+        const char* szTitulo;
+        const char* szFormato;
+    } kCasos[] = {
+        {"C", "Importación de datos", "Declarantes, perceptores y detalles"},
+        {"E", "Datuen inportazioa", "Aitorleak, hartzaileak eta xehetasunak"},
+    };
+    for (const auto& caso : kCasos) {
+        SCOPED_TRACE(caso.szIdioma);
+        clsGesImportacion objGestor;
+        ASSERT_NO_FATAL_FAILURE(Preparar(objGestor, QString::fromLatin1(caso.szIdioma)));
+        F_IMPORTAR frm;
+        frm.strIdioma(QString::fromLatin1(caso.szIdioma));
+        frm.objGesImportacion(&objGestor);
+        frm.show();
+        Pantallazo(frm, QStringLiteral("F_IMPORTAR_formato_%1").arg(QString::fromLatin1(caso.szIdioma)));
+        EXPECT_EQ(frm.windowTitle(), strU(caso.szTitulo));
+        EXPECT_EQ(frm.findChild<QComboBox*>(QStringLiteral("cboFormato"))->currentText(), strU(caso.szFormato));
+        frm.close();
+    }
+    EXPECT_EQ(m_mensajes->Count(), 0) << lstTitulos(m_mensajes).join(QLatin1Char('|')).toStdString();
 }
 
 // A valid NIF for the number.
@@ -482,14 +547,15 @@ protected:
         QString strSalida, strErrores;
     };
 
-    Salida Ejecutar(const QString& p_strBase, const QString& p_strFormatos, bool p_booComprobar) {
+    Salida Ejecutar(const QString& p_strBase, const QString& p_strFormatos, bool p_booComprobar,
+                    const QString& p_strIdioma = QStringLiteral("C")) {
         QProcess proc;
         proc.setProcessChannelMode(QProcess::SeparateChannels);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("ZRM_APPDIR"), m_dir.path());
         proc.setProcessEnvironment(env);
-        QStringList lstArgs{p_strBase, p_strFormatos, m_dir.filePath(QStringLiteral("host.db")), QStringLiteral("C")};
+        QStringList lstArgs{p_strBase, p_strFormatos, m_dir.filePath(QStringLiteral("host.db")), p_strIdioma};
         if (p_booComprobar) lstArgs << QStringLiteral("--comprobar");
         proc.start(QStringLiteral(HOST_IMPORTACION), lstArgs);
         // Only a guard against a hang.
@@ -523,6 +589,27 @@ TEST_F(ProgramaHostImportacion, ComprobarAnswersWithItsExitStatus) {
     sal = Ejecutar(strRota, strFormatos, true);
     EXPECT_EQ(sal.intEstado, 1);
     EXPECT_TRUE(sal.strSalida.endsWith(QStringLiteral("ERROR\n")));
+}
+
+// The program as it runs: the format it offers in its language, and the printers of its error list and
+// viewer, the system's and the PDF device, whose files go to PDF beside the store.
+TEST_F(ProgramaHostImportacion, ComprobarNamesTheFormatInItsLanguageAndThePrintersItOffers) {
+    ASSERT_TRUE(m_dir.isValid());
+    const QString strFormatos = strFixture("FORMATO_IMPORTACION.TXT");
+    const std::pair<const char*, const char*> kCasos[] = {{"C", "Declarantes, perceptores y detalles"},
+                                                          {"E", "Aitorleak, hartzaileak eta xehetasunak"}};
+    for (const auto& [szIdioma, szFormato] : kCasos) {
+        SCOPED_TRACE(szIdioma);
+        const Salida sal = Ejecutar(kBase, strFormatos, true, QString::fromLatin1(szIdioma));
+        EXPECT_EQ(sal.intEstado, 0) << sal.strErrores.toStdString();
+        const QStringList lstLineas = sal.strSalida.split(QLatin1Char('\n'));
+        EXPECT_TRUE(lstLineas.contains(QStringLiteral("FORMATO PERCEPTORES ") + strFormatos + QLatin1Char(' ') +
+                                       strU(szFormato)))
+            << sal.strSalida.toStdString();
+        EXPECT_TRUE(lstLineas.contains(QStringLiteral("IMPRESORA PDF"))) << sal.strSalida.toStdString();
+        EXPECT_TRUE(lstLineas.contains(QStringLiteral("CARPETA PDF ") + m_dir.filePath(QStringLiteral("PDF"))))
+            << sal.strSalida.toStdString();
+    }
 }
 
 // A format file that loads but lacks an entity's record type: a file of junk loads as one format
