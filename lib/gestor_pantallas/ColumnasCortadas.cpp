@@ -90,6 +90,14 @@ void AmpliadorColumnas::Ampliar() {
         qint64(intFilas) * m_vista.sizeHintForRow(0) > m_vista.viewport()->height())
         intSitio -= pBarra->sizeHint().width();
     m_booAmpliando = true;
+    // What was given goes back before it is shared out again, so that a grid that narrows (a window
+    // restored after it was maximised) scrolls across no more than its columns' own widths make it.
+    const int intColumnas = std::min(static_cast<int>(m_lstAmpliacion.size()), m_cabecera.count());
+    for (int c = 0; c < intColumnas; ++c) {
+        if (m_lstAmpliacion[c] <= 0 || m_cabecera.isSectionHidden(c)) continue;
+        m_cabecera.resizeSection(c, m_cabecera.sectionSize(c) - m_lstAmpliacion[c]);
+        m_lstAmpliacion[c] = 0;
+    }
     const QList<int> lstMas = lstAmpliarColumnasCortadas(m_vista, m_cabecera, intSitio);
     m_booAmpliando = false;
     if (m_lstAmpliacion.size() < lstMas.size()) m_lstAmpliacion.resize(lstMas.size(), 0);

@@ -20,9 +20,11 @@ int intAnchoCabecera(const QHeaderView& p_cabecera, int p_intSeccion);
 
 // Gives a grid's unused width to the columns it cuts whenever the grid shows, its viewport changes
 // width, or its rows or cells change (once a filling is over), as long as the grid lives. The room is
-// the viewport's, less the vertical scroll bar that rows overflowing its height bring. It keeps what
-// each column grew by until the column's width is set otherwise (by its user, a layout file or the
-// program), so that a stored width can leave it out.
+// the viewport's, less the vertical scroll bar that rows overflowing its height bring. Each time, what
+// it gave before goes back first, down to the columns' own widths and never below, so that a grid that
+// narrows or whose cells shorten keeps no width it has no room or no need for. It keeps what each column
+// grew by until the column's width is set otherwise (by its user, a layout file or the program), so that
+// a stored width can leave it out.
 class AmpliadorColumnas : public QObject {
 public:
     AmpliadorColumnas(QAbstractItemView& p_vista, QHeaderView& p_cabecera);

@@ -12,6 +12,8 @@
 #include "programa/Mdi.h"
 #include "programa/clsGestorRed.h"
 
+#include "gestor_pantallas/ColumnasCortadas.h"
+#include "gestor_pantallas/ConversionTwips.h"
 #include "gestor_pantallas/ctlTextBox.h"
 #include "plataforma/ImpresoraQt.h"
 #include "plataforma/Procesos.h"
@@ -174,6 +176,39 @@ TEST_F(ListaDeclaraciones, CargaEnLosDosIdiomas) {
     // A return without a year selects nothing: the grid stays on its own first row.
     Abrir("C", 0, "3T", 12);
     EXPECT_EQ(rejilla().intSeleccionado(), 4);
+    EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
+}
+
+// An amount wider than its column's own width but within the width the grid leaves unused is seen whole
+// in either language, with nothing to scroll across.
+TEST_F(ListaDeclaraciones, UnImporteLargoSeVeEnteroSiLaRejillaTieneSitio) {
+    ASSERT_NO_FATAL_FAILURE(AltaDeclaracion("11111111H", 2006, "1T", 4, "10"));
+    ASSERT_NO_FATAL_FAILURE(AltaDeclaracion("11111111H", 2006, "2T", 5, "12345678.9"));
+    constexpr int kImporte = 6;
+    for (const char* szIdioma : {"C", "E"}) {
+        SCOPED_TRACE(szIdioma);
+        Abrir(szIdioma);
+        QTableWidget& grd = *rejilla().grd;
+        const QHeaderView& cab = *grd.horizontalHeader();
+        ASSERT_EQ(rejilla().strTexto(5, kImporte), strU("12.345.678,90"));
+        const QModelIndex idx = grd.model()->index(static_cast<int>(rejilla().lstContadores().indexOf(5)), kImporte);
+        // The column's own width: its design or its header, whichever is wider.
+        const int intPropio =
+            std::max(gestor_pantallas::twips::intPixeles(grd, 1000), gestor_pantallas::intAnchoCabecera(cab, kImporte));
+        const int intNecesita =
+            grd.sizeHintForIndex(idx).width() + grd.columnWidth(kImporte) - grd.visualRect(idx).width();
+        const int intLibre = grd.viewport()->width() - cab.length() + grd.columnWidth(kImporte) - intPropio;
+        const std::string strAnchos = "amount column " + std::to_string(grd.columnWidth(kImporte)) +
+                                      "px wide, own width " + std::to_string(intPropio) + "px, the amount needs " +
+                                      std::to_string(intNecesita) + "px; columns " + std::to_string(cab.length()) +
+                                      "px in a viewport " + std::to_string(grd.viewport()->width()) + "px wide";
+        ASSERT_GT(intNecesita, intPropio) << "the amount fits its column's own width; " << strAnchos;
+        ASSERT_LE(intNecesita - intPropio, intLibre) << "the grid has no room for the amount; " << strAnchos;
+        EXPECT_GE(grd.columnWidth(kImporte), intNecesita) << "the amount is cut; " << strAnchos;
+        EXPECT_EQ(grd.horizontalScrollBar()->maximum(), 0) << "the grid scrolls across; " << strAnchos;
+        Foto(*frm, strU("F_DECLARACION_LISTA_importe_largo_%1").arg(strU(szIdioma)));
+        frm.reset();
+    }
     EXPECT_EQ(registro->Count(), 0) << strCajas(*registro).toStdString();
 }
 

@@ -20,6 +20,7 @@
 #include <array>
 
 #include <functional>
+#include <string>
 
 using gestor_pantallas::F_LISTA;
 using soporte_pruebas::strU;
@@ -169,7 +170,8 @@ TEST(F_LISTA, EnterYDobleClicAceptanLaFilaSeleccionada) {
     }
 }
 
-// Keys typed on the list, in words: "<Fin>", "<Inicio>", "<pausa>" (longer than a typing run) or a text.
+// Keys typed on the list, in words: "<Fin>", "<Inicio>", "<pausa>" (longer than a typing run) or a text
+// (ASCII or Latin-1 letters).
 void Teclear(QWidget& p_w, const QString& p_strTeclas) {
     for (const QString& strPalabra : p_strTeclas.split(u' ', Qt::SkipEmptyParts)) {
         if (strPalabra == "<Fin>")
@@ -179,11 +181,37 @@ void Teclear(QWidget& p_w, const QString& p_strTeclas) {
         else if (strPalabra == "<pausa>")
             QTest::qWait(QApplication::keyboardInputInterval() + 100);
         else
-            QTest::keyClicks(&p_w, strPalabra);
+            for (const QChar c : strPalabra) {
+                // QTest types ASCII alone; a letter of Latin-1's upper half is the key of its capital.
+                if (c.unicode() < 0x80)
+                    QTest::keyClick(&p_w, c.toLatin1());
+                else
+                    QTest::sendKeyEvent(QTest::Click, &p_w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+            }
     }
 }
 
-// In code order: 1 Álava, 9 Burgos, 10 Cáceres, 20 Gipuzkoa, 48 Bizkaia, 100 Extranjero.
+// Places whose beginnings need accents folded and ñ kept apart from n; in code order: 1 Álava,
+// 2 Albacete, 9 Burgos, 10 Cáceres, 12 Castellón, 20 Gipuzkoa, 31 Navarra, 32 Ñuñoa, 41 Nules,
+// 48 Bizkaia, 100 Extranjero.
+const almacen::ListaFilas kLugares = colLista({{"48", "Bizkaia", "Bizkaia"},
+                                               {"1", "Álava", "Araba"},
+                                               {"12", "Castellón", "Castello"},
+                                               {"20", "Gipuzkoa", "Gipuzkoa"},
+                                               {"41", "Nules", "Nules"},
+                                               {"10", "Cáceres", "Caceres"},
+                                               {"2", "Albacete", "Albacete"},
+                                               {"32", "Ñuñoa", "Ñuñoa"},
+                                               {"9", "Burgos", "Burgos"},
+                                               {"31", "Navarra", "Nafarroa"},
+                                               {"100", "Extranjero", "Atzerria"}});
+
+// The name of a widget, or what stands for none, for a failure message.
+std::string strNombre(const QWidget* p_w) {
+    if (!p_w) return "no widget";
+    return p_w->objectName().isEmpty() ? p_w->metaObject()->className() : p_w->objectName().toStdString();
+}
+
 TEST(F_LISTA, LetrasInicioYFinMuevenLaFilaActual) {
     // The list runs its own loop, which the test works from a timer.
     plataforma::ServicioEnUso<plataforma::IServicioVentanas, plataforma::VentanasQt> ventanas;
@@ -196,7 +224,11 @@ TEST(F_LISTA, LetrasInicioYFinMuevenLaFilaActual) {
         {"b", "9"},             // the first row that begins so
         {"bi", "48"},           // letters typed together make one beginning
         {"GI", "20"},           // without regard to case
-        {"ca", "10"},           // nor to accents
+        {"al", "1"},            // nor to accents: Álava before Albacete
+        {"ca", "10"},           // Cáceres before Castellón
+        {"BÍ", "48"},           // an accent typed where the row has none
+        {"ñ", "32"},            // ñ is not n: Navarra comes first
+        {"nu", "41"},           // n is not ñ: Ñuñoa comes first
         {"48", "48"},           // no description begins so: the code does
         {"gx", "20"},           // a beginning that no row has leaves the row
         {"b <pausa> g", "20"},  // after a pause a new beginning
@@ -205,11 +237,14 @@ TEST(F_LISTA, LetrasInicioYFinMuevenLaFilaActual) {
     for (const auto& c : kCasos) {
         SCOPED_TRACE(c.szTeclas);
         F_LISTA lista;
-        lista.Lista(kProvincias);
+        lista.Lista(kLugares);
         bool booSoloSuFila = false;
         AlMostrarse([&](F_LISTA& l) {
             QTableWidget& grd = *hijo<QTableWidget>(l, "grdLista");
-            EXPECT_EQ(l.focusWidget(), &grd);
+            // The focus goes to the first control once the list is active, which may come after it is shown.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return l.focusWidget() != nullptr; }, soporte_pruebas::kMsGuardaCuelgue))
+                << "the list never set its focus";
+            EXPECT_EQ(l.focusWidget(), &grd) << "the focus is on " << strNombre(l.focusWidget());
             Teclear(grd, strU(c.szTeclas));
             const QList<QTableWidgetItem*> lstSeleccion = grd.selectedItems();
             booSoloSuFila = lstSeleccion.size() == grd.columnCount() &&
