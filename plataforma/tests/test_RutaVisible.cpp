@@ -22,7 +22,8 @@ TEST(RutaVisible, CortadaEnMedioConElNombreEntero) {
     const QString strSinCarpeta = strU("Copia de Seguridad 582 2006.ZRM");
     // What a label draws, as the windows' text-fit check measures it.
     const auto Ancho = [&fm](const QString& p_str) {
-        return std::max(fm.horizontalAdvance(p_str), fm.boundingRect(QRect(0, 0, 0, fm.height()), Qt::AlignLeft, p_str).width());
+        return std::max(fm.horizontalAdvance(p_str),
+                        fm.boundingRect(QRect(0, 0, 0, fm.height()), Qt::AlignLeft, p_str).width());
     };
     struct Caso {
         const char* szNombre;

@@ -369,7 +369,8 @@ TEST_F(Informe, LaRutaDeLaCopiaEnteraSiLaVentanaTieneSitio) {
         auto* lblRuta = p_dlg.findChild<QLabel*>(QStringLiteral("LblDato_0"));
         // What the label draws, its glyphs' overhang included.
         const auto Ancho = [fm = lblRuta->fontMetrics()](const QString& p_str) {
-            return std::max(fm.horizontalAdvance(p_str), fm.boundingRect(QRect(0, 0, 0, fm.height()), Qt::AlignLeft, p_str).width());
+            return std::max(fm.horizontalAdvance(p_str),
+                            fm.boundingRect(QRect(0, 0, 0, fm.height()), Qt::AlignLeft, p_str).width());
         };
         const int intRuta = Ancho(m_strRutaCs);
         const int intCaja = lblRuta->contentsRect().width();
@@ -377,7 +378,8 @@ TEST_F(Informe, LaRutaDeLaCopiaEnteraSiLaVentanaTieneSitio) {
         EXPECT_EQ(lblRuta->toolTip(), m_strRutaCs);
         const auto Acortada = [&] {
             const QString str = lblRuta->text();
-            EXPECT_TRUE(str.endsWith(QStringLiteral("…/") + strNombre)) << "the file's name is cut: " << str.toStdString();
+            EXPECT_TRUE(str.endsWith(QStringLiteral("…/") + strNombre))
+                << "the file's name is cut: " << str.toStdString();
             EXPECT_TRUE(str.startsWith(m_strRutaCs.left(5))) << "the path's start is cut: " << str.toStdString();
             EXPECT_LE(Ancho(str), lblRuta->contentsRect().width()) << str.toStdString();
         };
@@ -394,7 +396,8 @@ TEST_F(Informe, LaRutaDeLaCopiaEnteraSiLaVentanaTieneSitio) {
         Acortada();
 
         p_dlg.setWindowState(Qt::WindowMaximized);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return p_dlg.width() > tamAbierta.width(); }, soporte_pruebas::kMsGuardaCuelgue))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return p_dlg.width() > tamAbierta.width(); }, soporte_pruebas::kMsGuardaCuelgue))
             << "the window was not maximised";
         ASSERT_LE(intRuta, lblRuta->contentsRect().width())
             << "the path is longer than its box in the maximised window of " << p_dlg.width() << " pixels";
