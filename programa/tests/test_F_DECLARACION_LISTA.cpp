@@ -1266,7 +1266,9 @@ TEST_F(DesdeLaListaDeDeclarantes, LasListasTomanElTecladoAlAbrirseYAlVolver) {
     };
 
     // The filer list from the menu: Down moves to the second filer and Alt+D opens its returns.
+    bool booListaDeclarantes = false;
     CuandoLaListaEste([&](programa::F_DECLARANTE_LISTA& p_frmLista) {
+        booListaDeclarantes = true;
         Comprobar(p_frmLista, "grdDeclarantes", "filer list opened from the menu");
         EXPECT_EQ(strNombreSeleccionado(p_frmLista), strU("ANDER"));
         if (QApplication::focusWidget()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -1274,7 +1276,8 @@ TEST_F(DesdeLaListaDeDeclarantes, LasListasTomanElTecladoAlAbrirseYAlVolver) {
         QPointer<programa::F_DECLARANTE_LISTA> frmYo(&p_frmLista);
         PulsarTecla(p_frmLista, "cmd_3", [&] { return !frmYo || !frmYo->booActivo; });
     });
-    soporte_menus::Elegir(*frmPrincipal, {"MnuDeclarante_0", "MnuDec_1"});
+    soporte_menus::Elegir(*frmPrincipal, {"MnuDeclarante_0", "MnuDec_1"},
+                          {"the filer list opened", [&] { return booListaDeclarantes; }});
     Procesar();
     QPointer<programa::F_DECLARACION_LISTA> frmLista = frmListaDeclaraciones();
     ASSERT_TRUE(frmLista);
@@ -1341,7 +1344,10 @@ TEST_F(DesdeLaListaDeDeclarantes, CadaColumnaEnteraSinDesplazarEnLosDosIdiomas) 
     frmPrincipal->resize(1024, 768);
     for (const char* szIdioma : {"C", "E"}) {
         SCOPED_TRACE(szIdioma);
-        if (*szIdioma == 'E') soporte_menus::Elegir(*frmPrincipal, {"mnuUtil_0", "mnuIdioma_0", "mnuIdEus_0"});
+        if (*szIdioma == 'E')
+            soporte_menus::Elegir(
+                *frmPrincipal, {"mnuUtil_0", "mnuIdioma_0", "mnuIdEus_0"},
+                {"the main window speaks Basque", [&] { return frmPrincipal->strIdioma() == strU("E"); }});
         ASSERT_EQ(frmPrincipal->strIdioma(), strU(szIdioma));
         frmPrincipal->ListaDeclaraciones(objDeclarante(strU("22222222J")), objDeclaracion());
         QPointer<programa::F_DECLARACION_LISTA> frmLista =
