@@ -6,6 +6,7 @@
 #include "plataforma/BaseSqlite.h"
 #include "plataforma/FallosEjecucion.h"
 #include "plataforma/Mensajes.h"
+#include "plataforma/RutaVisible.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/VentanasModales.h"
 
@@ -224,11 +225,9 @@ bool F_INFORME_CS::booCargarResumenDeclarantes(const std::shared_ptr<plataforma:
         clsOrdenacion::Filas colFilas;
         if (!gestor_datos::BFG_BAS::booBAS_CargarColeccion(p_Dtb, colFilas, QStringLiteral("SELECT * FROM ") + strDeclarantes, 0))
             return false;
-        // A path wider than its label is shortened in its middle, keeping its start and the file's name;
-        // the tooltip holds it whole.
-        m_ui->LblDato_0->setText(m_ui->LblDato_0->fontMetrics().elidedText(strRutaCs, Qt::ElideMiddle,
-                                                                         m_ui->LblDato_0->contentsRect().width()));
-        m_ui->LblDato_0->setToolTip(strRutaCs);
+        // A path wider than its label is shortened in its middle, keeping its start and the file's name,
+        // and shown again as the label grows with the window; the tooltip holds it whole.
+        plataforma::MostrarRuta(*m_ui->LblDato_0, strRutaCs);
         const QDateTime dtm = QFileInfo(plataforma::strRutaLocal(strRutaCs)).lastModified();
         m_ui->LblDato_1->setText(dtm.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
         m_ui->Lbl_4->setText(m_ui->Lbl_4->text() + u' ' + QString::number(colFilas.Count()));
@@ -310,6 +309,8 @@ void F_INFORME_CS::Cargar() {
     objManejadorControles.InicializarFormularioNormal(this);
     objManejadorControles.AsignarControlAdaptable(m_ui->Fra_0, true, true, false, false, 1, 1);
     objManejadorControles.AsignarControlAdaptable(m_ui->LtCS, true, true, false, false, 1, 1);
+    // The path's box takes the width the window gains, so that a wider window shows more of the path.
+    objManejadorControles.AsignarControlAdaptable(m_ui->LblDato_0, true, false, false, false, 1, 1);
     objManejadorControles.AsignarControlAdaptable(m_ui->Cmd_0, false, false, true, true, 1, 1);
     objManejadorControles.AsignarControlAdaptable(m_ui->Cmd_1, false, false, true, true, 1, 1);
     objManejadorControles.AsignarControlAdaptable(m_ui->Lbl_4, false, false, false, true, 1, 1);

@@ -14,6 +14,7 @@
 #include "plataforma/DialogosFicheros.h"
 #include "plataforma/FallosEjecucion.h"
 #include "plataforma/Mensajes.h"
+#include "plataforma/RutaVisible.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/Textos.h"
 #include "plataforma/VentanasModales.h"
@@ -213,9 +214,7 @@ void F_IMPORTAR::MostrarPaso() {
     // The path is kept whole for the run; a path wider than its label is shown shortened in its middle,
     // keeping its start and the file's name, and whole in the tooltip.
     m_strFicheroDatos = m_ui->txt_0->text();
-    m_ui->lblFichero->setText(
-        m_ui->lblFichero->fontMetrics().elidedText(m_strFicheroDatos, Qt::ElideMiddle, m_ui->lblFichero->contentsRect().width()));
-    m_ui->lblFichero->setToolTip(m_strFicheroDatos);
+    plataforma::MostrarRuta(*m_ui->lblFichero, m_strFicheroDatos);
     m_ui->lblTama->clear();
     const QFileInfo info(m_ui->txt_0->text());
     if (!m_ui->txt_0->text().isEmpty() && info.isFile())

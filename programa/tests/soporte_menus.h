@@ -15,15 +15,25 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 
 namespace soporte_menus {
 
-// Opens each menu of the path with the mouse, as a user would, and clicks the last entry, which must
-// run its command. An entry that is missing, hidden or disabled is a failure at once, and the menus
-// opened so far are closed, so that no popup is left to take the clicks of the steps that follow (a
-// click on a disabled entry does nothing and leaves its menu open).
-inline void Elegir(QMainWindow& p_frm, std::initializer_list<const char*> p_lstRuta) {
+// What a menu command is to have done once its entry has been clicked, as the test sees it: fnHecho
+// tells, szQue says it in a failure ("the filer list opened").
+struct Efecto {
+    const char* szQue;
+    std::function<bool()> fnHecho;
+};
+
+// Opens each menu of the path with the mouse, as a user would, clicks the last entry and waits (within
+// the guard against a hang) for p_efecto, the command's effect: an entry that fires is not yet a command
+// that ran. An entry that is missing, hidden or disabled, a last entry that does not fire and a command
+// without its effect are failures, and the menus opened so far are closed, so that no popup is left to
+// take the clicks of the steps that follow (a click on a disabled entry does nothing and leaves its menu
+// open).
+inline void Elegir(QMainWindow& p_frm, std::initializer_list<const char*> p_lstRuta, const Efecto& p_efecto) {
     auto CerrarMenus = [] {
         while (QWidget* pAbierto = QApplication::activePopupWidget()) pAbierto->close();
     };
@@ -64,7 +74,10 @@ inline void Elegir(QMainWindow& p_frm, std::initializer_list<const char*> p_lstR
             pDonde = pMenu;
         } else if (!booEjecutada) {
             CerrarMenus();
-            FAIL() << szNombre << " was clicked and did not run";
+            FAIL() << szNombre << " was clicked and did not fire";
+        } else if (!QTest::qWaitFor(p_efecto.fnHecho, soporte_pruebas::kMsGuardaCuelgue)) {
+            CerrarMenus();
+            FAIL() << szNombre << " fired and its command did not do what it does: " << p_efecto.szQue;
         }
     }
 }

@@ -266,7 +266,10 @@ protected:
             [this] { return frm->menuBar()->isEnabled() && !QApplication::activePopupWidget() && !QApplication::activeModalWidget(); },
             soporte_pruebas::kMsGuardaCuelgue));
         if (!p_booDeclarante) {
-            ASSERT_NO_FATAL_FAILURE(Elegir(*frm, {"mnuOtrasOpciones_0", p_d.szMenu}));
+            const qsizetype lngHubs = guion->lstNombres().count(strU(p_d.szHub));
+            ASSERT_NO_FATAL_FAILURE(Elegir(
+                *frm, {"mnuOtrasOpciones_0", p_d.szMenu},
+                {"the document's hub opened", [&] { return guion->lstNombres().count(strU(p_d.szHub)) > lngHubs; }}));
             return;
         }
         bool booElegido = false;
@@ -287,7 +290,8 @@ protected:
             QTest::mouseClick(pMenu, Qt::LeftButton, {}, rect.center());
             booElegido = true;
         });
-        ASSERT_NO_FATAL_FAILURE(Elegir(*frm, {"MnuDeclarante_0", "MnuDec_1"}));
+        ASSERT_NO_FATAL_FAILURE(Elegir(*frm, {"MnuDeclarante_0", "MnuDec_1"},
+                                       {"the document was chosen in the filer list", [&] { return booElegido; }}));
         EXPECT_TRUE(booElegido);
     }
 

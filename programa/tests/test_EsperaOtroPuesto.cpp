@@ -234,6 +234,16 @@ void CerrarOtras(QObject& p_contexto, const QPointer<QMessageBox>& p_primera) {
     QTimer::singleShot(10, &p_contexto, [&p_contexto, p_primera] { CerrarOtras(p_contexto, p_primera); });
 }
 
+// The programs' own box, which keeps the answers it gave.
+class CajasQtConRespuestas : public plataforma::MensajesQt {
+public:
+    plataforma::Respuesta Mostrar(const plataforma::Mensaje& p_msg) override {
+        lstRespuestas << static_cast<int>(MensajesQt::Mostrar(p_msg));
+        return static_cast<plataforma::Respuesta>(lstRespuestas.last());
+    }
+    QList<int> lstRespuestas;
+};
+
 // The wait's box as a Basque user sees it: its text and buttons in Basque under the store's title (the
 // caller's own text), Cancel by its access key; nothing is stored and the other workstation's write stays.
 TEST_F(EsperaOtroPuesto, LaCajaDeLaEsperaEnEuskera) {
@@ -246,10 +256,11 @@ TEST_F(EsperaOtroPuesto, LaCajaDeLaEsperaEnEuskera) {
     // How long the store waits is the tests' above concern; here the other holds until released.
     Dtb()->fijarEspera(0);
 
-    plataforma::ServicioEnUso<plataforma::IServicioMensajes, plataforma::MensajesQt> cajas;
+    plataforma::ServicioEnUso<plataforma::IServicioMensajes, CajasQtConRespuestas> cajas;
     QString strTitulo, strTexto;
-    QStringList lstBotones;
+    QStringList lstBotones, lstPulsados;
     bool booTecla = false;
+    bool booEscape = false;
     QObject contexto;
     std::function<void()> mirar = [&] {
         auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -265,6 +276,11 @@ TEST_F(EsperaOtroPuesto, LaCajaDeLaEsperaEnEuskera) {
         caja->grab().save(QStringLiteral(DIR_ARTEFACTOS "/caja_espera_otro_puesto_E.png"));
         caja->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(caja));
+        // The button the key clicks, and whether it is the one Escape gives: the box's Cancel.
+        QObject::connect(caja, &QMessageBox::buttonClicked, &contexto, [&, caja](QAbstractButton* p_boton) {
+            lstPulsados << p_boton->text();
+            booEscape = p_boton == caja->escapeButton();
+        });
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : caja, Qt::Key_U, Qt::AltModifier);
         booTecla = std::any_of(lst.begin(), lst.end(), [](QPushButton* p) { return p->isDown(); });
         // A box that did not take the key would keep the test waiting.
@@ -280,7 +296,11 @@ TEST_F(EsperaOtroPuesto, LaCajaDeLaEsperaEnEuskera) {
     EXPECT_EQ(strTitulo, strU("(Declaración)MEM->BAS"));
     EXPECT_EQ(strTexto, strU("Beste erabiltzaile batek blokeatu du datu-basea."));
     EXPECT_EQ(lstBotones, (QStringList{strU("&Saiatu berriro"), strU("&Utzi")}));
-    EXPECT_TRUE(booTecla) << "Alt+U did not press Utzi";
+    EXPECT_TRUE(booTecla) << "Alt+U pressed no button";
+    EXPECT_EQ(lstPulsados, QStringList{strU("&Utzi")}) << "the buttons Alt+U clicked";
+    EXPECT_TRUE(booEscape) << "Utzi is not the box's Cancel, the button Escape gives";
+    EXPECT_EQ(cajas->lstRespuestas, QList<int>{static_cast<int>(plataforma::Respuesta::Cancelar)})
+        << "the box's answers (Cancelar is " << static_cast<int>(plataforma::Respuesta::Cancelar) << ")";
     ASSERT_TRUE(conOtroPuesto.booConfirmar());
     EXPECT_EQ(lstDeclaraciones(), QStringList{strU("12345678Z 4T 500")});
 }

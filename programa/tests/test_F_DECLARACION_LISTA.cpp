@@ -1305,7 +1305,9 @@ TEST_F(DesdeLaListaDeDeclarantes, LasListasTomanElTecladoAlAbrirseYAlVolver) {
     };
 
     // The filer list from the menu: Down moves to the second filer and Alt+D opens its returns.
+    bool booListaDeclarantes = false;
     CuandoLaListaEste([&](programa::F_DECLARANTE_LISTA& p_frmLista) {
+        booListaDeclarantes = true;
         Comprobar(p_frmLista, "grdDeclarantes", "filer list opened from the menu");
         EXPECT_EQ(strNombreSeleccionado(p_frmLista), strU("ANDER"));
         if (QApplication::focusWidget()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -1313,7 +1315,8 @@ TEST_F(DesdeLaListaDeDeclarantes, LasListasTomanElTecladoAlAbrirseYAlVolver) {
         QPointer<programa::F_DECLARANTE_LISTA> frmYo(&p_frmLista);
         PulsarTecla(p_frmLista, "cmd_3", [&] { return !frmYo || !frmYo->booActivo; });
     });
-    soporte_menus::Elegir(*frmPrincipal, {"MnuDeclarante_0", "MnuDec_1"});
+    soporte_menus::Elegir(*frmPrincipal, {"MnuDeclarante_0", "MnuDec_1"},
+                          {"the filer list opened", [&] { return booListaDeclarantes; }});
     Procesar();
     QPointer<programa::F_DECLARACION_LISTA> frmLista = frmListaDeclaraciones();
     ASSERT_TRUE(frmLista);
@@ -1380,7 +1383,10 @@ TEST_F(DesdeLaListaDeDeclarantes, CadaColumnaEnteraSinDesplazarEnLosDosIdiomas) 
     frmPrincipal->resize(1024, 768);
     for (const char* szIdioma : {"C", "E"}) {
         SCOPED_TRACE(szIdioma);
-        if (*szIdioma == 'E') soporte_menus::Elegir(*frmPrincipal, {"mnuUtil_0", "mnuIdioma_0", "mnuIdEus_0"});
+        if (*szIdioma == 'E')
+            soporte_menus::Elegir(
+                *frmPrincipal, {"mnuUtil_0", "mnuIdioma_0", "mnuIdEus_0"},
+                {"the main window speaks Basque", [&] { return frmPrincipal->strIdioma() == strU("E"); }});
         ASSERT_EQ(frmPrincipal->strIdioma(), strU(szIdioma));
         frmPrincipal->ListaDeclaraciones(objDeclarante(strU("22222222J")), objDeclaracion());
         QPointer<programa::F_DECLARACION_LISTA> frmLista =
@@ -1492,6 +1498,11 @@ TEST_F(DesdeLaListaDeDeclarantes, ElFocoQuedaALaVistaEnLaVentanaDeEntrada) {
 
 // ---- A figure retyped at once ----
 
+// The stored returns' first figure, and the percentages their checks take as valid.
+const QString kCifrasValidas = strU(
+    "UPDATE [DECLARACION 582] SET GP1_RENDIMIENTO = 40000, GP1_PORCENTAJE = 5, GP2_PORCENTAJE = 20, "
+    "GP4_PORCENTAJE = 5, GP5_PORCENTAJE = 2, GP7_PORCENTAJE = 0.5, GP8_PORCENTAJE = 0.25");
+
 // Through the start-up, in a main window of 1024 x 768: a stored return opened by Alt+M from its list, the
 // new figure typed at once into the box that has the focus and the return stored by Alt+A. The typed
 // figure replaces the stored one, whether the box is left by Tab first (the box then shows it in its
@@ -1513,9 +1524,7 @@ TEST_F(DesdeLaListaDeDeclarantes, UnaCifraTecleadaAlAbrirLaDeclaracionSeGuardaCo
     frmPrincipal->resize(1024, 768);
     for (const auto& c : kCasos) {
         SCOPED_TRACE(c.szCaso);
-        ASSERT_TRUE(booEjecutar(strU("UPDATE [DECLARACION 582] SET GP1_RENDIMIENTO = 40000, GP1_PORCENTAJE = 5, "
-                                     "GP2_PORCENTAJE = 20, GP4_PORCENTAJE = 5, GP5_PORCENTAJE = 2, "
-                                     "GP7_PORCENTAJE = 0.5, GP8_PORCENTAJE = 0.25")));
+        ASSERT_TRUE(booEjecutar(kCifrasValidas));
         QPointer<programa::F_DECLARACION_LISTA> frmLista =
             frmListaEnVentanaNormal(*frmPrincipal, objDeclarante(strU("22222222J")), objDeclaracion(2006, strU("1T"), 3));
         ASSERT_TRUE(frmLista);
@@ -1618,7 +1627,8 @@ TEST_F(ConLaVentanaDeEntrada, UnNombreTecleadoAlAbrirElDeclaranteLoSustituye) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
         EXPECT_TRUE(QTest::qWaitFor([&] { return booVista && !strAlGuardar.isNull(); }, soporte_pruebas::kMsGuardaCuelgue));
     });
-    soporte_menus::Elegir(*frmPrincipal, {"MnuDeclarante_0", "MnuDec_1"});
+    soporte_menus::Elegir(*frmPrincipal, {"MnuDeclarante_0", "MnuDec_1"},
+                          {"the filer's entry window opened", [&] { return booVista; }});
     Procesar();
     ASSERT_TRUE(booVista);
     EXPECT_EQ(strAlAbrir, strU("GARCIA LOPEZ ANA")) << strFoco.toStdString();
@@ -1639,9 +1649,7 @@ TEST_F(ConLaVentanaDeEntrada, UnNombreTecleadoAlAbrirElDeclaranteLoSustituye) {
 // white on blue; coming back to the window or from the menu keeps what was typed and where; a click puts
 // the caret where it lands; no other box shows the focus colour.
 TEST_F(DesdeLaListaDeDeclarantes, CadaManeraDeLlegarElFocoALaVentanaDeEntrada) {
-    ASSERT_TRUE(booEjecutar(strU("UPDATE [DECLARACION 582] SET GP1_RENDIMIENTO = 40000, GP1_PORCENTAJE = 5, "
-                                 "GP2_PORCENTAJE = 20, GP4_PORCENTAJE = 5, GP5_PORCENTAJE = 2, "
-                                 "GP7_PORCENTAJE = 0.5, GP8_PORCENTAJE = 0.25")));
+    ASSERT_TRUE(booEjecutar(kCifrasValidas));
     QPointer<programa::F_DECLARACION_LISTA> frmLista =
         frmListaEnVentanaNormal(*frmPrincipal, objDeclarante(strU("22222222J")), objDeclaracion(2006, strU("1T"), 3));
     ASSERT_TRUE(frmLista);

@@ -92,7 +92,14 @@ void Fotografiar(QWidget& p_frm, const QString& p_strNombre) {
     EXPECT_TRUE(p_frm.grab().save(strRuta)) << strRuta.toStdString();
 }
 
+using soporte_menus::Efecto;
 using soporte_menus::Elegir;
+
+// A language entry's effect: the main window speaks that language.
+Efecto Habla(const QPointer<Mdi>& p_frm, char p_chrIdioma) {
+    return {p_chrIdioma == 'E' ? "the main window speaks Basque" : "the main window speaks Castilian",
+            [p_frm, p_chrIdioma] { return p_frm && p_frm->strIdioma() == QString(QLatin1Char(p_chrIdioma)); }};
+}
 
 // Runs p_fn once the filer list is on screen, inside the main window's wait for it, and closes the list
 // afterwards if p_fn left it open, so that the wait always ends.
@@ -215,14 +222,14 @@ TEST_F(VentanaPrincipal, IdiomaGuardadoYCambioDeIdioma) {
 
     {
         plataforma::VersionEnUso versionPrueba(3, 1, 7);
-        Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdCas_0"});
+        Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdCas_0"}, Habla(frm, 'C'));
         EXPECT_EQ(frm->strIdioma(), strU("C"));
         EXPECT_EQ(plataforma::strIdiomaPrograma(), strU("C"));
         ComprobarIdioma(false, strU(" (Test v3.1.7)"));
         EXPECT_EQ(strIdiomaIni(), strU("C"));
         Fotografiar(*frm, strU("Mdi_C"));
     }
-    Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdEus_0"});
+    Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdEus_0"}, Habla(frm, 'E'));
     ComprobarIdioma(true, strU(" (v3.1)"));
     EXPECT_EQ(plataforma::strIdiomaPrograma(), strU("E"));
     EXPECT_EQ(strIdiomaIni(), strU("E"));
@@ -260,9 +267,9 @@ TEST_F(VentanaPrincipal, LosTextosDeQtSiguenAlIdiomaDelPrograma) {
     ASSERT_TRUE(plataforma::booTraducirTextosQt(dirTraducciones.path()));
     ASSERT_TRUE(booArrancar("E"));
     EXPECT_EQ(strBotonAbrirDialogoQt(*frm), strU("Ouvrir"));
-    Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdCas_0"});
+    Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdCas_0"}, Habla(frm, 'C'));
     EXPECT_EQ(strBotonAbrirDialogoQt(*frm), strU("Abrir"));
-    Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdEus_0"});
+    Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdEus_0"}, Habla(frm, 'E'));
     EXPECT_EQ(strBotonAbrirDialogoQt(*frm), strU("Ouvrir"));
     plataforma::DejarTextosQtSinTraducir();
 }
@@ -275,7 +282,8 @@ TEST_F(VentanaPrincipal, IdiomaEnVigorSoloReescribeElIni) {
     frm->findChild<QMenu*>(strU("mnuAyuda_0"))->setTitle(strU("marca"));
     const QString strTitulo = frm->windowTitle();
 
-    Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdCas_0"});
+    Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdCas_0"},
+           {"the INI's language is Castilian again", [this] { return strIdiomaIni() == strU("C"); }});
     EXPECT_EQ(strIdiomaIni(), strU("C"));
     EXPECT_EQ(strEntrada(*frm, "mnuAyuda_0"), strU("marca"));
     EXPECT_EQ(frm->windowTitle(), strTitulo);
@@ -300,7 +308,7 @@ TEST_F(VentanaPrincipal, SeparadorDelMenuDeclaranteSinTexto) {
     };
     for (const char* szIdioma : {"C", "E"}) {
         SCOPED_TRACE(szIdioma);
-        if (*szIdioma == 'E') Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdEus_0"});
+        if (*szIdioma == 'E') Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdEus_0"}, Habla(frm, 'E'));
         ASSERT_EQ(frm->strIdioma(), strU(szIdioma));
         auto* pMenu = frm->findChild<QMenu*>(strU("MnuDeclarante_0"));
         ASSERT_TRUE(pMenu);
@@ -349,10 +357,11 @@ TEST_F(VentanaPrincipal, InstruccionesAbreLaPaginaDelIdioma) {
         EXPECT_EQ(QFileInfo(url.toLocalFile()).fileName(), strU(p_szPagina));
         shell->Limpiar();
     };
-    Elegir(*frm, {"mnuAyuda_0", "mnuAyInd_0"});
+    const Efecto efPagina{"a page was opened", [&] { return !shell->FicherosAbiertos().isEmpty(); }};
+    Elegir(*frm, {"mnuAyuda_0", "mnuAyInd_0"}, efPagina);
     PaginaAbierta("Xj00_C.HTML");
-    Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdEus_0"});
-    Elegir(*frm, {"mnuAyuda_0", "mnuAyInd_0"});
+    Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", "mnuIdEus_0"}, Habla(frm, 'E'));
+    Elegir(*frm, {"mnuAyuda_0", "mnuAyInd_0"}, efPagina);
     PaginaAbierta("Xj00_E.HTML");
     EXPECT_TRUE(shell->Abiertos().isEmpty());
     EXPECT_EQ(registro->Count(), 0) << registro->Ultimo().strTexto.toStdString();
@@ -364,7 +373,7 @@ TEST_F(VentanaPrincipal, InstruccionesSinPaginas) {
     plataforma::ShellRegistroEnUso shell;
     ASSERT_TRUE(booArrancar("E"));
     ASSERT_TRUE(QFile::remove(inst.strFichero(strU("_html/Xj00_E.HTML"))));
-    Elegir(*frm, {"mnuAyuda_0", "mnuAyInd_0"});
+    Elegir(*frm, {"mnuAyuda_0", "mnuAyInd_0"}, {"the help opener's box", [&] { return registro->Count() > 0; }});
     EXPECT_TRUE(shell->FicherosAbiertos().isEmpty());
     ASSERT_EQ(soporte_pruebas::lstTitulos(registro), QStringList{strU("XJ05_GestAyuda")});
     EXPECT_TRUE(registro->Ultimo().strTexto.startsWith(strU("File not found\n\n")));
@@ -380,7 +389,7 @@ TEST_F(VentanaPrincipal, InstruccionesSinNavegador) {
     plataforma::ServicioEnUso<plataforma::IShell, plataforma::ShellQt> shellEscritorio;
     ASSERT_TRUE(booArrancar("C"));
     soporte_pruebas::SinNavegador sinNavegador;
-    Elegir(*frm, {"mnuAyuda_0", "mnuAyInd_0"});
+    Elegir(*frm, {"mnuAyuda_0", "mnuAyInd_0"}, {"the help opener's box", [&] { return registro->Count() > 0; }});
     ASSERT_EQ(soporte_pruebas::lstTitulos(registro), QStringList{strU("XJ05_GestAyuda")});
     const QStringList lstLineas = registro->Ultimo().strTexto.split(u'\n');
     ASSERT_EQ(lstLineas.size(), 3) << registro->Ultimo().strTexto.toStdString();
@@ -423,7 +432,8 @@ TEST_F(VentanaPrincipal, EscudoUnaVezConSusTextos) {
     EXPECT_EQ(guion->lngAccionesPendientes(), 0);
 
     // Activated again after a modal window of its own and after another window of the program.
-    Elegir(*frm, {"mnuAyuda_0", "mnuAyCons_0"});
+    Elegir(*frm, {"mnuAyuda_0", "mnuAyCons_0"},
+           {"F_ATTCON opened", [&] { return guion->lstNombres().last() == strU("F_ATTCON"); }});
     EXPECT_EQ(guion->lstNombres().last(), strU("F_ATTCON"));
     QWidget frmOtra;
     frmOtra.show();
@@ -473,14 +483,15 @@ TEST_F(VentanaPrincipal, CierreConListaAbiertaYDespues) {
         // The list has gone, but the wait for it has not ended yet.
         EXPECT_FALSE(frm->close());
     });
-    Elegir(*frm, {"MnuDeclarante_0", "MnuDec_1"});
+    Elegir(*frm, {"MnuDeclarante_0", "MnuDec_1"}, {"the filer list opened", [&] { return booVista; }});
     EXPECT_TRUE(booVista);
     Procesar();
     EXPECT_TRUE(frm->areaDocumentos()->subWindowList().isEmpty());
     EXPECT_TRUE(frm->menuBar()->isEnabled());
     EXPECT_EQ(lngBloqueos("DEC582"), 1);
 
-    Elegir(*frm, {"MnuDeclarante_0", "MnuDec_3"});
+    Elegir(*frm, {"MnuDeclarante_0", "MnuDec_3"},
+           {"the main window closed", [&] { return !frm || !frm->isVisible(); }});
     Procesar();
     EXPECT_TRUE(frm.isNull());
     EXPECT_TRUE(lstPresencias().isEmpty());
@@ -503,7 +514,7 @@ TEST_F(VentanaPrincipal, CierreRechazadoDeshabilitadaOConVentanaModal) {
         booMirada = true;
         EXPECT_FALSE(frm->close());
     }));
-    Elegir(*frm, {"mnuAyuda_0", "mnuAyCons_0"});
+    Elegir(*frm, {"mnuAyuda_0", "mnuAyCons_0"}, {"F_ATTCON opened", [&] { return booMirada; }});
     EXPECT_TRUE(booMirada);
     ASSERT_TRUE(frm);
     EXPECT_EQ(lstPresencias().size(), 1);
@@ -720,14 +731,16 @@ TEST_F(VentanaPrincipal, DocumentosDelMenu) {
     ASSERT_TRUE(booArrancar("C"));
     for (const auto& idioma : kIdiomas) {
         if (frm->strIdioma() != strU(idioma.szIdioma))
-            Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", idioma.szIdioma[0] == 'C' ? "mnuIdCas_0" : "mnuIdEus_0"});
+            Elegir(*frm, {"mnuUtil_0", "mnuIdioma_0", idioma.szIdioma[0] == 'C' ? "mnuIdCas_0" : "mnuIdEus_0"},
+                   Habla(frm, idioma.szIdioma[0]));
         ASSERT_EQ(frm->strIdioma(), strU(idioma.szIdioma));
         for (const auto& version : kVersiones) {
             plataforma::VersionEnUso enUso(3, 1, version.intRevision);
             for (const auto& c : kComandos) {
                 SCOPED_TRACE(std::string(c.szEntrada) + " " + idioma.szIdioma + " v" + std::to_string(version.intRevision));
                 fabricaDocumentos->lstMostrados.clear();
-                Elegir(*frm, {"mnuOtrasOpciones_0", c.szEntrada});
+                Elegir(*frm, {"mnuOtrasOpciones_0", c.szEntrada},
+                       {"a document opened", [&] { return !fabricaDocumentos->lstMostrados.isEmpty(); }});
                 ASSERT_EQ(fabricaDocumentos->lstMostrados.size(), 1);
                 const DocumentoMostrado& d = fabricaDocumentos->lstMostrados.first();
                 EXPECT_EQ(d.strVentana, strU(c.szVentana));
@@ -756,8 +769,9 @@ TEST_F(VentanaPrincipal, DocumentosCompartenLaImpresora) {
         lstVistas << p_pImpresora->strDispositivo();
         p_pImpresora->Fijar(strU("impresora %1").arg(lstVistas.size()));
     };
-    Elegir(*frm, {"mnuOtrasOpciones_0", "mnuRecurso_0"});
-    Elegir(*frm, {"mnuOtrasOpciones_0", "mnuEscrito_0"});
+    Elegir(*frm, {"mnuOtrasOpciones_0", "mnuRecurso_0"}, {"a document opened", [&] { return lstVistas.size() == 1; }});
+    Elegir(*frm, {"mnuOtrasOpciones_0", "mnuEscrito_0"},
+           {"a second document opened", [&] { return lstVistas.size() == 2; }});
     programa::ImpresoraDocumentos().Fijar(QString());
     ASSERT_EQ(lstVistas.size(), 2);
     EXPECT_EQ(lstVistas.at(1), strU("impresora 1"));
@@ -793,6 +807,8 @@ protected:
     QString strMensaje(qint32 p_lngCodigo) const {
         return programa::QH582_MAIN::varObtenerMensaje(strU("PAN"), p_lngCodigo, strU("C"));
     }
+    // The command went through the windows the script answers.
+    const std::function<bool()> kGuionHecho = [this] { return guion->lngAccionesPendientes() == 0; };
 };
 
 TEST_F(CopiasDesdeLaVentana, CopiaYRestauracionConSusMensajes) {
@@ -801,8 +817,9 @@ TEST_F(CopiasDesdeLaVentana, CopiaYRestauracionConSusMensajes) {
     registro->Limpiar();
     guion->Actuar(acciones_ventanas::Escribir("F_GUARDAR", "txtArchivo", strU("Copia")));
     guion->Actuar(acciones_ventanas::Pulsar("F_GUARDAR", "Cmd_0"));
-    ::Elegir(*frm, {"mnuUtil_0", "MnuHacerCopia_0"});
     const QString strCopia = QDir(plataforma::strRutaLocal(strTrabajo())).filePath(strU("Copia.ZRM"));
+    ::Elegir(*frm, {"mnuUtil_0", "MnuHacerCopia_0"},
+             {"the backup was written", [&] { return QFile::exists(strCopia); }});
     ASSERT_EQ(registro->Count(), 1) << registro->Ultimo().strTexto.toStdString();
     EXPECT_EQ(registro->Ultimo().strTexto, strMensaje(15) + u' ' + strCopia);
     EXPECT_EQ(registro->Ultimo().strTitulo, frm->windowTitle());
@@ -814,7 +831,8 @@ TEST_F(CopiasDesdeLaVentana, CopiaYRestauracionConSusMensajes) {
     bool booDeshabilitada = false;
     guion->Actuar(acciones_ventanas::Mirar("F_INFORME_CS", [&](QDialog&) { booDeshabilitada = !frm->isEnabled(); }));
     guion->Actuar(acciones_ventanas::Pulsar("F_INFORME_CS", "Cmd_0"));
-    ::Elegir(*frm, {"mnuUtil_0", "MnuRecuperarCopia_0"});
+    ::Elegir(*frm, {"mnuUtil_0", "MnuRecuperarCopia_0"},
+             {"the backup was chosen and its report accepted", kGuionHecho});
     ASSERT_EQ(registro->Count(), 2) << registro->Ultimo().strTexto.toStdString();
     EXPECT_EQ(registro->Ultimo().strTexto, strMensaje(16));
     EXPECT_TRUE(booDeshabilitada);
@@ -832,7 +850,7 @@ TEST_F(CopiasDesdeLaVentana, CopiaFallidaDaElMensaje17ConLaRuta) {
     registro->Limpiar();
     guion->Actuar(acciones_ventanas::Escribir("F_GUARDAR", "txtArchivo", strU("Copia")));
     guion->Actuar(acciones_ventanas::Pulsar("F_GUARDAR", "Cmd_0"));
-    ::Elegir(*frm, {"mnuUtil_0", "MnuHacerCopia_0"});
+    ::Elegir(*frm, {"mnuUtil_0", "MnuHacerCopia_0"}, {"the backup's box", [&] { return registro->Count() > 0; }});
     ASSERT_GE(registro->Count(), 1);
     EXPECT_EQ(registro->Ultimo().strTexto, strMensaje(17) + u' ' + strCopia);
     EXPECT_EQ(registro->Ultimo().strTitulo, frm->windowTitle());
@@ -848,7 +866,7 @@ TEST_F(CopiasDesdeLaVentana, OtroPuestoConLaRedDaElMensaje6YNoCierraNada) {
         registro->Limpiar();
         plataforma::ConexionSqlite dtbOtro;
         ASSERT_TRUE(dtbOtro.booAbrir(plataforma::strRutaLocal(strRed)));
-        ::Elegir(*frm, {"mnuUtil_0", szComando});
+        ::Elegir(*frm, {"mnuUtil_0", szComando}, {"the command's box", [&] { return registro->Count() > 0; }});
         ASSERT_EQ(registro->Count(), 1) << szComando;
         EXPECT_EQ(registro->Ultimo().strTexto, strMensaje(6));
         EXPECT_EQ(registro->Ultimo().strTitulo, frm->windowTitle());
@@ -862,7 +880,7 @@ TEST_F(CopiasDesdeLaVentana, RestauracionCanceladaCompruebaLasMarcasYLaFallidaNo
     ASSERT_TRUE(booArrancar("C"));
     QuitarMarcas();
     guion->Actuar(acciones_ventanas::Pulsar("F_ELEGIR", "Cmd_1"));
-    ::Elegir(*frm, {"mnuUtil_0", "MnuRecuperarCopia_0"});
+    ::Elegir(*frm, {"mnuUtil_0", "MnuRecuperarCopia_0"}, {"the file dialog was cancelled", kGuionHecho});
     EXPECT_TRUE(booHayMarcas());
 
     QuitarMarcas();
@@ -870,7 +888,7 @@ TEST_F(CopiasDesdeLaVentana, RestauracionCanceladaCompruebaLasMarcasYLaFallidaNo
     ASSERT_TRUE(soporte_pruebas::booEscribirFichero(QDir(plataforma::strRutaLocal(strTrabajo())).filePath(strU("mala.ZRM")),
                                                     QByteArray(10, ' ') + QByteArray("COP_582_2006") + QByteArray(200, 'x')));
     guion->Actuar(Elegir(strU("mala.ZRM")));
-    ::Elegir(*frm, {"mnuUtil_0", "MnuRecuperarCopia_0"});
+    ::Elegir(*frm, {"mnuUtil_0", "MnuRecuperarCopia_0"}, {"the restore's box", [&] { return registro->Count() > 0; }});
     EXPECT_EQ(registro->Ultimo().strTexto, strMensaje(18));
     EXPECT_FALSE(booHayMarcas());
     EXPECT_TRUE(booDatosAbiertos());
@@ -885,7 +903,9 @@ TEST_F(CopiasDesdeLaVentana, ReaperturaFallidaTrasRestaurarNombraLaBaseDeDatos) 
     QuitarMarcas();
     guion->Actuar(acciones_ventanas::Escribir("F_GUARDAR", "txtArchivo", strU("Copia")));
     guion->Actuar(acciones_ventanas::Pulsar("F_GUARDAR", "Cmd_0"));
-    ::Elegir(*frm, {"mnuUtil_0", "MnuHacerCopia_0"});
+    ::Elegir(*frm, {"mnuUtil_0", "MnuHacerCopia_0"},
+             {"the backup was written",
+              [&] { return QFile::exists(QDir(plataforma::strRutaLocal(strTrabajo())).filePath(strU("Copia.ZRM"))); }});
     ASSERT_TRUE(booDatosAbiertos());
 
     // Another program takes the data database for itself while the report is on screen, and keeps it.
@@ -898,7 +918,8 @@ TEST_F(CopiasDesdeLaVentana, ReaperturaFallidaTrasRestaurarNombraLaBaseDeDatos) 
         ASSERT_TRUE(dtbOtro.booAbrir(strBD, {.booExclusivo = true})) << dtbOtro.strError().toStdString();
     }));
     guion->Actuar(acciones_ventanas::Pulsar("F_INFORME_CS", "Cmd_0"));
-    ::Elegir(*frm, {"mnuUtil_0", "MnuRecuperarCopia_0"});
+    ::Elegir(*frm, {"mnuUtil_0", "MnuRecuperarCopia_0"},
+             {"the backup was chosen and its report accepted", kGuionHecho});
     EXPECT_EQ(guion->lngAccionesPendientes(), 0);
     // The restore's refusal, PAN 18, the reopening's offer to try again (declined), and the box.
     const QList<plataforma::Mensaje>& lst = registro->Mensajes();
@@ -934,7 +955,7 @@ TEST_F(CopiasDesdeLaVentana, ReaperturaFallidaDeLaRedTrasLaCopiaNombraLaBaseDeDa
     }));
     guion->Actuar(acciones_ventanas::Escribir("F_GUARDAR", "txtArchivo", strU("Copia")));
     guion->Actuar(acciones_ventanas::Pulsar("F_GUARDAR", "Cmd_0"));
-    ::Elegir(*frm, {"mnuUtil_0", "MnuHacerCopia_0"});
+    ::Elegir(*frm, {"mnuUtil_0", "MnuHacerCopia_0"}, {"the backup was named in its dialog", kGuionHecho});
     EXPECT_EQ(guion->lngAccionesPendientes(), 0);
     ASSERT_GE(registro->Count(), 2);
     EXPECT_EQ(registro->Mensajes().first().strTexto,

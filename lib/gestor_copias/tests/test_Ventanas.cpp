@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 using namespace soporte_copias;
 using acciones_ventanas::Mirar;
 using acciones_ventanas::Pulsar;
@@ -207,7 +209,7 @@ protected:
         obj.strBDE = m_ent.strBD();
         obj.strBDL = QStringLiteral(BASE_REFERENCIA);
         obj.strConfiguracion = m_ent.strIni();
-        obj.strRutaCs(m_ent.strBD());
+        obj.strRutaCs(m_strRutaCs.isEmpty() ? m_ent.strBD() : m_strRutaCs);
         obj.strIdioma = p_strIdioma;
         obj.booAgregarConsultas(QStringLiteral("RESUMEN_DECLARANTES"));
         obj.MostrarFormularioInforme();
@@ -229,6 +231,8 @@ protected:
     TemporalPropio m_tmp;
     EntornoCopias m_ent;
     plataforma::RegistroMensajesEnUso m_reg;
+    // The backup's path the report shows, the working folder's database unless given.
+    QString m_strRutaCs;
 };
 
 TEST_F(Informe, MuestraLosDeclarantesYOrdenaLosImportes) {
@@ -236,11 +240,10 @@ TEST_F(Informe, MuestraLosDeclarantesYOrdenaLosImportes) {
     const bool booAceptar = booMostrar(QStringLiteral("C"), [&](QDialog& p_dlg) {
         EXPECT_EQ(p_dlg.windowTitle(), QStringLiteral("Informe de la Copia de Seguridad"));
         EXPECT_EQ(p_dlg.findChild<QLabel*>(QStringLiteral("Lbl_4"))->text(), QStringLiteral("Nº Declarantes: 12"));
-        // The path whole where it fits, else shortened in its middle; whole in the tooltip.
+        // The path within its box, its file's name whole; whole in the tooltip.
         const QLabel* lblRuta = p_dlg.findChild<QLabel*>(QStringLiteral("LblDato_0"));
-        EXPECT_EQ(lblRuta->text(),
-                  lblRuta->fontMetrics().elidedText(m_ent.strBD(), Qt::ElideMiddle, lblRuta->contentsRect().width()));
-        EXPECT_TRUE(lblRuta->text().endsWith(QStringLiteral("QH582W05.MDB")));
+        EXPECT_LE(lblRuta->fontMetrics().horizontalAdvance(lblRuta->text()), lblRuta->contentsRect().width());
+        EXPECT_TRUE(lblRuta->text().endsWith(QStringLiteral("/QH582W05.MDB"))) << lblRuta->text().toStdString();
         EXPECT_EQ(lblRuta->toolTip(), m_ent.strBD());
         EXPECT_FALSE(p_dlg.findChild<QLabel*>(QStringLiteral("Lbl_3"))->isVisibleTo(&p_dlg));
         EXPECT_FALSE(p_dlg.findChild<QLabel*>(QStringLiteral("LblDato_2"))->isVisibleTo(&p_dlg));
@@ -350,6 +353,60 @@ TEST_F(Informe, AlEnsancharLaVentanaElMunicipioCortadoSeVeEntero) {
         EXPECT_GE(pLista->header()->sectionSize(2), intNecesita) << "the town is still cut";
         EXPECT_LE(pLista->header()->length(), pLista->viewport()->width()) << "the list scrolls across";
         Foto(p_dlg, QStringLiteral("F_INFORME_CS_municipio_ensanchado"));
+    }, "Cmd_1");
+}
+
+// A backup's path longer than its box at the window's opening size is shortened in its middle with the
+// file's name whole; the box grows with the window, and a window widened by what the path lacks, or
+// maximised, shows it whole; back at its size, the window shortens it again.
+TEST_F(Informe, LaRutaDeLaCopiaEnteraSiLaVentanaTieneSitio) {
+    const QString strNombre = QStringLiteral("Copia de Seguridad 582 2006.ZRM");
+    const QString strCarpeta = m_tmp.strRuta() + QStringLiteral("/MOD_582/2006");
+    m_strRutaCs = strCarpeta + u'/' + strNombre;
+    ASSERT_TRUE(QDir().mkpath(strCarpeta));
+    ASSERT_TRUE(QFile::copy(m_ent.strBD(), m_strRutaCs));
+    booMostrar(QStringLiteral("C"), [&](QDialog& p_dlg) {
+        auto* lblRuta = p_dlg.findChild<QLabel*>(QStringLiteral("LblDato_0"));
+        // What the label draws, its glyphs' overhang included.
+        const auto Ancho = [fm = lblRuta->fontMetrics()](const QString& p_str) {
+            return std::max(fm.horizontalAdvance(p_str),
+                            fm.boundingRect(QRect(0, 0, 0, fm.height()), Qt::AlignLeft, p_str).width());
+        };
+        const int intRuta = Ancho(m_strRutaCs);
+        const int intCaja = lblRuta->contentsRect().width();
+        ASSERT_GT(intRuta, intCaja) << "the path fits its box at the window's opening size";
+        EXPECT_EQ(lblRuta->toolTip(), m_strRutaCs);
+        const auto Acortada = [&] {
+            const QString str = lblRuta->text();
+            EXPECT_TRUE(str.endsWith(QStringLiteral("…/") + strNombre))
+                << "the file's name is cut: " << str.toStdString();
+            EXPECT_TRUE(str.startsWith(m_strRutaCs.left(5))) << "the path's start is cut: " << str.toStdString();
+            EXPECT_LE(Ancho(str), lblRuta->contentsRect().width()) << str.toStdString();
+        };
+        Acortada();
+        Foto(p_dlg, QStringLiteral("F_INFORME_CS_ruta"));
+
+        const QSize tamAbierta = p_dlg.size();
+        p_dlg.resize(tamAbierta.width() + intRuta - intCaja, tamAbierta.height());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(lblRuta->text(), m_strRutaCs) << "widened by " << intRuta - intCaja << " pixels";
+        Foto(p_dlg, QStringLiteral("F_INFORME_CS_ruta_ensanchada"));
+        p_dlg.resize(tamAbierta);
+        QCoreApplication::processEvents();
+        Acortada();
+
+        p_dlg.setWindowState(Qt::WindowMaximized);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return p_dlg.width() > tamAbierta.width(); }, soporte_pruebas::kMsGuardaCuelgue))
+            << "the window was not maximised";
+        ASSERT_LE(intRuta, lblRuta->contentsRect().width())
+            << "the path is longer than its box in the maximised window of " << p_dlg.width() << " pixels";
+        EXPECT_EQ(lblRuta->text(), m_strRutaCs) << "maximised";
+        Foto(p_dlg, QStringLiteral("F_INFORME_CS_ruta_maximizada"));
+        p_dlg.setWindowState(Qt::WindowNoState);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p_dlg.size() == tamAbierta; }, soporte_pruebas::kMsGuardaCuelgue))
+            << "restored to " << p_dlg.width() << " x " << p_dlg.height();
+        Acortada();
     }, "Cmd_1");
 }
 
