@@ -65,6 +65,36 @@ bool booEscribirFichero(const QString& p_strRuta, const QByteArray& p_bytDatos) 
     return fic.write(p_bytDatos) == p_bytDatos.size();
 }
 
+SalidaCaso EjecutarCasoEnPantalla(const QString& p_strCaso, const QRect& p_rectPantalla, const QString& p_strCarpeta) {
+    SalidaCaso salida;
+    const QString strConfig = QDir(p_strCarpeta).filePath(QStringLiteral("pantalla_%1x%2_%3_%4.json")
+                                                              .arg(p_rectPantalla.width())
+                                                              .arg(p_rectPantalla.height())
+                                                              .arg(p_rectPantalla.x())
+                                                              .arg(p_rectPantalla.y()));
+    const QString strPantalla =
+        QStringLiteral(R"({"screens": [{"name": "pantalla", "x": %1, "y": %2, "width": %3, "height": %4, )"
+                       R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+            .arg(p_rectPantalla.x())
+            .arg(p_rectPantalla.y())
+            .arg(p_rectPantalla.width())
+            .arg(p_rectPantalla.height());
+    if (!booEscribirFichero(strConfig, strPantalla.toUtf8())) {
+        salida.strSalida = QStringLiteral("cannot write ") + strConfig;
+        return salida;
+    }
+    QProcess proc;
+    proc.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + strConfig);
+    proc.setProcessEnvironment(env);
+    proc.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + p_strCaso});
+    const bool booTerminado = proc.waitForFinished(kMsGuardaCuelgue);
+    salida.strSalida = QString::fromUtf8(proc.readAll());
+    if (booTerminado && proc.exitStatus() == QProcess::NormalExit) salida.intCodigo = proc.exitCode();
+    return salida;
+}
+
 bool booCopiarCarpeta(const QString& p_strOrigen, const QString& p_strDestino) {
     const QDir dirOrigen(p_strOrigen);
     if (!dirOrigen.exists() || !QDir().mkpath(p_strDestino)) return false;

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRect>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -56,6 +57,15 @@ QByteArray bytLeerFichero(const QString& p_strRuta);
 
 // Writes bytes to a file, replacing it; true on success.
 bool booEscribirFichero(const QString& p_strRuta, const QByteArray& p_bytDatos);
+
+// One case of this very test program, run as a program of its own on an offscreen screen of that place and
+// size (a folder of the caller's holds the screen's description): its exit code and all it printed; exit
+// code -1 when it did not end within the guard against hangs.
+struct SalidaCaso {
+    int intCodigo = -1;
+    QString strSalida;
+};
+SalidaCaso EjecutarCasoEnPantalla(const QString& p_strCaso, const QRect& p_rectPantalla, const QString& p_strCarpeta);
 
 // Copies a folder with everything in it into p_strDestino (created when missing), keeping each file's
 // permissions (a program stays executable); true when everything was copied. Tests that need an

@@ -171,29 +171,14 @@ TEST(AsistentePantallas, OnScreensWhereTheCentredFrameWouldCrossAnEdge) {
     ASSERT_TRUE(dir.isValid());
     for (const QRect& rectPantalla : {QRect(0, 0, 800, 495), QRect(300, 200, 640, 600)}) {
         SCOPED_TRACE(strRect(rectPantalla));
-        const QString strConfig = dir.filePath(QStringLiteral("pantalla_%1.json").arg(rectPantalla.width()));
-        ASSERT_TRUE(soporte_pruebas::booEscribirFichero(
-            strConfig, QStringLiteral(R"({"screens": [{"name": "pantalla", "x": %1, "y": %2, "width": %3, "height": %4,
-                                           "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                           .arg(rectPantalla.x())
-                           .arg(rectPantalla.y())
-                           .arg(rectPantalla.width())
-                           .arg(rectPantalla.height())
-                           .toUtf8()));
-        QProcess proc;
-        proc.setProcessChannelMode(QProcess::MergedChannels);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + strConfig);
-        proc.setProcessEnvironment(env);
-        proc.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--gtest_filter=Asistente.TheFrameOpensInsideTheScreen")});
-        ASSERT_TRUE(proc.waitForFinished(soporte_pruebas::kMsGuardaCuelgue));
-        const QString strSalida = QString::fromUtf8(proc.readAll());
+        const soporte_pruebas::SalidaCaso caso = soporte_pruebas::EjecutarCasoEnPantalla(
+            QStringLiteral("Asistente.TheFrameOpensInsideTheScreen"), rectPantalla, dir.path());
+        const QString& strSalida = caso.strSalida;
         // The run took place on that screen.
         EXPECT_TRUE(
             strSalida.contains(QStringLiteral("screen's free area ") + QString::fromStdString(strRect(rectPantalla))))
             << strSalida.toStdString();
-        EXPECT_EQ(proc.exitCode(), 0) << strSalida.toStdString();
+        EXPECT_EQ(caso.intCodigo, 0) << strSalida.toStdString();
         EXPECT_TRUE(strSalida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << strSalida.toStdString();
     }
 }

@@ -326,23 +326,11 @@ TEST(HostImportacionPantallas, ByKeysOnScreensOf1024x768And800x600) {
         const QString strPrefijo = QStringLiteral("F_IMPORTAR_teclas_%1x%2_").arg(tam.width()).arg(tam.height());
         for (const QString& strViejo : dirArtefactos.entryList({strPrefijo + QStringLiteral("*.png")}, QDir::Files))
             ASSERT_TRUE(QFile::remove(dirArtefactos.filePath(strViejo))) << strViejo.toStdString();
-        const QString strConfig = dir.filePath(QStringLiteral("pantalla_%1.json").arg(tam.width()));
-        ASSERT_TRUE(soporte_pruebas::booEscribirFichero(
-            strConfig, QStringLiteral(R"({"screens": [{"name": "pantalla", "x": 0, "y": 0, "width": %1, "height": %2,
-                                           "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                           .arg(tam.width())
-                           .arg(tam.height())
-                           .toUtf8()));
-        QProcess proc;
-        proc.setProcessChannelMode(QProcess::MergedChannels);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + strConfig);
-        proc.setProcessEnvironment(env);
-        proc.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--gtest_filter=HostImportacion.ByKeysAloneFromTheFirstStepToTheImport")});
-        ASSERT_TRUE(proc.waitForFinished(soporte_pruebas::kMsGuardaCuelgue));
-        const QString strSalida = QString::fromUtf8(proc.readAll());
-        EXPECT_EQ(proc.exitCode(), 0) << strSalida.toStdString();
+        const soporte_pruebas::SalidaCaso caso = soporte_pruebas::EjecutarCasoEnPantalla(
+            QStringLiteral("HostImportacion.ByKeysAloneFromTheFirstStepToTheImport"), QRect(QPoint(0, 0), tam),
+            dir.path());
+        const QString& strSalida = caso.strSalida;
+        EXPECT_EQ(caso.intCodigo, 0) << strSalida.toStdString();
         EXPECT_TRUE(strSalida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << strSalida.toStdString();
         // A picture of each step, of the whole screen of that size.
         for (const char* szPaso : {"paso0", "paso1", "paso2", "paso3"}) {
