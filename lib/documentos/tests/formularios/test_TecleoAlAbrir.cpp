@@ -13,8 +13,7 @@
 #include "documentos/clsRecurso.h"
 #include "documentos/clsRequerimiento.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
+#include "tests/soporte/tecleo_al_abrir.h"
 
 #include <functional>
 
@@ -25,62 +24,15 @@ using namespace pruebas_formularios;
 const QString kConcepto = QStringLiteral("I.R.P.F PAGO FRACCIONADO Modelo 582");
 const QString kOtroConcepto = QStringLiteral("OTRO CONCEPTO Modelo 582");
 
-// What the control that had the focus on opening showed, and what it showed once typed into.
-struct Visto {
-    QString strFoco;
-    QString strAlAbrir;
-    QString strSeleccion;
-    QString strTecleado;
-    bool booCaja = false;
-    bool booCerrada = false;
-};
-
-QString strTexto(QWidget* p_w) {
-    if (auto* txt = qobject_cast<QLineEdit*>(p_w)) return txt->text();
-    if (auto* cbo = qobject_cast<QComboBox*>(p_w)) return cbo->currentText();
-    if (auto* txt = qobject_cast<QPlainTextEdit*>(p_w)) return txt->toPlainText();
-    return QString();
-}
-
-QString strSeleccion(QWidget* p_w) {
-    if (auto* txt = qobject_cast<QLineEdit*>(p_w)) return txt->selectedText();
-    if (auto* txt = qobject_cast<QPlainTextEdit*>(p_w)) return txt->textCursor().selectedText();
-    return QString();
-}
-
-// Time enough for a button's click; a form that a box keeps open is seen as not closed.
-constexpr int kMsClic = 5000;
-
 using Guion = std::vector<plataforma::AccionVentana>;
+using soporte_pruebas::tecleo::Visto;
 
-// Each key to the control that has the focus when it is pressed, as the keyboard sends it ('\t' Tab).
-void Teclear(const QString& p_strTecleo) {
-    for (const QChar chr : p_strTecleo) {
-        QWidget* w = QApplication::focusWidget();
-        ASSERT_TRUE(w);
-        if (chr == QLatin1Char('\t'))
-            QTest::keyClick(w, Qt::Key_Tab);
-        else
-            QTest::keyClicks(w, QString(chr));
-    }
-}
-
-// The window made active as the window manager makes it and its picture taken; then the keys typed into
-// whatever has the focus and Alt+A pressed there.
+// The window made active as the window manager makes it and its picture taken; then the keys typed at
+// once and Alt+A pressed.
 Guion TeclearYAceptar(int p_intCaso, const QString& p_strTecleo, Visto& p_visto) {
     return {Activar(), Hacer([p_intCaso, p_strTecleo, &p_visto](QDialog& p_dlg) {
                 Foto(QStringLiteral("%1_al_abrir_%2").arg(p_dlg.objectName()).arg(p_intCaso))(p_dlg);
-                QWidget* w = QApplication::focusWidget();
-                ASSERT_TRUE(w);
-                p_visto.strFoco = w->objectName();
-                p_visto.strAlAbrir = strTexto(w);
-                p_visto.strSeleccion = strSeleccion(w);
-                p_visto.booCaja = qobject_cast<QLineEdit*>(w) != nullptr;
-                Teclear(p_strTecleo);
-                p_visto.strTecleado = strTexto(w);
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
-                // The access key clicks its button after a moment, as it shows it pressed.
-                p_visto.booCerrada = QTest::qWaitFor([&] { return !p_dlg.isVisible(); }, kMsClic);
+                soporte_pruebas::tecleo::TeclearYAceptar(p_dlg, p_strTecleo, Qt::Key_A, p_visto);
             })};
 }
 
@@ -224,12 +176,7 @@ TEST(TecleoAlAbrir, LoTecleadoEnElControlConElFocoSeGuarda) {
         Visto visto;
         const QString strGuardado =
             c.fnAbrir(TeclearYAceptar(++intCaso, strU(c.szTecleo), visto));
-        EXPECT_EQ(visto.strFoco, QString::fromLatin1(c.szFoco));
-        EXPECT_EQ(visto.strAlAbrir, strU(c.szAlAbrir));
-        if (visto.booCaja) {
-            EXPECT_EQ(visto.strSeleccion, visto.strAlAbrir) << "the box that has the focus on opening does not select its text";
-        }
-        EXPECT_TRUE(visto.booCerrada) << "Alt+A did not accept the form; typed: " << visto.strTecleado.toStdString();
+        soporte_pruebas::tecleo::Comprobar(visto, QString::fromLatin1(c.szFoco), strU(c.szAlAbrir));
         EXPECT_EQ(strGuardado, strU(c.szGuardado));
     }
 }
