@@ -86,7 +86,7 @@ void MostrarPersonas(Ejecucion<C>& p_run, const char* p_szTipo, documentos::Regi
     frm.MostrarModal();
 }
 
-TEST(TecleoAlAbrir, LoTecleadoEnElControlConElFocoSeGuarda) {
+TEST(TecleoAlAbrirSecciones, LoTecleadoEnElControlConElFocoSeGuarda) {
     const struct Caso {
         const char* szCaso;
         const char* szFoco;      // the control that has the focus on opening

@@ -52,7 +52,7 @@ plataforma::AccionVentana TeclearAlAbrir(const QString& p_strFoto, const QString
 
 // The print options open on the date, today's; the locality follows it. Typed at once, the date replaces
 // today's, and what is typed after Tab replaces the remembered locality.
-TEST(TecleoAlAbrir, OpcionesDeImpresion) {
+TEST(TecleoAlAbrirDocumentos, OpcionesDeImpresion) {
     const struct {
         const char* szCaso;
         bool booRecordado;  // ZRM.INI holds the locality VITORIA-GASTEIZ
@@ -100,7 +100,7 @@ struct HubPrueba : documentos::IVentanaOrigenLista {
 // The saved list opens on its grid, sorted by name, the first document current: the arrow keys move
 // through the list, Tab goes on to the open button (its caption has no access key) and the document
 // reached is the one the hub reopens.
-TEST(TecleoAlAbrir, ListaDeDocumentosGuardados) {
+TEST(TecleoAlAbrirDocumentos, ListaDeDocumentosGuardados) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QDir carpeta(dir.path());
