@@ -48,6 +48,8 @@ F_LISTA::F_LISTA(VarGlobal& p_Var, QWidget* p_padre)
     // the grid's column headers take it too.
     formularios::FuenteFormulario(*this);
     m_ui->setupUi(this);
+    // The grid selects whole rows: Tab leaves it for the open button instead of moving between cells.
+    m_ui->grdLista->setTabKeyNavigation(false);
     for (int i = 0; i <= 3; ++i) {
         QPushButton* const lst[] = {m_ui->cmd_0, m_ui->cmd_1, m_ui->cmd_2, m_ui->cmd_3};
         connect(lst[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });

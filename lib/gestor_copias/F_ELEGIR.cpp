@@ -67,6 +67,9 @@ void F_ELEGIR::Cargar() {
         IrACarpeta(QDir::currentPath());
     }
     m_ui->Cmd_0->setEnabled(false);
+    // The window opens on the files, where the choice is made: the arrow keys pressed at once choose a
+    // backup instead of going to the drive list.
+    m_ui->Archivo->setFocus();
     setWindowTitle(booEus ? QStringLiteral("Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia")
                           : QStringLiteral("Seleccionar el fichero de copia de seguridad para restaurar"));
     m_ui->Cmd_0->setText(booEus ? QStringLiteral("&Onartu") : QStringLiteral("&Aceptar"));

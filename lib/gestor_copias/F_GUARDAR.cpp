@@ -42,6 +42,10 @@ void F_GUARDAR::Cargar() {
         IrACarpeta(QDir::currentPath());
     }
     if (!strArchivoDefecto.isEmpty()) m_ui->txtArchivo->setText(strArchivoDefecto);
+    // The window opens on the name, the one thing the user is asked for, the proposed one selected: a name
+    // typed at once replaces it instead of going to the drive list, which takes no letters.
+    m_ui->txtArchivo->setFocus();
+    m_ui->txtArchivo->selectAll();
     m_ui->Cmd_0->setEnabled(true);
     const bool booEus = strIdioma == QStringLiteral("E");
     setWindowTitle(booEus ? QStringLiteral("Adierazi segurtasun kopia gordeko den fitxategiaren izena")

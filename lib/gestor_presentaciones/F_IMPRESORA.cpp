@@ -247,6 +247,9 @@ void F_IMPRESORA::cmd_Click(int p_intIndice) {
         reject();
         return;
     }
+    // Chosen by its access key the button has not taken the focus: the box is left first, as a click
+    // leaves it, so that its leaving does not take the options again once they are validated.
+    if (m_ui->cmd_0->focusPolicy() & Qt::TabFocus) m_ui->cmd_0->setFocus(Qt::ShortcutFocusReason);
     PAN_MEM();
     if (!booValidarOpciones()) return;
     m_colParametros.EscribirZRM();
