@@ -86,7 +86,7 @@ protected:
 // the second. Its return list opens with the focus in its grid too: Down and Alt+M open its second return.
 TEST_F(TecleoAlAbrir, LasRejillasLlevanLasTeclasALaFilaQueSeAbre) {
     ASSERT_NO_FATAL_FAILURE(AltaDeclaracion("22222222J", 2006, "2T", 5));
-    FocoAlAbrir focoDeclarantes, focoEntrada;
+    FocoAlAbrir focoDeclarantes;
     CuandoLaListaEste([&](programa::F_DECLARANTE_LISTA&) {
         focoDeclarantes = focoTecleado(*frmPrincipal, "TecleoAlAbrir_lista_declarantes", "<Down><Alt+D>");
     });
