@@ -51,6 +51,9 @@ void F_BUSCAR_BD::Form_Load() {
             QStringLiteral(" si desea importar los datos que tenía grabados en la versión anterior."));
         setWindowTitle(m_strAplicacion + QStringLiteral(" - Recuperación de datos de la versión anterior."));
         m_ui->txtRuta->setText(m_strBDE);
+        // The box has the focus as the window opens: the proposal is selected, so that a path typed at once
+        // replaces it.
+        m_ui->txtRuta->selectAll();
     } catch (...) {
         plataforma::Avisar(plataforma::falloActual().strDescripcion, QStringLiteral("Form Load"));
     }

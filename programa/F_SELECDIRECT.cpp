@@ -14,6 +14,7 @@
 #include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QItemSelectionModel>
 
 namespace programa {
 
@@ -79,6 +80,12 @@ F_SELECDIRECT::F_SELECDIRECT(QWidget* p_padre)
 
     connect(m_ui->DriveListBox, &QComboBox::currentIndexChanged, this, &F_SELECDIRECT::DriveListBox_Change);
     connect(m_ui->Dir, &QTreeView::clicked, this, &F_SELECDIRECT::Dir_Click);
+    // A folder reached by the keys (arrows, typed name) is taken as a click takes it, so that "Seleccionar"
+    // hands back the folder the list shows selected.
+    connect(m_ui->Dir->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& p_seleccion) {
+                if (!p_seleccion.isEmpty()) Dir_Click(p_seleccion.indexes().first());
+            });
     connect(m_ui->Cmd_0, &QPushButton::clicked, this, [this]() { Cmd_Click(0); });
     connect(m_ui->Cmd_1, &QPushButton::clicked, this, [this]() { Cmd_Click(1); });
     connect(m_ui->Cmd_2, &QPushButton::clicked, this, [this]() { Cmd_Click(2); });
