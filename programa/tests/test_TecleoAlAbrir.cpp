@@ -87,10 +87,13 @@ protected:
 TEST_F(TecleoAlAbrir, LasRejillasLlevanLasTeclasALaFilaQueSeAbre) {
     ASSERT_NO_FATAL_FAILURE(AltaDeclaracion("22222222J", 2006, "2T", 5));
     FocoAlAbrir focoDeclarantes;
+    bool booListaAbierta = false;
     CuandoLaListaEste([&](programa::F_DECLARANTE_LISTA&) {
+        booListaAbierta = true;
         focoDeclarantes = focoTecleado(*frmPrincipal, "TecleoAlAbrir_lista_declarantes", "<Down><Alt+D>");
     });
-    soporte_menus::Elegir(*frmPrincipal, {"MnuDeclarante_0", "MnuDec_1"});
+    soporte_menus::Elegir(*frmPrincipal, {"MnuDeclarante_0", "MnuDec_1"},
+                          {"the filer list opened", [&] { return booListaAbierta; }});
     Procesar();
     EXPECT_EQ(focoDeclarantes, (FocoAlAbrir{strU("grdDeclarantes"), strU("11111111H"), {}}));
     QPointer<programa::F_DECLARACION_LISTA> frmLista = frmListaDeclaraciones();
@@ -155,7 +158,9 @@ TEST_F(TecleoAlAbrir, OtroPeriodo) {
 // The NIF dialog opens with the filer's NIF in its box: a NIF typed at once replaces it and Alt+A stores it.
 TEST_F(TecleoAlAbrir, OtroNif) {
     FocoAlAbrir focoNif;
+    bool booListaAbierta = false;
     CuandoLaListaEste([&](programa::F_DECLARANTE_LISTA& p_frmLista) {
+        booListaAbierta = true;
         Teclear(strU("<Down>"));
         Guion(*guion, {Mirar("F_NIF", [&](QDialog& p_dlg) {
                   EXPECT_TRUE(QTest::qWaitForWindowActive(&p_dlg));
@@ -164,7 +169,8 @@ TEST_F(TecleoAlAbrir, OtroNif) {
         QTest::mouseClick(p_frmLista.findChild<QPushButton*>(strU("cmd_5")), Qt::LeftButton);
         Procesar();
     });
-    soporte_menus::Elegir(*frmPrincipal, {"MnuDeclarante_0", "MnuDec_1"});
+    soporte_menus::Elegir(*frmPrincipal, {"MnuDeclarante_0", "MnuDec_1"},
+                          {"the filer list opened", [&] { return booListaAbierta; }});
     Procesar();
     EXPECT_EQ(focoNif, (FocoAlAbrir{strU("Txt_0"), strU("22222222J"), strU("22222222J")}));
     EXPECT_EQ(strColumna("SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NIF"),
@@ -178,7 +184,9 @@ TEST_F(TecleoAlAbrir, OtroNif) {
 // beginning typed and Enter), and the filer stored by Alt+A.
 TEST_F(TecleoAlAbrir, UnDeclaranteNuevo) {
     FocoAlAbrir focoDeclarante, focoLista;
+    bool booListaAbierta = false;
     CuandoLaListaEste([&](programa::F_DECLARANTE_LISTA& p_frmLista) {
+        booListaAbierta = true;
         CuandoSeAbra(frmDeclaranteLista, [&](QWidget& p_frm) {
             Guion(*guion, {Mirar("F_LISTA", [&](QDialog& p_dlg) {
                       EXPECT_TRUE(QTest::qWaitForWindowActive(&p_dlg));
@@ -194,7 +202,8 @@ TEST_F(TecleoAlAbrir, UnDeclaranteNuevo) {
         QTest::mouseClick(p_frmLista.findChild<QPushButton*>(strU("cmd_0")), Qt::LeftButton);
         Procesar();
     });
-    soporte_menus::Elegir(*frmPrincipal, {"MnuDeclarante_0", "MnuDec_1"});
+    soporte_menus::Elegir(*frmPrincipal, {"MnuDeclarante_0", "MnuDec_1"},
+                          {"the filer list opened", [&] { return booListaAbierta; }});
     Procesar();
     EXPECT_EQ(focoDeclarante, (FocoAlAbrir{strU("txt_0"), {}, {}}));
     EXPECT_EQ(focoLista.strControl, strU("grdLista"));
