@@ -318,18 +318,16 @@ void F_ARBOL_ERRORES::cmdImprimir_Click() {
         plataforma::Avisar(objImpresora->strUltimoError(), strTituloImprimir);
         return;
     }
-    // The PDF device stands in for a paper printer, which gives the listing into the user's hands: the
-    // user is told where it went, in the listing's language.
     if (!objImpresora->strFicheroPdf().isEmpty()) {
         cursor.reset();
         // The listing's own rule: its labels are Castilian for "C" alone.
         const bool booCastellano =
             !m_objGestorMensajes || strNombreNormalizado(m_objGestorMensajes->strIdioma()) == QLatin1String("C");
-        const QString strCarpeta = QDir::toNativeSeparators(QFileInfo(objImpresora->strFicheroPdf()).absolutePath());
-        plataforma::MsgBox((booCastellano ? QStringLiteral("La lista de errores se ha guardado en PDF en la carpeta:\n")
-                                          : QStringLiteral("Erroreen zerrenda PDF gisa gorde da karpeta honetan:\n")) +
-                               strCarpeta,
-                           plataforma::Icono::Informacion, windowTitle());
+        impresora_actual::AvisarCarpetaPdf(objImpresora->strFicheroPdf(),
+                                           booCastellano
+                                               ? QStringLiteral("La lista de errores se ha guardado en PDF en la carpeta:\n")
+                                               : QStringLiteral("Erroreen zerrenda PDF gisa gorde da karpeta honetan:\n"),
+                                           windowTitle());
     }
 }
 

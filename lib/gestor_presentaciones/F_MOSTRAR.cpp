@@ -196,17 +196,14 @@ void F_MOSTRAR::cmd_Click() {
         plataforma::Avisar(imp.strUltimoError(), strTituloImprimir);
         return;
     }
-    // The PDF device stands in for a paper printer, which gives the text into the user's hands: the user
-    // is told where it went.
     if (!imp.strFicheroPdf().isEmpty()) {
         objRestaurar.dismiss();
         QGuiApplication::restoreOverrideCursor();
-        const QString strCarpeta = QDir::toNativeSeparators(QFileInfo(imp.strFicheroPdf()).absolutePath());
-        plataforma::MsgBox((plataforma::booCodigoEuskera(m_strIdioma)
-                                ? QStringLiteral("Testua PDF gisa gorde da karpeta honetan:\n")
-                                : QStringLiteral("El texto se ha guardado en PDF en la carpeta:\n")) +
-                               strCarpeta,
-                           plataforma::Icono::Informacion, windowTitle().isEmpty() ? strTituloImprimir : windowTitle());
+        impresora_actual::AvisarCarpetaPdf(imp.strFicheroPdf(),
+                                           plataforma::booCodigoEuskera(m_strIdioma)
+                                               ? QStringLiteral("Testua PDF gisa gorde da karpeta honetan:\n")
+                                               : QStringLiteral("El texto se ha guardado en PDF en la carpeta:\n"),
+                                           windowTitle().isEmpty() ? strTituloImprimir : windowTitle());
     }
 }
 

@@ -427,16 +427,12 @@ void F_SELECCION::ImprimirLista() {
     // A listing that stopped half way is thrown away rather than printed without its end.
     if (!booImpresa && objImpresora) objImpresora->booCancelarDocumento();
     cursor.reset();
-    // The PDF device stands in for a paper printer, which gives the listing into the user's hands: the
-    // user is told where it went.
-    if (booImpresa && objImpresora && !objImpresora->strFicheroPdf().isEmpty()) {
-        const QString strCarpeta = QDir::toNativeSeparators(QFileInfo(objImpresora->strFicheroPdf()).absolutePath());
-        plataforma::MsgBox((objGes->strIdioma() == QStringLiteral("C")
-                                ? QStringLiteral("La lista se ha guardado en PDF en la carpeta:\n")
-                                : QStringLiteral("Zerrenda PDF gisa gorde da karpeta honetan:\n")) +
-                               strCarpeta,
-                           plataforma::Icono::Informacion, windowTitle());
-    }
+    if (booImpresa && objImpresora)
+        impresora_actual::AvisarCarpetaPdf(objImpresora->strFicheroPdf(),
+                                           objGes->strIdioma() == QStringLiteral("C")
+                                               ? QStringLiteral("La lista se ha guardado en PDF en la carpeta:\n")
+                                               : QStringLiteral("Zerrenda PDF gisa gorde da karpeta honetan:\n"),
+                                           windowTitle());
 }
 
 void F_SELECCION::resizeEvent(QResizeEvent* p_evento) {

@@ -1,6 +1,10 @@
 #include "ImpresoraActual.h"
 
 #include "plataforma/Impresora.h"
+#include "plataforma/Mensajes.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QHash>
 
@@ -26,6 +30,12 @@ void Fijar(const QString& p_strLibreria, const QString& p_strDispositivo) {
         hshActuales().remove(p_strLibreria);
     else
         hshActuales().insert(p_strLibreria, p_strDispositivo);
+}
+
+void AvisarCarpetaPdf(const QString& p_strFicheroPdf, const QString& p_strAviso, const QString& p_strTitulo) {
+    if (p_strFicheroPdf.isEmpty()) return;
+    const QString strCarpeta = QDir::toNativeSeparators(QFileInfo(p_strFicheroPdf).absolutePath());
+    plataforma::MsgBox(p_strAviso + strCarpeta, plataforma::Icono::Informacion, p_strTitulo);
 }
 
 }  // namespace gestor_presentaciones::impresora_actual
